@@ -1,0 +1,115 @@
+// A calculation window described without any toolkit: its heading lines,
+// inputs, choices, pictures and results, and its handlers written against
+// WindowAccess, which reads and writes the window's controls by their
+// object names. The frame (common/ui) builds the real window from a
+// WindowSpec; tests can drive the same handlers through a recording
+// WindowAccess.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/real.h"
+
+namespace r717 {
+
+// Reading and writing the controls of one window by object name
+// ("Edit3", "Label8", "RadioButton1"). Every number read or written uses
+// the locale's decimal separator.
+class WindowAccess {
+public:
+    virtual ~WindowAccess() = default;
+
+    // The edit's text converted as a number (ConversionError if it is not
+    // one), multiplied by the input's scale.
+    virtual Real Read(const std::string& edit) = 0;
+    // The edit's text converted as a number, without scale.
+    virtual Real ReadRaw(const std::string& edit) = 0;
+    // Writes the value as fixed-point text with the result's own precision
+    // and decimals.
+    virtual void Show(const std::string& label, Real value) = 0;
+    // Writes the value as fixed-point text with the given precision and decimals.
+    virtual void ShowFixed(const std::string& control, Real value, int precision, int decimals) = 0;
+    // The text of a label or edit box, and setting it.
+    virtual std::string Text(const std::string& control) = 0;
+    virtual void SetText(const std::string& control, const std::string& text) = 0;
+    virtual bool IsChecked(const std::string& radio) = 0;
+    virtual void SetChecked(const std::string& radio, bool checked) = 0;
+    virtual void SetEnabled(const std::string& control, bool enabled) = 0;
+    // A modal message box with one "OK" button, captioned with the
+    // application title.
+    virtual void Message(const std::string& text) = 0;
+    // The locale's decimal separator.
+    virtual char DecimalSeparator() = 0;
+};
+
+using Handler = std::function<void(WindowAccess&)>;
+
+struct InputField {
+    std::string name;        // "Edit1"
+    std::string label;       // caption to the left of the edit box
+    std::string defaultText; // written with "."; shown with the locale's separator
+    long double scale = 1;   // Read() multiplies by it
+    std::string after;       // optional label to the right of the edit box ("x 10^-4")
+};
+
+struct ResultField {
+    std::string name;     // "Label4": the value label, "0" at start
+    std::string caption;  // caption beside it
+    int precision = 5;
+    int decimals = 2;
+};
+
+struct ChoiceField {
+    std::string name;     // "RadioButton1"
+    std::string caption;
+    std::string group;    // radio buttons of one group exclude each other; the title of its box
+    bool checked = false;
+    bool enabled = true;
+    Handler onClick;      // optional
+};
+
+struct PictureField {
+    std::string name;     // "Image1"
+    std::string picture;  // identifier of the drawing
+    int width = 160;
+    int height = 160;
+};
+
+// A static label: a red bold range hint, a note, or an extra heading.
+struct NoteField {
+    std::string name;
+    std::string text;
+    bool warning = false;    // red and bold
+    bool inResults = false;  // in the results group instead of the inputs group
+};
+
+struct WindowSpec {
+    std::string className;   // "TForm4"
+    std::string caption;     // "Problem nr 1"
+    int width = 500;         // client area; grown when the contents need more
+    int height = 400;
+    std::vector<std::string> headings;
+    std::string inputGroup = "Dane";
+    std::string resultGroup = "Wynik";
+    std::string computeName = "Button2";
+    std::string computeCaption = "Ok";
+    std::string exitName = "Button1";
+    std::string exitCaption = "Wyjście";
+    std::vector<InputField> inputs;
+    std::vector<ChoiceField> choices;
+    std::vector<PictureField> pictures;
+    std::vector<NoteField> notes;
+    std::vector<ResultField> results;
+    bool sizeable = false;   // sizeable border instead of the fixed single one
+
+    Handler onCreate;    // after the controls exist, before the window is shown
+    Handler onCompute;   // the computing button
+    Handler onActivate;  // the window gets the focus back from another window of the program
+
+    const InputField* FindInput(const std::string& name) const;
+    const ResultField* FindResult(const std::string& name) const;
+};
+
+}  // namespace r717

@@ -1,0 +1,46 @@
+// Numbers as the user types and reads them: conversion of edit texts and
+// fixed-point output of results, with the locale's decimal separator passed
+// in by the caller (the windows take it from the system locale).
+//
+// Texts are UTF-8. The separator is a single character ("," or ".").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/real.h"
+
+namespace r717 {
+
+// A text that is not a number.
+class ConversionError : public CalcError {
+public:
+    explicit ConversionError(std::string_view text);
+};
+
+// Converts the whole text as a decimal number: optional blanks around it,
+// optional sign, digits with at most one decimal separator (at least one
+// digit), optional exponent "e"/"E" with optional sign and digits. No
+// thousands separators. A text that does not convert, or whose value lies
+// beyond the extended range, throws ConversionError. A value too small for
+// the extended range reads as 0.
+Real ParseNumber(std::string_view text, char decimalSeparator);
+
+// Fixed-point text with at most `precision` significant digits and exactly
+// `decimals` digits after the separator (rounded to whichever of the two
+// limits is tighter; zeros fill the decimals). A negative value that rounds
+// to zero is written without a minus sign. A value whose integer part has
+// more than `precision` digits is written in scientific notation with
+// `precision` significant digits, e.g. "1,2346E+9".
+std::string FormatFixed(long double value, int precision, int decimals, char decimalSeparator);
+
+// General notation with at most `digits` significant digits: fixed-point
+// without trailing zeros while the exponent lies in -5 … digits-1,
+// scientific otherwise ("1,234E-7").
+std::string FormatGeneral(long double value, int digits, char decimalSeparator);
+
+// Scientific notation with `digits` significant digits and at least one
+// exponent digit: "1,2346E+9", "-5,0E-12".
+std::string FormatScientific(long double value, int digits, char decimalSeparator);
+
+}  // namespace r717

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those that
+# are missing. Sourced by ./run and ./test.
+set -euo pipefail
+
+r717_packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev libgl-dev          # Qt 6 Widgets (its CMake files need the GL headers)
+  libgtest-dev libgmock-dev       # GoogleTest
+  libbenchmark-dev                # Google Benchmark
+  fonts-dejavu-core               # a sans font for the offscreen platform
+  clang libclang-rt-14-dev        # libFuzzer and the sanitizer runtimes
+)
+
+r717_install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+r717_install_missing "${r717_packages[@]}"
