@@ -1,0 +1,54 @@
+// Look, messages and error reports shared by every window of both programs.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QApplication;
+
+namespace r717::ui {
+
+// Window colour 10542310: red 230, green 220, blue 160.
+inline const QColor kWindowColour(230, 220, 160);
+
+// Sets the application-wide font (8-point sans, the stand-in for
+// "MS Sans Serif"). Call once after the QApplication exists.
+void ApplyApplicationLook(QApplication& app);
+// Window colour for a top-level window and everything inside it.
+void ApplyWindowLook(QWidget* window);
+QFont HeadingFont();   // bold, larger: the heading lines
+QFont BoldFont();
+// Bold red text: warnings about permitted input ranges.
+void MakeWarning(QWidget* label);
+
+// Caption of every message box: the title set here, or the platform's
+// default derived from the executable's name.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// The locale's decimal separator ("," or ".").
+char DecimalSeparator();
+
+// A modal message box with the text and one "OK" button.
+void ShowMessage(QWidget* parent, const QString& text);
+// The error report: a modal box with an error icon and the error's text
+// with a full stop added.
+void ShowErrorReport(QWidget* parent, const QString& text);
+
+// Runs a handler; an error it raises (any std::exception) ends it and is
+// shown as an error report. Returns false when an error was reported.
+bool RunReported(QWidget* parent, const std::function<void()>& handler);
+
+// Moves a top-level window to the centre of its screen.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace r717::ui
+
+namespace r717::ui {
+// Ends the application as soon as its event loop runs (or at its next turn),
+// without a message.
+void RequestTermination();
+}  // namespace r717::ui

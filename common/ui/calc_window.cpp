@@ -1,0 +1,317 @@
+#include "common/ui/calc_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <map>
+#include <stdexcept>
+
+#include "common/number_text.h"
+#include "common/ui/app.h"
+#include "common/ui/picture.h"
+
+namespace r717::ui {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A default text written with "." shown with the locale's separator.
+QString LocalDefault(const std::string& text, char sep) {
+    QString shown = Q(text);
+    shown.replace('.', QChar(sep));
+    return shown;
+}
+
+bool IsCopyKey(QKeyEvent* key) { return key->matches(QKeySequence::Copy); }
+
+}  // namespace
+
+CalcWindow::CalcWindow(WindowSpec spec, QWidget* parent) : QDialog(parent), spec_(std::move(spec)) {
+    Build();
+    if (spec_.onCreate) RunReported(this, [this] { spec_.onCreate(*this); });
+}
+
+CalcWindow::~CalcWindow() = default;
+
+void CalcWindow::Build() {
+    setObjectName(Q(spec_.className));
+    setWindowTitle(Q(spec_.caption));
+    ApplyWindowLook(this);
+    if (!spec_.sizeable) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint);
+
+    auto* root = new QVBoxLayout(this);
+    for (const auto& heading : spec_.headings) {
+        auto* label = new QLabel(Q(heading), this);
+        label->setFont(HeadingFont());
+        label->setAlignment(Qt::AlignHCenter);
+        root->addWidget(label);
+    }
+
+    // Inputs group: edit boxes and notes on the left, pictures on the right,
+    // the computing button below.
+    auto* inputs = new QGroupBox(Q(spec_.inputGroup), this);
+    inputs->setObjectName("GroupBox1");
+    auto* inputsLayout = new QVBoxLayout(inputs);
+    auto* upper = new QHBoxLayout;
+    auto* grid = new QGridLayout;
+    int row = 0;
+    std::vector<QWidget*> tabOrder;
+    auto* compute = new QPushButton(Q(spec_.computeCaption), inputs);
+    compute->setObjectName(Q(spec_.computeName));
+    compute->setDefault(true);
+    compute->setMinimumSize(75, 25);
+    tabOrder.push_back(compute);
+    for (const auto& field : spec_.inputs) {
+        auto* label = new QLabel(Q(field.label), inputs);
+        auto* edit = new QLineEdit(LocalDefault(field.defaultText, DecimalSeparator()), inputs);
+        edit->setObjectName(Q(field.name));
+        edit->setFixedWidth(90);
+        edit->installEventFilter(this);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        if (!field.after.empty()) grid->addWidget(new QLabel(Q(field.after), inputs), row, 2);
+        tabOrder.push_back(edit);
+        ++row;
+    }
+    std::map<std::string, QButtonGroup*> exclusive;
+    std::map<std::string, QGridLayout*> boxes;
+    for (const auto& choice : spec_.choices) {
+        auto* radio = new QRadioButton(Q(choice.caption), inputs);
+        radio->setObjectName(Q(choice.name));
+        radio->setChecked(choice.checked);
+        radio->setEnabled(choice.enabled);
+        auto& group = exclusive[choice.group];
+        if (!group) group = new QButtonGroup(this);
+        group->addButton(radio);
+        if (choice.group.empty()) {
+            grid->addWidget(radio, row++, 0, 1, 3);
+        } else {
+            auto& box = boxes[choice.group];
+            if (!box) {
+                auto* groupBox = new QGroupBox(Q(choice.group), inputs);
+                box = new QGridLayout(groupBox);
+                grid->addWidget(groupBox, row++, 0, 1, 3);
+            }
+            box->addWidget(radio, box->rowCount(), 0);
+        }
+        if (choice.onClick) {
+            Handler handler = choice.onClick;
+            connect(radio, &QRadioButton::clicked, this,
+                    [this, handler] { RunReported(this, [this, handler] { handler(*this); }); });
+        }
+        tabOrder.push_back(radio);
+    }
+    std::vector<QLabel*> resultNotes;
+    for (const auto& note : spec_.notes) {
+        auto* label = new QLabel(Q(note.text), this);
+        if (!note.name.empty()) label->setObjectName(Q(note.name));
+        if (note.warning) MakeWarning(label);
+        if (note.inResults)
+            resultNotes.push_back(label);
+        else
+            grid->addWidget(label, row++, 0, 1, 3);
+    }
+    upper->addLayout(grid);
+    if (!spec_.pictures.empty()) {
+        auto* pictures = new QVBoxLayout;
+        for (const auto& picture : spec_.pictures) {
+            auto* box = new PictureBox(Q(picture.picture), QSize(picture.width, picture.height), inputs);
+            box->setObjectName(Q(picture.name));
+            pictures->addWidget(box);
+        }
+        pictures->addStretch();
+        upper->addLayout(pictures);
+    }
+    inputsLayout->addLayout(upper);
+    auto* computeRow = new QHBoxLayout;
+    computeRow->addStretch();
+    computeRow->addWidget(compute);
+    computeRow->addStretch();
+    inputsLayout->addLayout(computeRow);
+    root->addWidget(inputs);
+    connect(compute, &QPushButton::clicked, this, &CalcWindow::Compute);
+
+    // Results group.
+    if (!spec_.results.empty() || !resultNotes.empty()) {
+        auto* results = new QGroupBox(Q(spec_.resultGroup), this);
+        results->setObjectName("GroupBox2");
+        auto* resultsGrid = new QGridLayout(results);
+        int r = 0;
+        for (const auto& field : spec_.results) {
+            auto* caption = new QLabel(Q(field.caption), results);
+            auto* value = new QLabel("0", results);
+            value->setObjectName(Q(field.name));
+            value->setMinimumWidth(80);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            resultsGrid->addWidget(caption, r, 0);
+            resultsGrid->addWidget(value, r, 1);
+            ++r;
+        }
+        for (QLabel* note : resultNotes) {
+            note->setParent(results);
+            resultsGrid->addWidget(note, r++, 0, 1, 2);
+        }
+        resultsGrid->setColumnStretch(1, 1);
+        root->addWidget(results);
+    }
+
+    auto* exit = new QPushButton(Q(spec_.exitCaption), this);
+    exit->setObjectName(Q(spec_.exitName));
+    exit->setFixedSize(97, 25);
+    exit->setAutoDefault(false);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto* exitRow = new QHBoxLayout;
+    exitRow->addStretch();
+    exitRow->addWidget(exit);
+    exitRow->addStretch();
+    root->addLayout(exitRow);
+    tabOrder.push_back(exit);
+    for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // At least the designed client area; more when the texts need it, so
+    // that nothing is clipped.
+    QSize size = sizeHint().expandedTo(QSize(spec_.width, spec_.height));
+    if (spec_.sizeable) {
+        setMinimumSize(sizeHint());
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+}
+
+void CalcWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        CentreOnScreen(this);
+        RunActivate();
+    }
+}
+
+void CalcWindow::RunActivate() {
+    if (spec_.onActivate) RunReported(this, [this] { spec_.onActivate(*this); });
+}
+
+void CalcWindow::Compute() {
+    if (spec_.onCompute) RunReported(this, [this] { spec_.onCompute(*this); });
+}
+
+QString CalcWindow::ClipboardText() const {
+    QStringList lines;
+    for (const auto& field : spec_.inputs) {
+        auto* edit = findChild<QLineEdit*>(Q(field.name));
+        lines << Q(field.label) + '\t' + (edit ? edit->text() : QString());
+    }
+    for (const auto& field : spec_.results) {
+        auto* value = findChild<QLabel*>(Q(field.name));
+        lines << Q(field.caption) + '\t' + (value ? value->text() : QString());
+    }
+    return lines.join('\n') + '\n';
+}
+
+void CalcWindow::keyPressEvent(QKeyEvent* event) {
+    if (IsCopyKey(event)) {
+        QApplication::clipboard()->setText(ClipboardText());
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+C in an edit box without a selection copies the window.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && IsCopyKey(key) && !edit->hasSelectedText()) {
+            if (event->type() == QEvent::KeyPress) QApplication::clipboard()->setText(ClipboardText());
+            event->accept();
+            return event->type() == QEvent::KeyPress;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QWidget* CalcWindow::Control(const std::string& name) const {
+    auto* widget = findChild<QWidget*>(Q(name));
+    if (!widget) throw std::logic_error("no control named " + name + " in " + spec_.className);
+    return widget;
+}
+
+Real CalcWindow::ReadRaw(const std::string& edit) {
+    auto* box = qobject_cast<QLineEdit*>(Control(edit));
+    if (!box) throw std::logic_error(edit + " is not an edit box");
+    return ParseNumber(box->text().toStdString(), DecimalSeparator());
+}
+
+Real CalcWindow::Read(const std::string& edit) {
+    Real value = ReadRaw(edit);
+    const InputField* field = spec_.FindInput(edit);
+    return field && field->scale != 1 ? value * Real(field->scale) : value;
+}
+
+void CalcWindow::Show(const std::string& label, Real value) {
+    const ResultField* field = spec_.FindResult(label);
+    if (!field) throw std::logic_error(label + " is not a result of " + spec_.className);
+    ShowFixed(label, value, field->precision, field->decimals);
+}
+
+void CalcWindow::ShowFixed(const std::string& control, Real value, int precision, int decimals) {
+    SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
+}
+
+std::string CalcWindow::Text(const std::string& control) {
+    QWidget* widget = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title().toStdString();
+    throw std::logic_error(control + " has no text");
+}
+
+void CalcWindow::SetText(const std::string& control, const std::string& text) {
+    QWidget* widget = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->setText(Q(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->setText(Q(text));
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->setText(Q(text));
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->setTitle(Q(text));
+    throw std::logic_error(control + " has no text");
+}
+
+bool CalcWindow::IsChecked(const std::string& radio) {
+    auto* button = qobject_cast<QAbstractButton*>(Control(radio));
+    return button && button->isChecked();
+}
+
+void CalcWindow::SetChecked(const std::string& radio, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(radio))) button->setChecked(checked);
+}
+
+void CalcWindow::SetEnabled(const std::string& control, bool enabled) { Control(control)->setEnabled(enabled); }
+
+void CalcWindow::Message(const std::string& text) {
+    ShowMessage(this, Q(text));
+    RunActivate();
+}
+
+char CalcWindow::DecimalSeparator() { return ui::DecimalSeparator(); }
+
+void ExecAndDestroy(std::unique_ptr<QDialog> window) {
+    if (!window) return;
+    window->exec();
+    window.reset();
+}
+
+}  // namespace r717::ui

@@ -1,0 +1,75 @@
+// The calculation window: built from a WindowSpec, it lays out the heading
+// lines, the inputs group (labelled edit boxes, choices, pictures, notes
+// and the computing button), the results group (caption and value labels,
+// each value "0" at start) and the "Wyjście" button, and runs the spec's
+// handlers with itself as their WindowAccess.
+//
+// Conventions shared by every calculation window:
+// - an error a handler raises ends it and is shown as an error report; the
+//   labels written before keep their texts and the window stays open; an
+//   error in the creation handler still lets the window open;
+// - Enter in an edit box computes (the computing button is the default
+//   button); Esc closes the window like "Wyjście";
+// - Ctrl+C copies the inputs and results as "caption<TAB>value" lines;
+// - the activation handler runs when the window is first shown and each
+//   time a message box of the window closes (the window gets the focus back
+//   from another window of the program), not after an error report.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+#include "common/calc.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace r717::ui {
+
+class CalcWindow : public QDialog, public WindowAccess {
+    Q_OBJECT
+public:
+    explicit CalcWindow(WindowSpec spec, QWidget* parent = nullptr);
+    ~CalcWindow() override;
+
+    const WindowSpec& spec() const { return spec_; }
+    // One press of the computing button.
+    void Compute();
+    // The inputs and results as "caption<TAB>value" lines, in screen order.
+    QString ClipboardText() const;
+    // The control of that object name; throws std::logic_error if none.
+    QWidget* Control(const std::string& name) const;
+
+    // WindowAccess
+    Real Read(const std::string& edit) override;
+    Real ReadRaw(const std::string& edit) override;
+    void Show(const std::string& label, Real value) override;
+    void ShowFixed(const std::string& control, Real value, int precision, int decimals) override;
+    std::string Text(const std::string& control) override;
+    void SetText(const std::string& control, const std::string& text) override;
+    bool IsChecked(const std::string& radio) override;
+    void SetChecked(const std::string& radio, bool checked) override;
+    void SetEnabled(const std::string& control, bool enabled) override;
+    void Message(const std::string& text) override;
+    char DecimalSeparator() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void RunActivate();
+
+    WindowSpec spec_;
+    bool shownOnce_ = false;
+};
+
+// Shows a window modally and destroys it when its modal loop ends, whatever
+// ends it.
+void ExecAndDestroy(std::unique_ptr<QDialog> window);
+
+}  // namespace r717::ui

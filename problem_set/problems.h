@@ -1,0 +1,26 @@
+// The ten problems of the problem-set program, each described as a window
+// (common/calc.h) with its handlers: plain C++, no toolkit.
+#pragma once
+
+#include "common/calc.h"
+
+namespace r717::problems {
+
+WindowSpec MakeProblem1();
+WindowSpec MakeProblem2();
+WindowSpec MakeProblem3();
+WindowSpec MakeProblem4();
+WindowSpec MakeProblem5();
+WindowSpec MakeProblem6();
+WindowSpec MakeProblem7();
+WindowSpec MakeProblem8();
+WindowSpec MakeProblem9();
+WindowSpec MakeProblem10();
+
+inline constexpr int kProblemCount = 10;
+
+// The window of list position 0 … 9 ("Problem nr 1" … "Problem nr 10").
+// A problem that is not built yet gives a spec without handlers.
+WindowSpec MakeProblem(int position);
+
+}  // namespace r717::problems

@@ -1,0 +1,120 @@
+#include "problem_set/ui/main_window.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/text_file.h"
+#include "common/ui/app.h"
+#include "common/ui/calc_window.h"
+#include "common/ui/description_window.h"
+#include "common/ui/picture.h"
+#include "problem_set/problems.h"
+
+namespace r717::ui {
+
+namespace {
+QDialog* g_openWindow = nullptr;
+}
+
+QDialog* KalventoMainWindow::OpenWindow() { return g_openWindow; }
+
+KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName("TForm1");
+    setWindowTitle("KALVENTO");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ApplyWindowLook(this);
+
+    auto* root = new QVBoxLayout(this);
+    for (const char* line : {"Obliczenia wymiany ciepła i oporów przepływu",
+                             "w amoniakalnych sprężarkowych",
+                             "instalacjach chłodniczych"}) {
+        auto* heading = new QLabel(line, this);
+        heading->setFont(HeadingFont());
+        heading->setAlignment(Qt::AlignHCenter);
+        root->addWidget(heading);
+    }
+
+    auto* middle = new QHBoxLayout;
+    auto* listColumn = new QVBoxLayout;
+    auto* caption = new QLabel("Wybór problemu", this);
+    caption->setFont(BoldFont());
+    listColumn->addWidget(caption);
+    auto* list = new QListWidget(this);
+    list->setObjectName("ListBox1");
+    list->setFont(BoldFont());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int i = 1; i <= problems::kProblemCount; ++i) list->addItem(QString("Problem nr %1").arg(i));
+    list->setCurrentRow(-1);
+    list->setFixedSize(QSize(121, 161).expandedTo(QSize(list->sizeHintForColumn(0) + 24, 161)));
+    listColumn->addWidget(list);
+    listColumn->addStretch();
+    middle->addLayout(listColumn);
+    auto* picture = new PictureBox("separator", QSize(200, 157), this);
+    picture->setObjectName("Image1");
+    middle->addWidget(picture, 0, Qt::AlignBottom);
+    root->addLayout(middle);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](const char* name, const char* text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setFixedSize(97, 25);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* about = button("Button5", "Informacje");
+    QPushButton* description = button("Button6", "Opis");
+    QPushButton* exit = button("Button1", "Wyjście");
+    root->addLayout(buttons);
+    setTabOrder(about, description);
+    setTabOrder(description, exit);
+    setTabOrder(exit, list);
+
+    // Fired when the user selects an entry with the mouse or moves the
+    // selection with the keyboard.
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) OpenProblem(row);
+    });
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+        // A click on the entry that is already selected opens it again.
+        int row = list->row(item);
+        if (!openedByMousePress_) OpenProblem(row);
+        openedByMousePress_ = false;
+    });
+    connect(about, &QPushButton::clicked, this, &KalventoMainWindow::OpenAbout);
+    connect(description, &QPushButton::clicked, this, &KalventoMainWindow::OpenDescription);
+    connect(exit, &QPushButton::clicked, qApp, &QApplication::quit);
+
+    setFixedSize(QSize(376, 324).expandedTo(sizeHint()));
+    if (!FileExists("info.txt")) {
+        endsAtStart_ = true;
+        RequestTermination();
+    }
+}
+
+void KalventoMainWindow::RunChild(std::unique_ptr<QDialog> window) {
+    if (!window) return;
+    g_openWindow = window.get();
+    window->exec();
+    g_openWindow = nullptr;
+}
+
+void KalventoMainWindow::OpenProblem(int position) {
+    openedByMousePress_ = QApplication::mouseButtons() != Qt::NoButton;
+    std::unique_ptr<QDialog> window;
+    RunReported(this, [&] { window = std::make_unique<CalcWindow>(problems::MakeProblem(position), this); });
+    RunChild(std::move(window));
+}
+
+void KalventoMainWindow::OpenAbout() { RunChild(std::make_unique<AboutBox>(ProgramVariant::ProblemSet, this)); }
+
+void KalventoMainWindow::OpenDescription() {
+    RunChild(std::make_unique<DescriptionWindow>(ProgramVariant::ProblemSet, this));
+}
+
+}  // namespace r717::ui

@@ -1,0 +1,41 @@
+// The problem-set program's main window: the list of ten problems, each
+// opening its own window modally; "Informacje", "Opis" and "Wyjście".
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace r717::ui {
+
+class KalventoMainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Checks for info.txt in the working directory; without it the
+    // application ends as soon as its event loop runs, without a message.
+    explicit KalventoMainWindow(QWidget* parent = nullptr);
+
+    // Creates the window of a list position (0 … 9), runs it modally and
+    // destroys it when its modal loop ends.
+    void OpenProblem(int position);
+    void OpenAbout();
+    void OpenDescription();
+
+    // The window that is open (modally) now, or null: the window reference
+    // through which a problem window is reached while it exists.
+    static QDialog* OpenWindow();
+
+    // True when info.txt was missing: the program ends without showing anything.
+    bool endsAtStart() const { return endsAtStart_; }
+
+private:
+    void RunChild(std::unique_ptr<QDialog> window);
+    // A mouse press that changed the selection has opened the entry already;
+    // the click that follows must not open it again.
+    bool openedByMousePress_ = false;
+    bool endsAtStart_ = false;
+};
+
+}  // namespace r717::ui
