@@ -42,6 +42,8 @@ public:
     virtual void Message(const std::string& text) = 0;
     // The locale's decimal separator.
     virtual char DecimalSeparator() = 0;
+    // Hands numbers to a picture control, which redraws itself from them.
+    virtual void SetPictureData(const std::string& picture, const std::vector<long double>& data) = 0;
 };
 
 using Handler = std::function<void(WindowAccess&)>;

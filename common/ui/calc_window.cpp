@@ -308,6 +308,12 @@ void CalcWindow::Message(const std::string& text) {
 
 char CalcWindow::DecimalSeparator() { return ui::DecimalSeparator(); }
 
+void CalcWindow::SetPictureData(const std::string& picture, const std::vector<long double>& data) {
+    auto* box = dynamic_cast<PictureBox*>(Control(picture));
+    if (!box) throw std::logic_error(picture + " is not a picture");
+    box->SetData(data);
+}
+
 void ExecAndDestroy(std::unique_ptr<QDialog> window) {
     if (!window) return;
     window->exec();

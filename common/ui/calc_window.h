@@ -54,6 +54,7 @@ public:
     void SetEnabled(const std::string& control, bool enabled) override;
     void Message(const std::string& text) override;
     char DecimalSeparator() override;
+    void SetPictureData(const std::string& picture, const std::vector<long double>& data) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -57,7 +57,7 @@ DescriptionWindow::DescriptionWindow(ProgramVariant variant, QWidget* parent) : 
     memo->setPlainText(lines.join('\n'));
 }
 
-void DrawEmblem(QPainter& painter, const QRect& area) {
+void DrawEmblem(QPainter& painter, const QRect& area, const std::vector<long double>&) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF r = QRectF(area).adjusted(2, 2, -2, -2);

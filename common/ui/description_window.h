@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
+
+class QPainter;
 
 namespace r717::ui {
 
@@ -28,6 +31,6 @@ public:
 };
 
 // The programs' emblem, drawn for the About box and the window icons.
-void DrawEmblem(QPainter& painter, const QRect& area);
+void DrawEmblem(QPainter& painter, const QRect& area, const std::vector<long double>& data = {});
 
 }  // namespace r717::ui

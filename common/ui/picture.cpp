@@ -25,10 +25,15 @@ void PictureBox::SetDrawing(Drawing drawing) {
     update();
 }
 
+void PictureBox::SetData(std::vector<long double> data) {
+    data_ = std::move(data);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (drawing_) drawing_(painter, rect());
+    if (drawing_) drawing_(painter, rect(), data_);
 }
 
 }  // namespace r717::ui

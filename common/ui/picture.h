@@ -9,10 +9,13 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace r717::ui {
 
-using Drawing = std::function<void(QPainter&, const QRect&)>;
+// A drawing paints into the area; `data` holds the numbers a handler passed
+// to the picture (WindowAccess::SetPictureData), empty until then.
+using Drawing = std::function<void(QPainter&, const QRect& area, const std::vector<long double>& data)>;
 
 void RegisterPicture(const QString& id, Drawing drawing);
 // The drawing of an identifier, or an empty function.
@@ -28,6 +31,8 @@ class PictureBox : public QWidget {
 public:
     PictureBox(const QString& id, QSize size, QWidget* parent = nullptr);
     void SetDrawing(Drawing drawing);
+    void SetData(std::vector<long double> data);
+    const std::vector<long double>& data() const { return data_; }
     const QString& pictureId() const { return id_; }
 
 protected:
@@ -36,6 +41,7 @@ protected:
 private:
     QString id_;
     Drawing drawing_;
+    std::vector<long double> data_;
 };
 
 }  // namespace r717::ui
