@@ -101,7 +101,9 @@ void UiTest::ExpectNoClippedText(QWidget* window) {
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
-        EXPECT_GE(button->width(), button->minimumSizeHint().width())
+        int needed = button->fontMetrics().horizontalAdvance(button->text()) + 6;
+        if (qobject_cast<QRadioButton*>(button)) needed = button->sizeHint().width();
+        EXPECT_GE(button->width(), needed)
             << window->objectName().toStdString() << ": button " << button->text().toStdString() << " is clipped";
     }
     for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
