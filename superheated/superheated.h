@@ -1,0 +1,177 @@
+// Superheated ammonia vapour.
+//
+// One pressure-explicit equation of state in the reduced density δ = ρ/ρc and
+// the reduced temperature τ = T/Tc:
+//
+//   π·(1 + 4·(1 − δ)²) = Σ_{i=1…8} δ^i·(a_i + b_i·(τ − 1) + c_i·(τ − 1)²/τ)
+//
+// The density is the smallest root in (0, 1) of that equation written as a
+// polynomial of degree 8 in δ, found by Bairstow's method; internal energy,
+// enthalpy and entropy follow in closed form from T and ρ.
+//
+// Units: T in K, p in Pa, ρ in kg/m³, u and h in J/kg, s in J/(kg·K).
+// No argument is range-checked; the callers keep to the vapour region.
+#pragma once
+
+#include <array>
+
+#include "common/real.h"
+
+namespace r717 {
+
+// Reducing values and constants of the equation of state.
+inline constexpr long double kCriticalTemperature = 405.55L;      // T_c [K]
+inline constexpr long double kCriticalDensity = 235.018L;         // ρ_c [kg/m³]
+inline constexpr long double kCriticalPressure = 11298000.0L;     // p_c [Pa]
+inline constexpr long double kReducedPressureFactor = 8.85112409275978e-08L;  // π = p·this
+inline constexpr long double kGasConstant = 488.16L;              // R [J/(kg·K)]
+inline constexpr long double kEnergyScale = 197973.288L;          // R·T_c [J/kg]
+inline constexpr long double kCriticalCompressibility = 0.242826L;  // Z_c
+
+// Reference-state terms of the energy and the enthalpy [J/kg].
+inline constexpr long double kEnergyOffset = 4224038.9L;
+inline constexpr long double kReferenceOffset = 78500.0L;
+
+// One row i of the equation of state: the coefficient of δ^i is
+// a + b·(τ − 1) + c·(τ − 1)²/τ, and e·π is the share of the pressure side.
+struct EosRow {
+    long double a;
+    long double b;
+    long double c;
+    long double e;
+};
+
+// Rows i = 1 … 8 at indices 0 … 7.
+inline constexpr std::array<EosRow, 8> EosCoefficients{{
+    {20.5909L, 20.5909L, 0.0L, 8.0L},
+    {-61.90385L, 32.658314L, -120.619846L, -4.0L},
+    {72.598622L, -163.56154L, 405.327893L, 0.0L},
+    {-25.11686L, 181.340885L, -516.969876L, 0.0L},
+    {-28.123279L, -51.779487L, 299.046792L, 0.0L},
+    {37.233628L, -33.637855L, -64.58894L, 0.0L},
+    {-17.336289L, 25.818398L, 0.0L, 0.0L},
+    {3.057128L, -4.0L, 0.0L, 0.0L},
+}};
+
+// Coefficients s_0 … s_8 (of δ⁰ … δ⁸) of the equation of state at the
+// reduced temperature τ and reduced pressure π, as doubles:
+// s_0 = −5π, s_i = a_i + b_i·(τ − 1) + c_i·(τ − 1)²/τ + e_i·π.
+std::array<double, 9> EosPolynomial(Real tau, Real pi);
+
+// ---------------------------------------------------------------------------
+// Polynomial roots (Bairstow's method).
+
+// A complex root as two doubles.
+struct ComplexRoot {
+    double re = 0.0;
+    double im = 0.0;
+};
+
+inline constexpr int kMaxPolynomialDegree = 8;
+
+// Root slots 1 … 8 at indices 0 … 7.
+using RootList = std::array<ComplexRoot, kMaxPolynomialDegree>;
+
+struct RootsOutcome {
+    // 0 success; 1 invalid arguments; 2 singular correction system;
+    // 3 iteration limit reached.
+    int status = 0;
+    // Refinement iterations spent over the whole call.
+    int iterations = 0;
+};
+
+// Roots of a_0 + a_1·x + … + a_n·xⁿ (n ≤ 8) into slots 1 … n of `roots`.
+// The trial factor, recurrences and corrections are worked in extended
+// precision (the correction threshold of 1e-17 is out of reach in double);
+// the coefficients and the roots are held as doubles. A factor x² + p·x + q
+// is refined until its corrections fall below correctionThreshold and stop
+// shrinking, until it divides exactly (remainder below zeroThreshold), or
+// until maxIterations refinements have been spent in the whole call; it is
+// then split off and the next factor starts from the same p and q.
+//
+// Status 1 (n outside 1 … 8, maxIterations < 1, a threshold ≤ 0) writes no
+// slot; with status 2 or 3 the slots of the factors not reached keep what
+// they held. A zero leading coefficient met when the remaining degree is 1
+// or 2 is a division by zero (ArithmeticError).
+RootsOutcome PolynomialRoots(int n, const double* a, int maxIterations, long double zeroThreshold,
+                             long double correctionThreshold, RootList& roots);
+
+// The same refinement with every working value in double precision. Exists
+// to show that the extended working precision is needed: it is not used by
+// the model.
+RootsOutcome PolynomialRootsInDouble(int n, const double* a, int maxIterations, double zeroThreshold,
+                                     double correctionThreshold, RootList& roots);
+
+// The vapour root: the smallest real part r among the slots with an
+// imaginary part of exactly 0 and 0 < r < 1; 1 when no slot qualifies.
+double SelectVapourRoot(const RootList& roots);
+
+// Settings of the density solve.
+inline constexpr int kDensityIterationLimit = 200;
+inline constexpr long double kDensityZeroThreshold = 1e-20L;
+inline constexpr long double kDensityCorrectionThreshold = 1e-17L;
+
+// The text of the error raised when the density solve fails.
+inline constexpr const char* kDensityNotFound =
+    "Nie udało się wyznaczyć gęstości pary przegrzanej (równanie stanu nie zostało rozwiązane)";
+
+// ---------------------------------------------------------------------------
+// Parts of the energy and entropy.
+
+// 7.841928·(δ³/3 − 1.315·δ² + 1.494·δ).
+Real DensityTermA(Real delta);
+// 1.822851·δ² − 3.186056·δ − 0.141627·δ³ − 0.270423·δ⁴ + 0.048565·δ⁵.
+Real DensityTermB(Real delta);
+// The temperature part of the internal energy [J/kg], θ = T/100:
+// 294718.2·θ − 655727.8·ln T − 761200.2/θ.
+Real IdealGasEnergy(Real T);
+
+// Entropy [J/(kg·K)] at the temperature T = T_c·τ given both as T and as τ
+// (so that a caller working in reduced variables need not convert back), at
+// the reduced density δ.
+Real EntropyAt(Real T, Real tau, Real delta);
+
+// ---------------------------------------------------------------------------
+// The model.
+
+// The state of one evaluation: the reduced variables of the latest call
+// (held as doubles) and the root list of the latest density solve. Every
+// function sets what it reads before reading it, so results depend on the
+// arguments alone; an object serves one thread at a time.
+class SuperheatedVapour {
+public:
+    // Density from temperature and pressure. Throws CalcError
+    // (kDensityNotFound) when the root finder does not succeed.
+    Real Density(Real T, Real p);
+    // Internal energy from temperature and density.
+    Real Energy(Real T, Real rho);
+    // Enthalpy: Energy(T, ρ) + p/ρ.
+    Real Enthalpy(Real T, Real p, Real rho);
+    // Entropy; the pressure is only stored, it does not enter the result.
+    Real Entropy(Real T, Real p, Real rho);
+    // Residual internal energy in units of R·T_c. δ ≥ 1 is an arithmetic
+    // error (a power of 1 − δ ≤ 0).
+    Real ResidualEnergy(Real T, Real rho);
+
+    double ReducedTemperature() const { return tau_; }
+    double ReducedPressure() const { return pi_; }
+    double ReducedDensity() const { return delta_; }
+    const RootList& Roots() const { return roots_; }
+    // Status and iteration count of the latest density solve.
+    RootsOutcome LastSolve() const { return lastSolve_; }
+
+private:
+    double tau_ = 0.0;
+    double pi_ = 0.0;
+    double delta_ = 0.0;
+    RootList roots_{};
+    RootsOutcome lastSolve_{};
+};
+
+// The four properties, each evaluated on a fresh model.
+Real SuperheatedDensity(Real T, Real p);
+Real SuperheatedEnergy(Real T, Real rho);
+Real SuperheatedEnthalpy(Real T, Real p, Real rho);
+Real SuperheatedEntropy(Real T, Real p, Real rho);
+
+}  // namespace r717

@@ -1,0 +1,178 @@
+#include "superheated/superheated.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <complex>
+#include <vector>
+
+namespace r717 {
+namespace {
+
+// Slots pre-filled with a marker, to see which ones a call writes.
+RootList Marked() {
+    RootList r;
+    r.fill({42.0, 42.0});
+    return r;
+}
+
+TEST(PolynomialRoots, InvalidArgumentsWriteNoSlot) {
+    const double a[] = {-1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    struct Case {
+        const char* what;
+        int n;
+        int m;
+        long double zero;
+        long double correction;
+    };
+    const Case cases[] = {
+        {"degree 0", 0, 200, 1e-20L, 1e-17L},
+        {"negative degree", -1, 200, 1e-20L, 1e-17L},
+        {"degree beyond the eight slots", 9, 200, 1e-20L, 1e-17L},
+        {"iteration limit 0", 2, 0, 1e-20L, 1e-17L},
+        {"zero threshold 0", 2, 200, 0, 1e-17L},
+        {"correction threshold 0", 2, 200, 1e-20L, 0},
+        {"negative correction threshold", 2, 200, 1e-20L, -1e-17L},
+    };
+    for (const Case& c : cases) {
+        RootList roots = Marked();
+        const RootsOutcome out = PolynomialRoots(c.n, a, c.m, c.zero, c.correction, roots);
+        EXPECT_EQ(out.status, 1) << c.what;
+        EXPECT_EQ(out.iterations, 0) << c.what;
+        for (const ComplexRoot& r : roots) EXPECT_EQ(r.re, 42.0) << c.what;
+    }
+}
+
+TEST(PolynomialRoots, LinearAndQuadratic) {
+    {
+        // 3 + 2x: −a_0/a_1 into slot 1, nothing else written.
+        const double a[] = {3, 2};
+        RootList roots = Marked();
+        const RootsOutcome out = PolynomialRoots(1, a, 200, 1e-20L, 1e-17L, roots);
+        EXPECT_EQ(out.status, 0);
+        EXPECT_EQ(out.iterations, 0);
+        EXPECT_EQ(roots[0].re, -1.5);
+        EXPECT_EQ(roots[0].im, 0.0);
+        EXPECT_EQ(roots[1].re, 42.0);
+    }
+    {
+        // 2 − 3x + x²: the root of larger magnitude in slot 2, q/z in slot 1.
+        const double a[] = {2, -3, 1};
+        RootList roots = Marked();
+        EXPECT_EQ(PolynomialRoots(2, a, 200, 1e-20L, 1e-17L, roots).status, 0);
+        EXPECT_EQ(roots[0].re, 1.0);
+        EXPECT_EQ(roots[1].re, 2.0);
+        EXPECT_EQ(roots[0].im, 0.0);
+        EXPECT_EQ(roots[1].im, 0.0);
+        EXPECT_EQ(roots[2].re, 42.0);
+    }
+    {
+        // Negative roots: 6 + 5x + x² = (x + 2)(x + 3); z = P − w.
+        const double a[] = {12, 10, 2};  // not monic: p and q are divided by a_2
+        RootList roots = Marked();
+        EXPECT_EQ(PolynomialRoots(2, a, 200, 1e-20L, 1e-17L, roots).status, 0);
+        EXPECT_EQ(roots[0].re, -2.0);
+        EXPECT_EQ(roots[1].re, -3.0);
+    }
+    {
+        // 5 + 2x + x²: the conjugate pair −1 ± 2i.
+        const double a[] = {5, 2, 1};
+        RootList roots = Marked();
+        EXPECT_EQ(PolynomialRoots(2, a, 200, 1e-20L, 1e-17L, roots).status, 0);
+        EXPECT_EQ(roots[0].re, -1.0);
+        EXPECT_EQ(roots[0].im, 2.0);
+        EXPECT_EQ(roots[1].re, -1.0);
+        EXPECT_EQ(roots[1].im, -2.0);
+    }
+    {
+        // x²: z = 0, and slot 1 is 0 rather than q/0.
+        const double a[] = {0, 0, 1};
+        RootList roots = Marked();
+        EXPECT_EQ(PolynomialRoots(2, a, 200, 1e-20L, 1e-17L, roots).status, 0);
+        EXPECT_EQ(roots[0].re, 0.0);
+        EXPECT_EQ(roots[1].re, 0.0);
+    }
+}
+
+TEST(PolynomialRoots, ZeroLeadingCoefficientIsADivisionByZero) {
+    const double a[] = {1, 2, 0};
+    RootList roots{};
+    EXPECT_THROW(PolynomialRoots(2, a, 200, 1e-20L, 1e-17L, roots), ArithmeticError);
+}
+
+// Products of known factors: every root is found, the factors are split off
+// one after another and the last one or two roots come from the deflated
+// remainder.
+TEST(PolynomialRoots, HigherDegreesFindEveryRoot) {
+    using C = std::complex<long double>;
+    struct Case {
+        const char* what;
+        std::vector<C> roots;
+    };
+    const Case cases[] = {
+        {"cubic, real roots", {1, -2, 3}},
+        {"quartic, two conjugate pairs", {C(1, 1), C(1, -1), C(-0.5L, 2), C(-0.5L, -2)}},
+        {"quintic, mixed", {0.25L, -4, 2, C(0, 1), C(0, -1)}},
+        {"degree 8", {0.1L, 0.2L, -0.3L, 0.7L, C(2, 0.5L), C(2, -0.5L), -1.5L, 5}},
+    };
+    for (const Case& c : cases) {
+        // Expand Π (x − r) into a_0 … a_n.
+        std::vector<C> poly{1};
+        for (const C& r : c.roots) {
+            std::vector<C> next(poly.size() + 1);
+            for (size_t i = 0; i < poly.size(); ++i) {
+                next[i + 1] += poly[i];
+                next[i] -= r * poly[i];
+            }
+            poly = next;
+        }
+        std::vector<double> a;
+        for (const C& v : poly) a.push_back(static_cast<double>(v.real()));
+        const int n = static_cast<int>(c.roots.size());
+
+        RootList roots{};
+        const RootsOutcome out = PolynomialRoots(n, a.data(), 200, 1e-20L, 1e-17L, roots);
+        ASSERT_EQ(out.status, 0) << c.what;
+        EXPECT_GT(out.iterations, 0) << c.what;
+        std::vector<bool> matched(n, false);
+        for (int j = 0; j < n; ++j) {
+            const C found(roots[j].re, roots[j].im);
+            bool ok = false;
+            for (int i = 0; i < n && !ok; ++i) {
+                if (!matched[i] && std::abs(found - c.roots[i]) < 1e-9L) matched[i] = ok = true;
+            }
+            EXPECT_TRUE(ok) << c.what << ": slot " << j + 1 << " = " << roots[j].re << " + " << roots[j].im << "i";
+        }
+    }
+}
+
+// The iteration count runs over the whole call: the degree-8 polynomial
+// needs three refined factors, and a limit of one less than the total spent
+// stops it with status 3 and the count at the limit.
+TEST(PolynomialRoots, IterationLimitCountsOverTheWholeCall) {
+    const std::array<double, 9> s = EosPolynomial(283.15L / kCriticalTemperature, 1e5L * kReducedPressureFactor);
+    RootList roots{};
+    const RootsOutcome full = PolynomialRoots(8, s.data(), 200, 1e-20L, 1e-17L, roots);
+    ASSERT_EQ(full.status, 0);
+
+    RootList again{};
+    const RootsOutcome exact = PolynomialRoots(8, s.data(), full.iterations, 1e-20L, 1e-17L, again);
+    EXPECT_EQ(exact.status, 0);
+    EXPECT_EQ(exact.iterations, full.iterations);
+
+    RootList cut = Marked();
+    const RootsOutcome limited = PolynomialRoots(8, s.data(), full.iterations - 1, 1e-20L, 1e-17L, cut);
+    EXPECT_EQ(limited.status, 3);
+    EXPECT_EQ(limited.iterations, full.iterations - 1);
+    // The last factor was not reached: its slots are untouched.
+    EXPECT_EQ(cut[6].re, 42.0);
+    EXPECT_EQ(cut[7].re, 42.0);
+
+    RootList one{};
+    const RootsOutcome first = PolynomialRoots(8, s.data(), 1, 1e-20L, 1e-17L, one);
+    EXPECT_EQ(first.status, 3);
+    EXPECT_EQ(first.iterations, 1);
+}
+
+}  // namespace
+}  // namespace r717

@@ -1,0 +1,211 @@
+#include "superheated/superheated.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace r717 {
+namespace {
+
+constexpr long double kKelvin = 273.15L;
+
+struct ReferenceState {
+    long double t;  // °C
+    long double p;  // bar
+    long double v;  // m³/kg
+    long double u;  // kJ/kg, with the 78.5 kJ/kg reference term
+    long double h;  // kJ/kg
+    long double s;  // kJ/(kg·K)
+    // Half a unit of the last digit given for v.
+    long double vTolerance;
+};
+
+constexpr ReferenceState kReferenceStates[] = {
+    {10, 1, 1.36292L, 1373.636L, 1509.928L, 6.478433L, 5e-6L},
+    {0, 1, 1.311812L, 1357.274L, 1488.455L, 6.401229L, 5e-7L},
+    {100, 10, 0.174021L, 1501.889L, 1675.910L, 5.894266L, 5e-7L},
+    {170, 100, 0.016065L, 1482.977L, 1643.632L, 4.834672L, 5e-7L},
+    {-60, 0.109L, 9.501862L, 1269.872L, 1373.442L, 6.997121L, 5e-7L},
+};
+
+class ReferenceStateTest : public ::testing::TestWithParam<ReferenceState> {};
+
+TEST_P(ReferenceStateTest, PropertiesToTheDigitsGiven) {
+    const ReferenceState& r = GetParam();
+    const Real T = r.t + kKelvin;
+    const Real p = r.p * 1e5L;
+    const Real rho = SuperheatedDensity(T, p);
+    EXPECT_NEAR((1 / rho).value(), r.v, r.vTolerance);
+    EXPECT_NEAR(SuperheatedEnergy(T, rho).value() * 1e-3L, r.u, 5e-4L);
+    EXPECT_NEAR(SuperheatedEnthalpy(T, p, rho).value() * 1e-3L, r.h, 5e-4L);
+    EXPECT_NEAR(SuperheatedEntropy(T, p, rho).value() * 1e-3L, r.s, 5e-7L);
+}
+
+// u = h − p/ρ for every state: the energy carries the same reference terms
+// as the enthalpy.
+TEST_P(ReferenceStateTest, EnergyIsEnthalpyLessFlowWork) {
+    const ReferenceState& r = GetParam();
+    const Real T = r.t + kKelvin;
+    const Real p = r.p * 1e5L;
+    const Real rho = SuperheatedDensity(T, p);
+    const Real rest = SuperheatedEnthalpy(T, p, rho) - SuperheatedEnergy(T, rho) - p / rho;
+    EXPECT_NEAR(rest.value(), 0.0L, 1e-9L);
+}
+
+TEST_P(ReferenceStateTest, EntropyDoesNotDependOnThePressureArgument) {
+    const ReferenceState& r = GetParam();
+    const Real T = r.t + kKelvin;
+    const Real rho = SuperheatedDensity(T, r.p * 1e5L);
+    const Real s = SuperheatedEntropy(T, r.p * 1e5L, rho);
+    for (long double p : {0.0L, -1.0L, 1e9L, 12345.678L}) EXPECT_EQ(SuperheatedEntropy(T, p, rho).value(), s.value());
+}
+
+// The refinement meets its 1e-17 correction threshold only in extended
+// precision: every reference polynomial is solved well inside the limit,
+// and the same refinement in double precision runs into the limit.
+TEST_P(ReferenceStateTest, ExtendedPrecisionIsNeededForTheRootFinder) {
+    const ReferenceState& r = GetParam();
+    const Real tau = (r.t + kKelvin) / kCriticalTemperature;
+    const Real pi = r.p * 1e5L * kReducedPressureFactor;
+    const std::array<double, 9> s = EosPolynomial(tau, pi);
+
+    RootList extended{};
+    const RootsOutcome ext = PolynomialRoots(8, s.data(), 200, 1e-20L, 1e-17L, extended);
+    EXPECT_EQ(ext.status, 0);
+    EXPECT_LT(ext.iterations, 60);
+
+    RootList plain{};
+    const RootsOutcome dbl = PolynomialRootsInDouble(8, s.data(), 200, 1e-20, 1e-17, plain);
+    EXPECT_EQ(dbl.status, 3);
+    EXPECT_EQ(dbl.iterations, 200);
+}
+
+std::string StateName(const ::testing::TestParamInfo<ReferenceState>& info) {
+    static const char* const names[] = {"t10_p1", "t0_p1", "t100_p10", "t170_p100", "tm60_p0109"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Superheated, ReferenceStateTest, ::testing::ValuesIn(kReferenceStates), StateName);
+
+// A solve that does not succeed raises a clear error; it never returns a
+// density picked from root slots of another state. At 1 K and 1 bar the
+// refinement wanders without converging.
+TEST(SuperheatedDensity, FailedRootSolveIsAnError) {
+    SuperheatedVapour model;
+    const Real before = model.Density(283.15L, 1e5L);
+    EXPECT_GT(before.value(), 0.0L);
+    try {
+        model.Density(1, 1e5L);
+        FAIL() << "no error";
+    } catch (const ArithmeticError&) {
+        FAIL() << "not an arithmetic fault";
+    } catch (const CalcError& e) {
+        EXPECT_STREQ(e.what(), kDensityNotFound);
+    }
+    EXPECT_EQ(model.LastSolve().status, 3);
+    EXPECT_EQ(model.LastSolve().iterations, kDensityIterationLimit);
+    EXPECT_THROW(SuperheatedDensity(1, 1e5L), CalcError);
+}
+
+// At 10 °C and 1 bar the equation of state has two real roots in (0, 1);
+// the larger one (about 0.3052) has no physical meaning.
+TEST(SuperheatedDensity, SecondRootInTheUnitIntervalIsRejected) {
+    SuperheatedVapour model;
+    const Real rho = model.Density(283.15L, 1e5L);
+    EXPECT_NEAR(rho.value(), 0.733719L, 5e-7L);
+    EXPECT_NEAR((rho / kCriticalDensity).value(), 0.003122L, 5e-7L);
+
+    int inUnitInterval = 0;
+    bool sawSecond = false;
+    for (const ComplexRoot& r : model.Roots()) {
+        if (r.im != 0.0) continue;
+        if (r.re > 0.0 && r.re < 1.0) ++inUnitInterval;
+        if (std::fabs(r.re - 0.3052) < 5e-5) sawSecond = true;
+    }
+    EXPECT_EQ(inUnitInterval, 2);
+    EXPECT_TRUE(sawSecond);
+}
+
+TEST(SuperheatedDensity, SingleRootInTheUnitIntervalAtHighPressure) {
+    SuperheatedVapour model;
+    const Real rho = model.Density(443.15L, 1e7L);
+    EXPECT_NEAR((rho / kCriticalDensity).value(), 0.2649L, 5e-5L);
+    int inUnitInterval = 0;
+    for (const ComplexRoot& r : model.Roots())
+        if (r.im == 0.0 && r.re > 0.0 && r.re < 1.0) ++inUnitInterval;
+    EXPECT_EQ(inUnitInterval, 1);
+}
+
+// The result depends on the arguments alone, whatever the object computed
+// before.
+TEST(SuperheatedDensity, ResultDoesNotDependOnEarlierCalls) {
+    const Real fresh = SuperheatedDensity(373.15L, 1e6L);
+    SuperheatedVapour model;
+    model.Density(213.15L, 10900);
+    model.Entropy(443.15L, 1e7L, 62.2L);
+    EXPECT_EQ(model.Density(373.15L, 1e6L).value(), fresh.value());
+}
+
+TEST(SelectVapourRoot, SmallestRealRootStrictlyInsideTheUnitInterval) {
+    struct Case {
+        const char* what;
+        RootList roots;
+        double expected;
+    };
+    const Case cases[] = {
+        {"smallest qualifying root wins", {{{0.3, 0}, {0.003, 0}, {-1.8, 0}, {3.0, 0}}}, 0.003},
+        {"root exactly at 0 never qualifies", {{{0.0, 0}, {0.5, 0}}}, 0.5},
+        {"root exactly at 1 never qualifies", {{{1.0, 0}}}, 1.0},
+        {"tiny imaginary part never qualifies", {{{0.01, 1e-300}, {0.01, -1e-300}, {0.7, 0}}}, 0.7},
+        {"negative roots never qualify", {{{-0.2, 0}, {-1e-9, 0}}}, 1.0},
+        {"none qualifies: 1", {{{2.0, 0}, {0.2, 0.1}, {0.2, -0.1}}}, 1.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SelectVapourRoot(c.roots), c.expected) << c.what;
+}
+
+// Without a root in (0, 1) the density is the reducing density, δ = 1, where
+// the energy has no value: the powers of 1 − δ = 0 are arithmetic errors.
+TEST(SuperheatedEnergy, ReducedDensityOneIsAnArithmeticError) {
+    EXPECT_THROW(SuperheatedEnergy(300, kCriticalDensity), ArithmeticError);
+    EXPECT_THROW(SuperheatedEnthalpy(300, 1e5L, kCriticalDensity), ArithmeticError);
+    EXPECT_NO_THROW(SuperheatedEntropy(300, 1e5L, kCriticalDensity));
+}
+
+TEST(DensityTerms, ClosedForms) {
+    // At δ = 1: A = 7.841928·(1/3 − 1.315 + 1.494), B = sum of the coefficients.
+    EXPECT_NEAR(DensityTermA(1).value(), 7.841928L * (1.0L / 3 + 0.179L), 1e-15L);
+    EXPECT_NEAR(DensityTermB(1).value(), 1.822851L - 3.186056L - 0.141627L - 0.270423L + 0.048565L, 1e-15L);
+    EXPECT_NEAR(DensityTermA(0.5L).value(), 7.841928L * (0.125L / 3 - 1.315L * 0.25L + 0.747L), 1e-15L);
+    EXPECT_THROW(DensityTermA(0), ArithmeticError);  // δ³ through the power function
+    EXPECT_THROW(DensityTermB(-0.1L), ArithmeticError);
+}
+
+// The energy and entropy agree with the equation of state: at constant
+// density T·(∂s/∂T) = ∂u/∂T, and at constant temperature
+// ∂u/∂ρ = (p − T·∂p/∂T)/ρ², to the rounding of the coefficients.
+TEST(SuperheatedVapour, EnergyAndEntropyAreConsistent) {
+    const long double T = 373.15L, rho = 5.75L, dT = 1e-3L, dr = 1e-4L;
+    const long double duT = (SuperheatedEnergy(T + dT, rho) - SuperheatedEnergy(T - dT, rho)).value() / (2 * dT);
+    const long double dsT =
+        (SuperheatedEntropy(T + dT, 0, rho) - SuperheatedEntropy(T - dT, 0, rho)).value() / (2 * dT);
+    EXPECT_NEAR(T * dsT / duT, 1.0L, 2e-3L);
+
+    // p(T, ρ) from the equation of state.
+    auto pressure = [](long double t, long double r) {
+        const long double tau = t / kCriticalTemperature, delta = r / kCriticalDensity;
+        long double sum = 0, power = 1;
+        for (const EosRow& row : EosCoefficients) {
+            power *= delta;
+            sum += power * (row.a + row.b * (tau - 1) + row.c * (tau - 1) * (tau - 1) / tau);
+        }
+        return sum / (1 + 4 * (1 - delta) * (1 - delta)) / kReducedPressureFactor;
+    };
+    const long double dur = (SuperheatedEnergy(T, rho + dr) - SuperheatedEnergy(T, rho - dr)).value() / (2 * dr);
+    const long double dpT = (pressure(T + dT, rho) - pressure(T - dT, rho)) / (2 * dT);
+    const long double expected = (pressure(T, rho) - T * dpT) / (rho * rho);
+    EXPECT_NEAR(dur / expected, 1.0L, 2e-2L);
+}
+
+}  // namespace
+}  // namespace r717
