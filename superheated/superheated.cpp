@@ -68,6 +68,13 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
         W lastDp = W(1e63);
         W lastDq = W(1e63);
         for (;;) {
+            // The limit is checked before each refinement, which is the same
+            // as checking it after the previous one, and also holds when an
+            // earlier factor used up the last iteration.
+            if (out.iterations >= maxIterations) {
+                out.status = 3;
+                return out;
+            }
             ++out.iterations;
             beta[0] = W(w[0]);
             beta[1] = W(w[1]) - p * W(w[0]);
@@ -96,12 +103,6 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
                 lastDq = adq;
             } else {
                 break;  // converged: the corrections are tiny and no longer shrink
-            }
-            // The count runs over the whole call, so a later factor can find
-            // it already past the limit.
-            if (out.iterations >= maxIterations) {
-                out.status = 3;
-                return out;
             }
         }
 

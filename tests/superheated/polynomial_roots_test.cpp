@@ -147,8 +147,9 @@ TEST(PolynomialRoots, HigherDegreesFindEveryRoot) {
 }
 
 // The iteration count runs over the whole call: the degree-8 polynomial
-// needs three refined factors, and a limit of one less than the total spent
-// stops it with status 3 and the count at the limit.
+// needs three refined factors, and every limit below the total spent ends
+// with status 3 and the count at the limit, also a limit that a factor uses
+// up exactly, leaving the next factor none.
 TEST(PolynomialRoots, IterationLimitCountsOverTheWholeCall) {
     const std::array<double, 9> s = EosPolynomial(283.15L / kCriticalTemperature, 1e5L * kReducedPressureFactor);
     RootList roots{};
@@ -160,18 +161,15 @@ TEST(PolynomialRoots, IterationLimitCountsOverTheWholeCall) {
     EXPECT_EQ(exact.status, 0);
     EXPECT_EQ(exact.iterations, full.iterations);
 
-    RootList cut = Marked();
-    const RootsOutcome limited = PolynomialRoots(8, s.data(), full.iterations - 1, 1e-20L, 1e-17L, cut);
-    EXPECT_EQ(limited.status, 3);
-    EXPECT_EQ(limited.iterations, full.iterations - 1);
-    // The last factor was not reached: its slots are untouched.
-    EXPECT_EQ(cut[6].re, 42.0);
-    EXPECT_EQ(cut[7].re, 42.0);
-
-    RootList one{};
-    const RootsOutcome first = PolynomialRoots(8, s.data(), 1, 1e-20L, 1e-17L, one);
-    EXPECT_EQ(first.status, 3);
-    EXPECT_EQ(first.iterations, 1);
+    for (int limit = 1; limit < full.iterations; ++limit) {
+        RootList cut = Marked();
+        const RootsOutcome limited = PolynomialRoots(8, s.data(), limit, 1e-20L, 1e-17L, cut);
+        EXPECT_EQ(limited.status, 3) << limit;
+        EXPECT_EQ(limited.iterations, limit) << limit;
+        // The last pair comes from the remainder after the third factor,
+        // which a limited call never reaches.
+        EXPECT_EQ(cut[7].re, 42.0) << limit;
+    }
 }
 
 }  // namespace
