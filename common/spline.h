@@ -1,4 +1,13 @@
 // Natural cubic spline interpolation.
+//
+//   CubicSpline(n, X, Y, x, status)   value at x of the spline through
+//                                     (X[i], Y[i]), i = 0 … n, built anew
+//   NaturalSplineMoments(n, X, Y, M)  its second derivatives at the knots
+//   SplinePieceAt(X, Y, M, i)         its cubic on interval i
+//
+// The last two are the steps of CubicSpline; code that evaluates one set of
+// points many times (the saturation property lookups) runs them once and
+// keeps the pieces, and gets the same values, bit for bit.
 #pragma once
 
 namespace r717 {
@@ -14,5 +23,18 @@ inline constexpr int kSplineCapacity = 101;
 // X[0] … X[n]; 2 two abscissae are equal (checked in this order). When the
 // status is not 0 the value returned is 0 and means nothing.
 long double CubicSpline(int n, const long double* X, const long double* Y, long double x, int& status);
+
+// Second derivatives M[0] … M[n] of the natural spline through the points
+// (M[0] = M[n] = 0), for 1 ≤ n ≤ 100 and distinct abscissae: the tridiagonal
+// system solved by elimination without pivoting.
+void NaturalSplineMoments(int n, const long double* X, const long double* Y, long double* M);
+
+// The cubic of interval i (X[i] … X[i+1]):
+// value = ((d·t + c)·t + b)·t + a with t = x − X[i].
+struct SplinePiece {
+    long double a, b, c, d;
+    long double At(long double t) const { return ((d * t + c) * t + b) * t + a; }
+};
+SplinePiece SplinePieceAt(const long double* X, const long double* Y, const long double* M, int i);
 
 }  // namespace r717
