@@ -4,8 +4,10 @@ namespace r717 {
 
 void NaturalSplineMoments(int n, const long double* X, const long double* Y, long double* M) {
     // Natural ends M[0] = M[n] = 0; for n = 1 the spline is a straight line.
-    long double lambda[kSplineCapacity] = {}, mu[kSplineCapacity] = {}, d[kSplineCapacity] = {};
-    long double p[kSplineCapacity] = {}, c[kSplineCapacity] = {};
+    // Entries are written before they are read (1 … n−1).
+    long double lambda[kSplineCapacity], mu[kSplineCapacity], d[kSplineCapacity];
+    long double p[kSplineCapacity], c[kSplineCapacity];
+    if (n >= kSplineCapacity) n = kSplineCapacity - 1;  // the working storage holds 101 points
     for (int i = 0; i <= n; ++i) M[i] = 0.0L;
     if (n < 2) return;
     for (int i = 1; i <= n - 1; ++i) {
@@ -44,12 +46,17 @@ long double CubicSpline(int n, const long double* X, const long double* Y, long 
         status = 3;
         return 0.0L;
     }
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (X[i] == X[j]) {
-                status = 2;
-                return 0.0L;
-            }
+    // Strictly ascending abscissae hold no equal pair; anything else gets
+    // the comparison of every pair.
+    bool ascending = true;
+    for (int i = 0; i < n && ascending; ++i) ascending = X[i] < X[i + 1];
+    if (!ascending)
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (X[i] == X[j]) {
+                    status = 2;
+                    return 0.0L;
+                }
     status = 0;
 
     long double M[kSplineCapacity];

@@ -26,7 +26,8 @@ long double CubicSpline(int n, const long double* X, const long double* Y, long 
 
 // Second derivatives M[0] … M[n] of the natural spline through the points
 // (M[0] = M[n] = 0), for 1 ≤ n ≤ 100 and distinct abscissae: the tridiagonal
-// system solved by elimination without pivoting.
+// system solved by elimination without pivoting (n above 100 is taken as
+// 100, as in CubicSpline).
 void NaturalSplineMoments(int n, const long double* X, const long double* Y, long double* M);
 
 // The cubic of interval i (X[i] … X[i+1]):
