@@ -21,16 +21,17 @@
 #include <string>
 
 #include "common/real.h"
+#include "common/text_file.h"
 
 namespace r717 {
 
 // A data file that cannot be opened or read, or whose contents have no room
 // in the store. file() is the bare file name, line() the line of the file
 // (counted from 1, empty lines included) or 0 when the whole file is meant.
-class DataFileError : public CalcError {
+class DataFileError : public FileError {
 public:
     DataFileError(const std::string& text, std::string file, int line = 0)
-        : CalcError(text), file_(std::move(file)), line_(line) {}
+        : FileError(text), file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
 
