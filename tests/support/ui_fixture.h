@@ -51,8 +51,12 @@ private:
 };
 
 class UiTest : public ::testing::Test {
+    // The application must exist before the watchdog's timer is created.
+    struct AppGuard {
+        AppGuard() { App(); }
+    } app_;
+
 protected:
-    UiTest() { App(); }
     DialogWatchdog watchdog;
 
     static QWidget* Find(QWidget* window, const char* name);
