@@ -65,8 +65,8 @@ void DrawEmblem(QPainter& painter, const QRect& area, const std::vector<long dou
     painter.setBrush(QColor(200, 225, 250));
     painter.drawEllipse(r);
     // A six-armed frost star.
-    QPointF c = r.center();
-    qreal arm = r.width() * 0.36;
+    QPointF c(r.center().x(), r.top() + r.height() * 0.40);
+    qreal arm = r.width() * 0.26;
     painter.setPen(QPen(QColor(20, 60, 120), 2.5, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 6; ++i) {
         QLineF line(c, c + QPointF(arm, 0));
@@ -83,7 +83,7 @@ void DrawEmblem(QPainter& painter, const QRect& area, const std::vector<long dou
     font.setBold(true);
     font.setPixelSize(std::max(8, area.height() / 5));
     painter.setFont(font);
-    painter.drawText(QRectF(r.left(), r.bottom() - r.height() * 0.36, r.width(), r.height() * 0.3),
+    painter.drawText(QRectF(r.left(), r.top() + r.height() * 0.66, r.width(), r.height() * 0.22),
                      Qt::AlignCenter, "NH3");
     painter.restore();
 }
