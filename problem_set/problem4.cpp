@@ -2,6 +2,7 @@
 // and a number of equal bends.
 #include "problem_set/problem4.h"
 
+#include "common/power.h"
 #include "common/spline.h"
 #include "problem_set/problems.h"
 #include "problem_set/water_flow.h"
@@ -10,7 +11,7 @@
 namespace r717::problems {
 
 namespace {
-Real Power(Real base, Real exponent) { return PowerZeroSafe(base, exponent); }
+using kalvento::Power;
 }  // namespace
 
 const BendChart BendTable = {{

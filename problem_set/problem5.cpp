@@ -2,6 +2,7 @@
 // the pressure drop along the tube, for turbulent flow of water.
 #include "problem_set/problem5.h"
 
+#include "common/power.h"
 #include "problem_set/problems.h"
 #include "problem_set/water_flow.h"
 #include "water/water_table.h"
@@ -9,7 +10,7 @@
 namespace r717::problems {
 
 namespace {
-Real Power(Real base, Real exponent) { return PowerZeroSafe(base, exponent); }
+using kalvento::Power;
 }  // namespace
 
 Real SmoothRegionLimit(Real epsilon) { return 26.9L / Power(epsilon, 1.143L); }

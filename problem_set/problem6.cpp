@@ -4,12 +4,13 @@
 // is found by iteration.
 #include "problem_set/problem6.h"
 
+#include "common/power.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
 
 namespace {
-Real Power(Real base, Real exponent) { return PowerZeroSafe(base, exponent); }
+using kalvento::Power;
 constexpr const char* kDiverging = "Proces iteracyjny jest rozbiezny";
 }  // namespace
 

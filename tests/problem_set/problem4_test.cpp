@@ -82,7 +82,9 @@ TEST_F(Problem4Test, RangeLimitsAreAcceptedAndBeyondThemAMessage) {
         } else {
             EXPECT_TRUE(watchdog.Take().empty());
             for (const char* label : {"Label4", "Label8", "Label13"}) EXPECT_NE(Text(w.get(), label), "x");
-            if (c.bend) EXPECT_EQ(Text(w.get(), "Label8"), c.bend);
+            if (c.bend) {
+                EXPECT_EQ(Text(w.get(), "Label8"), c.bend);
+            }
         }
     }
 }
