@@ -54,6 +54,7 @@ struct InputField {
     std::string defaultText; // written with "."; shown with the locale's separator
     long double scale = 1;   // Read() multiplies by it
     std::string after;       // optional label to the right of the edit box ("x 10^-4")
+    bool afterWarning = false;  // that label is a range warning: red and bold
 };
 
 struct ResultField {
@@ -70,6 +71,7 @@ struct ChoiceField {
     bool checked = false;
     bool enabled = true;
     Handler onClick;      // optional
+    bool untitled = false;  // the group's box shows no title (set on its first choice)
 };
 
 struct PictureField {

@@ -1,10 +1,88 @@
+// Problem 3: heat transfer area of a cross-flow heat exchanger of a given
+// configuration, with the mean temperature difference read from a chart.
+#include "problem_set/problem3.h"
+
+#include "common/spline.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
 
+const CrossFlowChart CrossFlowTable = {{
+    // P₁    P₂ = 0.0  0.1    0.2    0.3    0.4    0.5    0.6    0.7    0.8    0.9    1.0
+    {0.0L, 1.00L, 0.95L, 0.89L, 0.84L, 0.78L, 0.72L, 0.66L, 0.58L, 0.50L, 0.38L, 0.27L},
+    {0.1L, 0.95L, 0.89L, 0.84L, 0.78L, 0.73L, 0.67L, 0.61L, 0.54L, 0.45L, 0.34L, 0.24L},
+    {0.2L, 0.89L, 0.84L, 0.78L, 0.74L, 0.67L, 0.62L, 0.56L, 0.48L, 0.40L, 0.29L, 0.19L},
+    {0.3L, 0.84L, 0.78L, 0.74L, 0.67L, 0.63L, 0.56L, 0.50L, 0.43L, 0.35L, 0.25L, 0.17L},
+    {0.4L, 0.78L, 0.74L, 0.67L, 0.63L, 0.57L, 0.52L, 0.45L, 0.37L, 0.30L, 0.21L, 0.13L},
+    {0.5L, 0.72L, 0.67L, 0.62L, 0.57L, 0.52L, 0.46L, 0.39L, 0.33L, 0.26L, 0.17L, 0.10L},
+    {0.6L, 0.66L, 0.60L, 0.56L, 0.50L, 0.45L, 0.39L, 0.34L, 0.27L, 0.20L, 0.13L, 0.07L},
+    {0.7L, 0.58L, 0.54L, 0.48L, 0.43L, 0.37L, 0.34L, 0.27L, 0.22L, 0.16L, 0.09L, 0.05L},
+    {0.8L, 0.50L, 0.45L, 0.40L, 0.35L, 0.30L, 0.26L, 0.20L, 0.16L, 0.10L, 0.06L, 0.03L},
+    {0.9L, 0.38L, 0.34L, 0.29L, 0.25L, 0.21L, 0.17L, 0.13L, 0.09L, 0.06L, 0.03L, 0.02L},
+    {1.0L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L},
+}};
+
+Real CrossFlowFactor(int c, Real x) {
+    long double X[kCrossFlowRows], Y[kCrossFlowRows];
+    for (int i = 0; i < kCrossFlowRows; ++i) {
+        X[i] = CrossFlowTable[i][0];
+        Y[i] = CrossFlowTable[i][c];
+    }
+    int status = 0;
+    return CubicSpline(kCrossFlowRows - 1, X, Y, x.value(), status);
+}
+
+Real CrossFlowTheta(Real p1, Real p2) {
+    // Column search in P₂ on hundredths.
+    int h = static_cast<int>(Trunc(100 * p2).value());
+    if (h % 10 == 0) return CrossFlowFactor(h / 10 + 1, p1);
+    int m = h / 10;
+    Real thetaA = CrossFlowFactor(m + 1, p1);  // at P₂ = 0.1·m
+    Real thetaB = CrossFlowFactor(m + 2, p1);  // at P₂ = 0.1·(m + 1)
+    return thetaA - (thetaA - thetaB) * (p2 - 0.1L * m) * 10;
+}
+
 WindowSpec MakeProblem3() {
     WindowSpec w;
+    w.className = "TForm19";
     w.caption = "Problem nr 3";
+    w.width = 511;
+    w.height = 391;
+    w.headings = {"Obliczanie wymaganego pola powierzchni wymiany ciepła",
+                  "krzyżowoprądowego wymiennika ciepła o podanej konfiguracji"};
+    w.inputs = {
+        {"Edit1", "temperatura czynnika cieplejszego na wlocie [°C]", "-10"},
+        {"Edit2", "temperatura czynnika cieplejszego na wylocie [°C]", "-15"},
+        {"Edit3", "temperatura czynnika zimniejszego na wlocie [°C]", "-20"},
+        {"Edit4", "temperatura czynnika zimniejszego na wylocie [°C]", "-18"},
+        {"Edit5", "współczynnik przenikania ciepła [W/m^2·K]", "1200"},
+        {"Edit6", "wydajność cieplna [kW]", "50", 1000},
+    };
+    w.pictures = {{"Image1", "crossflow", 160, 160}};
+    w.results = {
+        {"Label10", "średnia różnica temperatur [K]", 5, 2},
+        {"Label11", "pole powierzchni wymiany ciepła [m^2]", 5, 2},
+    };
+    w.onCompute = [](WindowAccess& win) {
+        Real t11 = win.Read("Edit1");  // warmer fluid in, °C
+        Real t12 = win.Read("Edit2");  // warmer fluid out, °C
+        Real t21 = win.Read("Edit3");  // colder fluid in, °C
+        Real t22 = win.Read("Edit4");  // colder fluid out, °C
+        Real k = win.Read("Edit5");    // W/(m²·K)
+        Real q = win.Read("Edit6");    // W
+
+        Real p1 = (t11 - t12) / (t11 - t21);
+        Real p2 = (t22 - t21) / (t11 - t21);
+        // The chart covers 0 ≤ P₁, P₂ ≤ 1 only; outside it there is no value
+        // to read.
+        if (p1 < 0 || p1 > 1 || p2 < 0 || p2 > 1) {
+            win.Message("Zmienna poza zakresem");
+            return;
+        }
+        Real dtm = (t11 - t21) * CrossFlowTheta(p1, p2);
+        win.Show("Label10", dtm);
+        win.Show("Label11", q / (k * dtm));
+    };
     return w;
 }
 

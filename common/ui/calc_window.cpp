@@ -82,7 +82,11 @@ void CalcWindow::Build() {
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
-        if (!field.after.empty()) grid->addWidget(new QLabel(Q(field.after), inputs), row, 2);
+        if (!field.after.empty()) {
+            auto* after = new QLabel(Q(field.after), inputs);
+            if (field.afterWarning) MakeWarning(after);
+            grid->addWidget(after, row, 2);
+        }
         tabOrder.push_back(edit);
         ++row;
     }
@@ -101,7 +105,7 @@ void CalcWindow::Build() {
         } else {
             auto& box = boxes[choice.group];
             if (!box) {
-                auto* groupBox = new QGroupBox(Q(choice.group), inputs);
+                auto* groupBox = new QGroupBox(choice.untitled ? QString() : Q(choice.group), inputs);
                 box = new QGridLayout(groupBox);
                 grid->addWidget(groupBox, row++, 0, 1, 3);
             }

@@ -1,0 +1,37 @@
+// Problem 6: the heat flux of a flooded shell-and-tube evaporator, found by
+// iteration.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "common/real.h"
+
+namespace r717::problems {
+
+// Residual of the heat-flux balance at q [W/m²], for the resistance r of
+// the tube wall and the brine film [m²·K/W] and the temperature difference
+// dtheta [K]: 1/(37.72·q^0.6) + q·r − Δθ.
+Real HeatFluxResidual(Real q, Real r, Real dtheta);
+// The step divisor of the iteration: 1/(37.72·q^1.6) + r.
+Real HeatFluxSlope(Real q, Real r);
+
+// The iteration stops when a step is below this, or fails after this many
+// steps.
+inline constexpr long double kHeatFluxTolerance = 1e-8L;
+inline constexpr int kHeatFluxMaxSteps = 200;
+
+struct HeatFluxIteration {
+    Real q;                   // the last value of q
+    std::vector<Real> steps;  // |q' − q| of every step, in order
+    bool converged = false;   // the last step was below the tolerance
+};
+
+// q' = q − HeatFluxResidual(q)/HeatFluxSlope(q) from q = 10000 until a step
+// is below kHeatFluxTolerance, at most kHeatFluxMaxSteps steps.
+// `onFirstGrowingStep` is called, once at most, at the first step that is
+// larger than the smallest step before it; the iteration then goes on.
+// Arithmetic faults (a heat flux that becomes negative or zero) propagate.
+HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void()>& onFirstGrowingStep);
+
+}  // namespace r717::problems
