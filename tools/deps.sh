@@ -10,6 +10,9 @@ r717_packages=(
   libbenchmark-dev                # Google Benchmark
   fonts-dejavu-core               # a sans font for the offscreen platform
   clang libclang-rt-14-dev        # libFuzzer and the sanitizer runtimes
+  libqt6svg6                      # Qt's SVG plugins: the window icons
+  desktop-file-utils appstream    # validators of the desktop entries and metainfo
+  dpkg-dev file                   # cpack -G DEB with dependencies from the binaries
 )
 
 r717_install_missing() {
