@@ -28,6 +28,14 @@ ok() { echo "install check: ok: $*"; }
 
 programs=(kalvento)
 [ -f "$top/tables/ui/main.cpp" ] && programs+=(velmira)
+declare -A main_source=([kalvento]=problem_set/ui/main.cpp [velmira]=tables/ui/main.cpp)
+# Each program's main() sets the window icon and honours R717_QUIT_AFTER_SHOW;
+# without the latter the start-up checks below could only time out.
+for p in "${programs[@]}"; do
+  for needed in R717_QUIT_AFTER_SHOW ":/icons/$p.svg"; do
+    grep -qF "$needed" "$top/${main_source[$p]}" || fail "${main_source[$p]} does not use $needed"
+  done
+done
 data_files=(info.txt)
 for f in "$top"/data/*.dat; do
   [ -e "$f" ] && data_files+=("$(basename "$f")")
