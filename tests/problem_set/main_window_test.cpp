@@ -34,16 +34,21 @@ private:
 
 using KalventoTest = UiTest;
 
-TEST_F(KalventoTest, WithoutInfoTxtTheProgramEndsAtOnceWithoutAWindow) {
-    WorkingDirectory cwd;
-    // Every other file present.
-    for (const char* name : {"r717_ol.dat", "r717_ov.dat", "r717_l.dat", "r717_v.dat"}) cwd.Write(name, "1\t2\n");
-    QProcess program;
+// Starts the program offscreen in the current working directory.
+void StartProgram(QProcess& program) {
     program.setWorkingDirectory(QDir::currentPath());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.start(KALVENTO_EXE, {});
+}
+
+TEST_F(KalventoTest, WithoutInfoTxtTheProgramEndsAtOnceWithoutAWindow) {
+    WorkingDirectory cwd;
+    // Every other file present.
+    for (const char* name : {"r717_ol.dat", "r717_ov.dat", "r717_l.dat", "r717_v.dat"}) cwd.Write(name, "1\t2\n");
+    QProcess program;
+    StartProgram(program);
     ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end by itself";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
@@ -53,11 +58,7 @@ TEST_F(KalventoTest, WithInfoTxtTheProgramKeepsRunning) {
     WorkingDirectory cwd;
     cwd.Write("info.txt", "opis\n");
     QProcess program;
-    program.setWorkingDirectory(QDir::currentPath());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    program.setProcessEnvironment(env);
-    program.start(KALVENTO_EXE, {});
+    StartProgram(program);
     ASSERT_TRUE(program.waitForStarted(10000));
     EXPECT_FALSE(program.waitForFinished(1500));
     program.kill();
