@@ -254,12 +254,13 @@ public:
     int lastMax() const { return lastMax_; }
     bool usable(int j) const { return usable_[j]; }
 
+    // The rows ascend, the end rows lie where they may, every row is usable.
     bool Valid(const Rows& r) const {
         if (r[0] < firstMin_ || r[0] > firstMax_ || r[kLast] < lastMin_ || r[kLast] > lastMax_) return false;
-        for (int k = 0; k < kRows; ++k) {
-            if (!usable_[r[k]]) return false;
-            if (k > 0 && r[k] <= r[k - 1]) return false;
-        }
+        for (int k = 1; k < kRows; ++k)
+            if (r[k] <= r[k - 1]) return false;
+        for (int j : r)
+            if (!usable_[j]) return false;
         return true;
     }
 
@@ -360,7 +361,7 @@ Rows Equidistribute(const TableProblem& tp, Rows r, int iterations) {
         for (int k = 1; k < kLast; ++k) next[k] = std::max(next[k], next[k - 1] + 1);
         for (int k = kLast - 1; k >= 1; --k) next[k] = std::min(next[k], next[k + 1] - 1);
         for (int k = 1; k < kLast; ++k)
-            while (!tp.usable(next[k])) --next[k];
+            while (next[k] > 0 && !tp.usable(next[k])) --next[k];
         if (!tp.Valid(next)) break;
         r = next;
         const long double w = tp.Worst(r);
@@ -406,7 +407,7 @@ Rows Polish(const TableProblem& tp, Rows r) {
             for (int s : kSteps) {
                 Rows t = r;
                 t[k] += s;
-                if (t[k] < 0 || !tp.Valid(t)) continue;
+                if (!tp.Valid(t)) continue;
                 te = e;
                 tp.Errors(t, te, k - kReach, k + kReach - 1);
                 if (*std::max_element(te.begin(), te.end()) >= worst) continue;
@@ -437,7 +438,7 @@ Rows ChooseRows(const TableProblem& tp) {
     for (int k = 0; k < kRows; ++k)
         r[k] = first + static_cast<int>(std::lround(static_cast<long double>(last - first) * k / kLast));
     for (int k = 1; k < kLast; ++k)
-        while (!tp.usable(r[k])) --r[k];
+        while (r[k] > 0 && !tp.usable(r[k])) --r[k];
     r = Equidistribute(tp, r, 200);
     r = Polish(tp, r);
     return r;
