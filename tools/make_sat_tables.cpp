@@ -10,7 +10,8 @@
 // make it. The error is that of the spline the programs evaluate (same
 // knots, same arithmetic), measured at every grid point that the windows can
 // ask for. Rows are placed first by equidistributing the error over the
-// intervals, then moved one by one while that lowers the worst error. Every
+// intervals, then moved, singly or in runs, while that lowers the worst
+// error. Every
 // field of a written row is the reference grid's own text, so the files hold
 // exactly the digits of the reference. The run is deterministic: running it
 // again writes the same files.
@@ -23,8 +24,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +36,36 @@ enum RefColumn {
     kCpL, kLambdaL, kEtaL, kNuL, kAL, kPrL, kSigma,
     kCpV, kCvV, kKappaRatioV, kIsentropicV, kSoundV, kLambdaV, kEtaV, kNuV, kAV, kPrV,
     kRefColumns
+};
+
+// The grid's header: each column's quantity and unit. The units are those
+// of the data files, so fields are copied unchanged.
+const char* const kRefHeader[kRefColumns] = {
+    "t [C]",
+    "p [bar]",
+    "v' [dm3/kg]",
+    "h' [kJ/kg]",
+    "s' [kJ/(kg K)]",
+    "v'' [dm3/kg]",
+    "h'' [kJ/kg]",
+    "s'' [kJ/(kg K)]",
+    "cp' [kJ/(kg K)]",
+    "lambda' [W/(m K)]",
+    "eta' [1e-6 Pa s]",
+    "nu' [1e-6 m2/s]",
+    "a' [1e-6 m2/s]",
+    "Pr' [-]",
+    "sigma [1e-3 N/m]",
+    "cp'' [kJ/(kg K)]",
+    "cv'' [kJ/(kg K)]",
+    "cp''/cv'' [-]",
+    "kappa'' = w''^2 rho''/p [-]",
+    "w'' [m/s]",
+    "lambda'' [1e-3 W/(m K)]",
+    "eta'' [1e-6 Pa s]",
+    "nu'' [1e-6 m2/s]",
+    "a'' [1e-6 m2/s]",
+    "Pr'' [-]",
 };
 
 constexpr int kRows = 42;      // rows every lookup interpolates
@@ -54,7 +83,14 @@ Grid ReadGrid(const std::string& path) {
     if (!in) throw std::runtime_error("cannot open " + path);
     Grid g;
     std::string line;
-    if (!std::getline(in, line)) throw std::runtime_error(path + ": empty file");  // header
+    if (!std::getline(in, line)) throw std::runtime_error(path + ": empty file");
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string expected;
+    for (int c = 0; c < kRefColumns; ++c) {
+        if (c) expected += '\t';
+        expected += kRefHeader[c];
+    }
+    if (line != expected) throw std::runtime_error(path + ": unexpected columns or units in the header");
     int lineNo = 1;
     while (std::getline(in, line)) {
         ++lineNo;
