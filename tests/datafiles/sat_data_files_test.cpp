@@ -1,11 +1,8 @@
 // The four saturation data files in data/: their format, their rows (each a
 // row of the fine reference grid), the range they cover and the accuracy of
-// the property lookups made from them.
-//
-// The lookups are made here as the property functions make them: a natural
-// cubic spline through rows 1 … 42 of one column over a key column, the
-// value multiplied by the function's scale.
-#include "common/spline.h"
+// the property functions that read them.
+#include "common/sat_properties.h"
+#include "common/sat_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -105,35 +102,17 @@ DataFile ReadDataFile(const std::string& name) {
     return f;
 }
 
-// The four tables, numbered 1 … 4 as the property functions number them.
-struct Tables {
-    std::array<DataFile, 4> file;
-    Tables() {
-        for (int i = 0; i < 4; ++i) file[i] = ReadDataFile(kFiles[i].name);
-    }
-    const DataFile& operator[](int table) const { return file[table - 1]; }
-
-    // The lookup of a property function: value column over key column of
-    // rows 1 … 42, times scale, at x. A lookup outside the rows is an error.
-    long double Lookup(int table, int key, int value, long double scale, long double x) const {
-        long double X[kSplineCapacity] = {}, Y[kSplineCapacity] = {};
-        for (int k = 0; k < kRows; ++k) {
-            X[k] = (*this)[table].at(k + 1, key);
-            Y[k] = (*this)[table].at(k + 1, value) * scale;
-        }
-        int status = -1;
-        const long double v = CubicSpline(kRows - 1, X, Y, x, status);
-        if (status != 0)
-            throw std::runtime_error("lookup in table " + std::to_string(table) + " at " + std::to_string(double(x)) +
-                                     " gives status " + std::to_string(status));
-        return v;
-    }
-};
-
-const Tables& TheTables() {
-    static const Tables tables;
-    return tables;
+// The four files as the programs load them, and the property functions.
+const SatProperties& Props() {
+    static const SatProperties props = [] {
+        SatProperties p;
+        p.Load((SourceDir() / "data").string());
+        return p;
+    }();
+    return props;
 }
+
+long double Cell(int table, int column, int row) { return Props().Tables().Cell(table, column, row); }
 
 // The reference grid: every 0.05 K from −77.60 °C to 132.25 °C.
 struct Reference {
@@ -189,14 +168,21 @@ TEST(SatDataFiles, FormatIs42RowsOfDecimalNumbersSeparatedByTabs) {
     }
 }
 
-TEST(SatDataFiles, KeysStrictlyIncrease) {
-    const Tables& t = TheTables();
+TEST(SatDataFiles, LoaderReads42RowsWithStrictlyIncreasingKeys) {
+    for (int table = 1; table <= SatTables::kTables; ++table) {
+        SCOPED_TRACE("table " + std::to_string(table));
+        EXPECT_TRUE(Props().Tables().Loaded(table));
+        for (int c = 1; c <= SatTables::Columns(table); ++c) {
+            EXPECT_NE(Cell(table, c, kRows), 0.0L) << "column " << c;  // a value in row 42 …
+            EXPECT_EQ(Cell(table, c, kRows + 1), 0.0L) << "column " << c;  // … and none after it
+        }
+    }
     struct Key {
         int table, column;
     };
     for (Key k : {Key{1, 1}, Key{1, 2}, Key{2, 1}, Key{3, 1}, Key{4, 1}}) {
         for (int r = 2; r <= kRows; ++r)
-            EXPECT_LT(t[k.table].at(r - 1, k.column), t[k.table].at(r, k.column))
+            EXPECT_LT(Cell(k.table, k.column, r - 1), Cell(k.table, k.column, r))
                 << "table " << k.table << ", column " << k.column << ", row " << r;
     }
 }
@@ -205,7 +191,7 @@ TEST(SatDataFiles, KeysStrictlyIncrease) {
 // and pressures through the temperature that table 1 gives for them, at
 // which the window then looks up every property.
 TEST(SatDataFiles, RowsCoverEveryAcceptedInput) {
-    const Tables& t = TheTables();
+    const SatProperties& p = Props();
     struct Window {
         const char* name;
         long double tLo, tHi, pLo, pHi;
@@ -215,17 +201,21 @@ TEST(SatDataFiles, RowsCoverEveryAcceptedInput) {
         {"thermodynamic properties", -70.0L, 132.0L, 0.109L, 112.98L, {1, 2}},
         {"transport properties", -48.0L, 116.0L, 0.459L, 84.621L, {3, 4}},
     };
-    EXPECT_LE(t[1].at(1, 2), 0.109L);
-    EXPECT_GE(t[1].at(kRows, 2), 112.98L);
+    EXPECT_LE(Cell(1, 2, 1), 0.109L);
+    EXPECT_GE(Cell(1, 2, kRows), 112.98L);
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
-        const long double tOfPLo = t.Lookup(1, 2, 1, 1.0L, w.pLo), tOfPHi = t.Lookup(1, 2, 1, 1.0L, w.pHi);
+        // The temperatures a window looks the properties up at: those typed
+        // in, and those of the pressures typed in.
+        const long double temperatures[] = {w.tLo, w.tHi, p.SatTemperature(w.pLo).value(),
+                                            p.SatTemperature(w.pHi).value()};
         for (int table : w.tables) {
             SCOPED_TRACE("table " + std::to_string(table));
-            EXPECT_LE(t[table].at(1, 1), w.tLo);
-            EXPECT_GE(t[table].at(kRows, 1), w.tHi);
-            EXPECT_LE(t[table].at(1, 1), tOfPLo);
-            EXPECT_GE(t[table].at(kRows, 1), tOfPHi);
+            for (long double t : temperatures) {
+                EXPECT_LE(Cell(table, 1, 1), t);
+                EXPECT_GE(Cell(table, 1, kRows), t);
+                EXPECT_NO_THROW(p.SatLookup(table, 1, 2, t, 1)) << "t = " << double(t);
+            }
         }
     }
 }
@@ -234,19 +224,19 @@ TEST(SatDataFiles, RowsCoverEveryAcceptedInput) {
 // from the reference grid (4-point interpolation of the 0.05 K grid, far
 // more accurate than the digits used here).
 TEST(SatDataFiles, SpotValuesBetweenRows) {
-    const Tables& t = TheTables();
+    const SatProperties& p = Props();
     // Normal boiling point: 1.01325 bar at −33.316 °C (the grid gives 1.013234 bar).
-    EXPECT_NEAR(t.Lookup(1, 1, 2, 100000.0L, -33.316L), 101323.38L, 101323.38L * 0.005e-2L);
-    EXPECT_NEAR(t.Lookup(1, 1, 2, 100000.0L, -33.316L), 101325.0L, 10.0L);
+    EXPECT_NEAR(p.SatPressure(-33.316L).value(), 101323.38L, 101323.38L * 0.005e-2L);
+    EXPECT_NEAR(p.SatPressure(-33.316L).value(), 101325.0L, 10.0L);
     // Reference state (IIR): saturated liquid at 0 °C, h = 200 kJ/kg, s = 1 kJ/(kg·K).
-    EXPECT_NEAR(t.Lookup(1, 1, 4, 1000.0L, 0.0L), 200000.0L, 100.0L);
-    EXPECT_NEAR(t.Lookup(1, 1, 5, 1000.0L, 0.0L), 1000.0L, 0.3L);
+    EXPECT_NEAR(p.LiquidEnthalpy(0).value(), 200000.0L, 100.0L);
+    EXPECT_NEAR(p.LiquidEntropy(0).value(), 1000.0L, 0.3L);
     // Latent heat at 0 °C: 1261.773 kJ/kg.
-    EXPECT_NEAR(t.Lookup(2, 1, 4, 1000.0L, 0.0L) - t.Lookup(1, 1, 4, 1000.0L, 0.0L), 1261773.2L, 200.0L);
+    EXPECT_NEAR(p.LatentHeat(0).value(), 1261773.2L, 200.0L);
     // Vapour density at −10 °C: 2.390714 kg/m³.
-    EXPECT_NEAR(1.0L / t.Lookup(2, 1, 3, 0.001L, -10.0L), 2.390714L, 2.390714L * 0.03e-2L);
+    EXPECT_NEAR(p.VapourDensity(-10).value(), 2.390714L, 2.390714L * 0.03e-2L);
     // Saturation temperature at 10 bar: 24.9127 °C.
-    EXPECT_NEAR(t.Lookup(1, 2, 1, 1.0L, 10.0L), 24.9127L, 0.01L);
+    EXPECT_NEAR(p.SatTemperature(10).value(), 24.9127L, 0.01L);
 }
 
 // ---------------------------------------------------------------------------
@@ -287,28 +277,26 @@ bool InSpan(Span s, long double t, long double p) {
     return false;
 }
 
-// The accuracy of each property function: its lookup (table, key column,
-// value column and scale of the function, result in the function's unit)
-// against the reference grid converted to that unit, at every grid point of
-// the span the windows accept. Errors are relative or absolute (in the
-// function's unit).
+// The accuracy of each property function, in its own unit, against the
+// reference grid converted to that unit, at every grid point of the span the
+// windows accept; so a wrong column, unit or scale fails as well as a poor
+// choice of rows. Errors are relative or absolute (in the function's unit).
 TEST(SatDataFilesReference, PropertyLookupsMeetTheirAccuracyTargets) {
     SKIP_WITHOUT_REFERENCE();
     const Reference& ref = TheReference();
-    const Tables& t = TheTables();
+    const SatProperties& p = Props();
     using Row = std::vector<long double>;
     auto col = [&](const char* header) {
         const int c = ref.Col(header);
         return [c](const Row& r) { return r[c]; };
     };
-    auto lookup = [&](int table, int key, int value, long double scale) {
-        return [&t, table, key, value, scale](long double x) { return t.Lookup(table, key, value, scale, x); };
-    };
-    const auto T = col("t [C]"), P = col("p [bar]");
     auto scaled = [&](const char* header, long double factor) {
         const auto c = col(header);
         return [c, factor](const Row& r) { return c(r) * factor; };
     };
+    using Function = Real (SatProperties::*)(Real) const;
+    auto fn = [&p](Function f) { return [&p, f](long double x) { return (p.*f)(x).value(); }; };
+    const auto T = col("t [C]"), P = col("p [bar]");
     struct Case {
         const char* function;
         std::function<long double(long double)> property;
@@ -318,59 +306,53 @@ TEST(SatDataFilesReference, PropertyLookupsMeetTheirAccuracyTargets) {
         Span span;
     };
     constexpr long double kPct = 0.01L;
+    using S = SatProperties;
     const Case cases[] = {
-        {"SatPressure", lookup(1, 1, 2, 1e5L), T, scaled("p [bar]", 1e5L), true, 0.005L * kPct, Span::Thermodynamic},
-        {"SatTemperature", lookup(1, 2, 1, 1.0L), P, T, false, 0.01L, Span::Pressure},
-        {"LiquidVolume", lookup(1, 1, 3, 1e-3L), T, scaled("v' [dm3/kg]", 1e-3L), true, 0.03L * kPct,
+        {"SatPressure", fn(&S::SatPressure), T, scaled("p [bar]", 1e5L), true, 0.005L * kPct, Span::Thermodynamic},
+        {"SatTemperature", fn(&S::SatTemperature), P, T, false, 0.01L, Span::Pressure},
+        {"LiquidVolume", fn(&S::LiquidVolume), T, scaled("v' [dm3/kg]", 1e-3L), true, 0.03L * kPct,
          Span::Thermodynamic},
-        {"LiquidEnthalpy", lookup(1, 1, 4, 1e3L), T, scaled("h' [kJ/kg]", 1e3L), false, 100.0L, Span::Thermodynamic},
-        {"LiquidEntropy", lookup(1, 1, 5, 1e3L), T, scaled("s' [kJ/(kg K)]", 1e3L), false, 0.3L, Span::Thermodynamic},
-        {"VapourVolume", lookup(2, 1, 3, 1e-3L), T, scaled("v'' [dm3/kg]", 1e-3L), true, 0.03L * kPct,
+        {"LiquidEnthalpy", fn(&S::LiquidEnthalpy), T, scaled("h' [kJ/kg]", 1e3L), false, 100.0L, Span::Thermodynamic},
+        {"LiquidEntropy", fn(&S::LiquidEntropy), T, scaled("s' [kJ/(kg K)]", 1e3L), false, 0.3L, Span::Thermodynamic},
+        {"VapourVolume", fn(&S::VapourVolume), T, scaled("v'' [dm3/kg]", 1e-3L), true, 0.03L * kPct,
          Span::Thermodynamic},
-        {"VapourEnthalpy", lookup(2, 1, 4, 1e3L), T, scaled("h'' [kJ/kg]", 1e3L), false, 100.0L, Span::Thermodynamic},
-        {"VapourEntropy", lookup(2, 1, 5, 1e3L), T, scaled("s'' [kJ/(kg K)]", 1e3L), false, 0.3L,
+        {"VapourEnthalpy", fn(&S::VapourEnthalpy), T, scaled("h'' [kJ/kg]", 1e3L), false, 100.0L, Span::Thermodynamic},
+        {"VapourEntropy", fn(&S::VapourEntropy), T, scaled("s'' [kJ/(kg K)]", 1e3L), false, 0.3L,
          Span::Thermodynamic},
-        {"LatentHeat",
-         [&](long double x) { return t.Lookup(2, 1, 4, 1e3L, x) - t.Lookup(1, 1, 4, 1e3L, x); }, T,
+        {"LatentHeat", fn(&S::LatentHeat), T,
          [&](const Row& r) { return (r[ref.Col("h'' [kJ/kg]")] - r[ref.Col("h' [kJ/kg]")]) * 1e3L; }, false, 200.0L,
          Span::Thermodynamic},
-        // kJ/(kg·K), unscaled
-        {"LiquidCp", lookup(3, 1, 2, 1.0L), T, col("cp' [kJ/(kg K)]"), true, 0.005L * kPct, Span::Transport},
-        {"LiquidConductivity", lookup(3, 1, 3, 1.0L), T, col("lambda' [W/(m K)]"), true, 0.005L * kPct,
+        // kJ/(kg·K)
+        {"LiquidCp", fn(&S::LiquidCp), T, col("cp' [kJ/(kg K)]"), true, 0.005L * kPct, Span::Transport},
+        {"LiquidConductivity", fn(&S::LiquidConductivity), T, col("lambda' [W/(m K)]"), true, 0.005L * kPct,
          Span::Transport},
-        {"LiquidViscosity", lookup(3, 1, 4, 1e-6L), T, scaled("eta' [1e-6 Pa s]", 1e-6L), true, 0.005L * kPct,
+        {"LiquidViscosity", fn(&S::LiquidViscosity), T, scaled("eta' [1e-6 Pa s]", 1e-6L), true, 0.005L * kPct,
          Span::Transport},
-        {"LiquidKinViscosity", lookup(3, 1, 5, 1e-6L), T, scaled("nu' [1e-6 m2/s]", 1e-6L), true, 0.005L * kPct,
+        {"LiquidKinViscosity", fn(&S::LiquidKinViscosity), T, scaled("nu' [1e-6 m2/s]", 1e-6L), true,
+         0.005L * kPct, Span::Transport},
+        {"LiquidDiffusivity", fn(&S::LiquidDiffusivity), T, scaled("a' [1e-6 m2/s]", 1e-6L), true, 0.005L * kPct,
          Span::Transport},
-        {"LiquidDiffusivity", lookup(3, 1, 6, 1e-6L), T, scaled("a' [1e-6 m2/s]", 1e-6L), true, 0.005L * kPct,
-         Span::Transport},
-        {"LiquidSurfaceTension", lookup(3, 1, 8, 1e-3L), T, scaled("sigma [1e-3 N/m]", 1e-3L), true, 0.005L * kPct,
-         Span::Transport},
+        {"LiquidSurfaceTension", fn(&S::LiquidSurfaceTension), T, scaled("sigma [1e-3 N/m]", 1e-3L), true,
+         0.005L * kPct, Span::Transport},
         // Prandtl number / 1000, from the conductivity, viscosity and cp of
         // table 3 and the liquid volume of table 1: four errors add up.
-        {"LiquidPrandtl",
-         [&](long double x) {
-             const long double rho = 1.0L / t.Lookup(1, 1, 3, 1e-3L, x);
-             const long double diffusivityCalc = t.Lookup(3, 1, 3, 1.0L, x) / (rho * t.Lookup(3, 1, 2, 1.0L, x));
-             return t.Lookup(3, 1, 5, 1e-6L, x) / diffusivityCalc;
-         },
-         T, scaled("Pr' [-]", 1e-3L), true, 0.045L * kPct, Span::Transport},
-        {"VapourCp", lookup(4, 1, 2, 1e3L), T, scaled("cp'' [kJ/(kg K)]", 1e3L), true, 0.005L * kPct, Span::Transport},
-        {"VapourCv", lookup(4, 1, 3, 1e3L), T, scaled("cv'' [kJ/(kg K)]", 1e3L), true, 0.005L * kPct, Span::Transport},
-        {"VapourCpCvRatio", lookup(4, 1, 4, 1.0L), T, col("cp''/cv'' [-]"), true, 0.005L * kPct, Span::Transport},
-        {"VapourIsentropicExponent", lookup(4, 1, 5, 1.0L), T, col("kappa'' = w''^2 rho''/p [-]"), true,
+        {"LiquidPrandtl", fn(&S::LiquidPrandtl), T, scaled("Pr' [-]", 1e-3L), true, 0.045L * kPct, Span::Transport},
+        {"VapourCp", fn(&S::VapourCp), T, scaled("cp'' [kJ/(kg K)]", 1e3L), true, 0.005L * kPct, Span::Transport},
+        {"VapourCv", fn(&S::VapourCv), T, scaled("cv'' [kJ/(kg K)]", 1e3L), true, 0.005L * kPct, Span::Transport},
+        {"VapourCpCvRatio", fn(&S::VapourCpCvRatio), T, col("cp''/cv'' [-]"), true, 0.005L * kPct, Span::Transport},
+        {"VapourIsentropicExponent", fn(&S::VapourIsentropicExponent), T, col("kappa'' = w''^2 rho''/p [-]"), true,
          0.005L * kPct, Span::Transport},
-        {"VapourSoundSpeed", lookup(4, 1, 6, 1.0L), T, col("w'' [m/s]"), true, 0.005L * kPct, Span::Transport},
-        {"VapourConductivity", lookup(4, 1, 7, 1e-3L), T, scaled("lambda'' [1e-3 W/(m K)]", 1e-3L), true,
+        {"VapourSoundSpeed", fn(&S::VapourSoundSpeed), T, col("w'' [m/s]"), true, 0.005L * kPct, Span::Transport},
+        {"VapourConductivity", fn(&S::VapourConductivity), T, scaled("lambda'' [1e-3 W/(m K)]", 1e-3L), true,
          0.005L * kPct, Span::Transport},
-        {"VapourViscosity", lookup(4, 1, 8, 1e-6L), T, scaled("eta'' [1e-6 Pa s]", 1e-6L), true, 0.005L * kPct,
+        {"VapourViscosity", fn(&S::VapourViscosity), T, scaled("eta'' [1e-6 Pa s]", 1e-6L), true, 0.005L * kPct,
          Span::Transport},
-        {"VapourKinViscosity", lookup(4, 1, 9, 1e-6L), T, scaled("nu'' [1e-6 m2/s]", 1e-6L), true, 0.005L * kPct,
-         Span::Transport},
+        {"VapourKinViscosity", fn(&S::VapourKinViscosity), T, scaled("nu'' [1e-6 m2/s]", 1e-6L), true,
+         0.005L * kPct, Span::Transport},
         // in 10⁻³ m²/s
-        {"VapourDiffusivity", lookup(4, 1, 10, 1e-3L), T, scaled("a'' [1e-6 m2/s]", 1e-3L), true, 0.005L * kPct,
+        {"VapourDiffusivity", fn(&S::VapourDiffusivity), T, scaled("a'' [1e-6 m2/s]", 1e-3L), true, 0.005L * kPct,
          Span::Transport},
-        {"VapourPrandtl", lookup(4, 1, 11, 1.0L), T, col("Pr'' [-]"), true, 0.005L * kPct, Span::Transport},
+        {"VapourPrandtl", fn(&S::VapourPrandtl), T, col("Pr'' [-]"), true, 0.005L * kPct, Span::Transport},
     };
     for (const Case& c : cases) {
         long double worst = 0.0L, worstAt = 0.0L;
