@@ -1,6 +1,7 @@
 #include "superheated/superheated.h"
 
 #include <cmath>
+#include <limits>
 
 namespace r717 {
 
@@ -15,11 +16,16 @@ double SqrtOf(double x) { return std::sqrt(x); }
 double ToDouble(Real x) { return static_cast<double>(x.value()); }
 double ToDouble(double x) { return x; }
 
+// Rounding of one extended-precision operation (2^-63), and how many of them
+// a correction may carry and still count as noise.
+constexpr long double kExtendedEpsilon = std::numeric_limits<long double>::epsilon();
+constexpr long double kNoiseUlps = 4;
+
 // Bairstow's method; W is the type of the working values (trial factor,
 // recurrences, corrections). The working coefficients are doubles.
 template <typename W>
 RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold, W correctionThreshold,
-                      RootList& roots) {
+                      W startP, W startQ, RootList& roots) {
     RootsOutcome out;
     if (n < 1 || n > kMaxPolynomialDegree || maxIterations < 1 || !(correctionThreshold > W(0)) ||
         !(zeroThreshold > W(0))) {
@@ -31,8 +37,8 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
     double w[kMaxPolynomialDegree + 1];
     for (int k = 0; k <= n; ++k) w[k] = a[n - k];
 
-    W p = W(-1);
-    W q = W(-1);
+    W p = startP;
+    W q = startQ;
     int j = 0;  // index of the next free slot
     int m = n;
 
@@ -53,6 +59,10 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
 
     W beta[kMaxPolynomialDegree + 1];
     W gamma[kMaxPolynomialDegree + 1];
+    // Running bound of the magnitudes that enter each beta: beta_k carries a
+    // rounding error of a few extended ulps of bound_k.
+    W bound[kMaxPolynomialDegree + 1];
+    const W noise = W(kNoiseUlps * kExtendedEpsilon);
     for (;;) {
         if (m == 1) {
             roots[j] = {ToDouble(-W(w[1]) / W(w[0])), 0.0};
@@ -80,9 +90,12 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
             beta[1] = W(w[1]) - p * W(w[0]);
             gamma[0] = W(0);
             gamma[1] = W(0);
+            bound[0] = AbsOf(W(w[0]));
+            bound[1] = AbsOf(W(w[1])) + AbsOf(p) * bound[0];
             for (int k = 2; k <= m; ++k) {
                 beta[k] = W(w[k]) - p * beta[k - 1] - q * beta[k - 2];
                 gamma[k] = beta[k - 2] - p * gamma[k - 1] - q * gamma[k - 2];
+                bound[k] = AbsOf(W(w[k])) + AbsOf(p) * bound[k - 1] + AbsOf(q) * bound[k - 2];
             }
             if (AbsOf(beta[m - 1]) + AbsOf(beta[m]) < zeroThreshold) break;  // divides exactly
 
@@ -96,7 +109,16 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
             const W dq = (K * beta[m - 1] + gamma[m] * beta[m]) / D;
             const W adp = AbsOf(dp);
             const W adq = AbsOf(dq);
-            if (adp > correctionThreshold || adq > correctionThreshold || (adp < lastDp && adq < lastDq)) {
+            // A correction counts as large only above the threshold and above
+            // the rounding noise it carries from the remainder: where the
+            // noise exceeds the threshold, the corrections would cycle on it
+            // and never meet the threshold. The noise is estimated with the
+            // extended epsilon in either working precision.
+            const W bp = noise * (AbsOf(gamma[m]) * bound[m - 1] + AbsOf(gamma[m - 1]) * bound[m]) / AbsOf(D);
+            const W bq = noise * (AbsOf(K) * bound[m - 1] + AbsOf(gamma[m]) * bound[m]) / AbsOf(D);
+            const W limitP = bp > correctionThreshold ? bp : correctionThreshold;
+            const W limitQ = bq > correctionThreshold ? bq : correctionThreshold;
+            if (adp > limitP || adq > limitQ || (adp < lastDp && adq < lastDq)) {
                 p = p + dp;
                 q = q + dq;
                 lastDp = adp;
@@ -120,13 +142,15 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
 }  // namespace
 
 RootsOutcome PolynomialRoots(int n, const double* a, int maxIterations, long double zeroThreshold,
-                             long double correctionThreshold, RootList& roots) {
-    return Bairstow<Real>(n, a, maxIterations, Real(zeroThreshold), Real(correctionThreshold), roots);
+                             long double correctionThreshold, RootList& roots, long double startP,
+                             long double startQ) {
+    return Bairstow<Real>(n, a, maxIterations, Real(zeroThreshold), Real(correctionThreshold), Real(startP),
+                          Real(startQ), roots);
 }
 
 RootsOutcome PolynomialRootsInDouble(int n, const double* a, int maxIterations, double zeroThreshold,
                                      double correctionThreshold, RootList& roots) {
-    return Bairstow<double>(n, a, maxIterations, zeroThreshold, correctionThreshold, roots);
+    return Bairstow<double>(n, a, maxIterations, zeroThreshold, correctionThreshold, -1.0, -1.0, roots);
 }
 
 double SelectVapourRoot(const RootList& roots) {
@@ -174,8 +198,17 @@ Real SuperheatedVapour::Density(Real T, Real p) {
     const Real tau = T / kCriticalTemperature;
     const Real pi = p * kReducedPressureFactor;
     const std::array<double, 9> s = EosPolynomial(tau, pi);
-    lastSolve_ = PolynomialRoots(8, s.data(), kDensityIterationLimit, kDensityZeroThreshold,
-                                 kDensityCorrectionThreshold, roots_);
+    // The refinement from x² − x − 1 wanders without converging at about two
+    // states in a hundred of the vapour region; from one of the other start
+    // factors it then converges. Every solve finds all eight roots, so the
+    // start does not change which root is selected.
+    for (std::size_t i = 0; i < kDensityStartFactors.size(); ++i) {
+        lastStart_ = static_cast<int>(i);
+        lastSolve_ = PolynomialRoots(8, s.data(), kDensityIterationLimit, kDensityZeroThreshold,
+                                     kDensityCorrectionThreshold, roots_, kDensityStartFactors[i].p,
+                                     kDensityStartFactors[i].q);
+        if (lastSolve_.status == 0) break;
+    }
     // Slots a failed solve did not reach hold nothing of this state.
     if (lastSolve_.status != 0) throw CalcError(kDensityNotFound);
     return Real(SelectVapourRoot(roots_)) * kCriticalDensity;

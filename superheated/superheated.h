@@ -83,22 +83,30 @@ struct RootsOutcome {
 // Roots of a_0 + a_1·x + … + a_n·xⁿ (n ≤ 8) into slots 1 … n of `roots`.
 // The trial factor, recurrences and corrections are worked in extended
 // precision (the correction threshold of 1e-17 is out of reach in double);
-// the coefficients and the roots are held as doubles. A factor x² + p·x + q
-// is refined until its corrections fall below correctionThreshold and stop
-// shrinking, until it divides exactly (remainder below zeroThreshold), or
-// until maxIterations refinements have been spent in the whole call; it is
-// then split off and the next factor starts from the same p and q.
+// the coefficients and the roots are held as doubles. The first trial factor
+// is x² + startP·x + startQ. A factor x² + p·x + q is refined until its
+// corrections fall below correctionThreshold and stop shrinking, until it
+// divides exactly (remainder below zeroThreshold), or until maxIterations
+// refinements have been spent in the whole call; it is then split off and
+// the next factor starts from the same p and q.
+//
+// Where the rounding noise of a correction, estimated from the magnitudes
+// that enter the remainder (a few ulps of extended precision), lies above
+// correctionThreshold, a correction counts as small when it lies below that
+// noise instead: refining further would only cycle on the noise.
 //
 // Status 1 (n outside 1 … 8, maxIterations < 1, a threshold ≤ 0) writes no
 // slot; with status 2 or 3 the slots of the factors not reached keep what
 // they held. A zero leading coefficient met when the remaining degree is 1
 // or 2 is a division by zero (ArithmeticError).
 RootsOutcome PolynomialRoots(int n, const double* a, int maxIterations, long double zeroThreshold,
-                             long double correctionThreshold, RootList& roots);
+                             long double correctionThreshold, RootList& roots, long double startP = -1,
+                             long double startQ = -1);
 
-// The same refinement with every working value in double precision. Exists
-// to show that the extended working precision is needed: it is not used by
-// the model.
+// The same refinement from x² − x − 1 with every working value in double
+// precision (the noise estimate still uses the extended epsilon). Exists to
+// show that the extended working precision is needed: it is not used by the
+// model.
 RootsOutcome PolynomialRootsInDouble(int n, const double* a, int maxIterations, double zeroThreshold,
                                      double correctionThreshold, RootList& roots);
 
@@ -110,6 +118,14 @@ double SelectVapourRoot(const RootList& roots);
 inline constexpr int kDensityIterationLimit = 200;
 inline constexpr long double kDensityZeroThreshold = 1e-20L;
 inline constexpr long double kDensityCorrectionThreshold = 1e-17L;
+
+// Start factors x² + p·x + q of the density solve, tried in this order until
+// one solve succeeds.
+struct StartFactor {
+    long double p;
+    long double q;
+};
+inline constexpr std::array<StartFactor, 4> kDensityStartFactors{{{-1, -1}, {2, 1}, {-2, 1}, {1, 1}}};
 
 // The text of the error raised when the density solve fails.
 inline constexpr const char* kDensityNotFound =
@@ -141,7 +157,8 @@ Real EntropyAt(Real T, Real tau, Real delta);
 class SuperheatedVapour {
 public:
     // Density from temperature and pressure. Throws CalcError
-    // (kDensityNotFound) when the root finder does not succeed.
+    // (kDensityNotFound) when the root finder succeeds from none of the
+    // start factors.
     Real Density(Real T, Real p);
     // Internal energy from temperature and density.
     Real Energy(Real T, Real rho);
@@ -157,8 +174,10 @@ public:
     double ReducedPressure() const { return pi_; }
     double ReducedDensity() const { return delta_; }
     const RootList& Roots() const { return roots_; }
-    // Status and iteration count of the latest density solve.
+    // Status and iteration count of the latest density solve (of its last
+    // attempt), and the index in kDensityStartFactors of that attempt.
     RootsOutcome LastSolve() const { return lastSolve_; }
+    int LastStart() const { return lastStart_; }
 
 private:
     double tau_ = 0.0;
@@ -166,6 +185,7 @@ private:
     double delta_ = 0.0;
     RootList roots_{};
     RootsOutcome lastSolve_{};
+    int lastStart_ = 0;
 };
 
 // The four properties, each evaluated on a fresh model.

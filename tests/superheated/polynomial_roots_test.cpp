@@ -172,5 +172,45 @@ TEST(PolynomialRoots, IterationLimitCountsOverTheWholeCall) {
     }
 }
 
+// At 25 °C and 8 bar the corrections of the first factor settle at about
+// 1e-17, the rounding noise of the remainder, and a threshold of 1e-17 alone
+// would let them cycle there until the iteration limit (as it did before
+// the noise estimate). Judged against their noise they stop, and the solve
+// succeeds with the same roots as at a coarser threshold.
+TEST(PolynomialRoots, CorrectionsAtTheRoundingNoiseCountAsConverged) {
+    const std::array<double, 9> s = EosPolynomial(298.15L / kCriticalTemperature, 8e5L * kReducedPressureFactor);
+    RootList roots{};
+    const RootsOutcome out = PolynomialRoots(8, s.data(), 200, 1e-20L, 1e-17L, roots);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_LT(out.iterations, 80);
+
+    RootList coarse{};
+    ASSERT_EQ(PolynomialRoots(8, s.data(), 200, 1e-20L, 1e-12L, coarse).status, 0);
+    EXPECT_NEAR(SelectVapourRoot(roots), SelectVapourRoot(coarse), 1e-15);
+}
+
+// The start factor is the caller's: every start that converges finds the
+// same roots.
+TEST(PolynomialRoots, StartFactor) {
+    const std::array<double, 9> s = EosPolynomial(283.15L / kCriticalTemperature, 1e5L * kReducedPressureFactor);
+    RootList standard{};
+    ASSERT_EQ(PolynomialRoots(8, s.data(), 200, 1e-20L, 1e-17L, standard).status, 0);
+    for (const StartFactor& start : kDensityStartFactors) {
+        RootList roots{};
+        ASSERT_EQ(PolynomialRoots(8, s.data(), 200, 1e-20L, 1e-17L, roots, start.p, start.q).status, 0) << start.p;
+        EXPECT_NEAR(SelectVapourRoot(roots), SelectVapourRoot(standard), 1e-12 * SelectVapourRoot(standard))
+            << start.p;
+        std::vector<std::complex<double>> a, b;
+        for (int i = 0; i < 8; ++i) {
+            a.emplace_back(roots[i].re, roots[i].im);
+            b.emplace_back(standard[i].re, standard[i].im);
+        }
+        auto order = [](auto x, auto y) { return x.real() != y.real() ? x.real() < y.real() : x.imag() < y.imag(); };
+        std::sort(a.begin(), a.end(), order);
+        std::sort(b.begin(), b.end(), order);
+        for (int i = 0; i < 8; ++i) EXPECT_LT(std::abs(a[i] - b[i]), 1e-9) << start.p << " root " << i;
+    }
+}
+
 }  // namespace
 }  // namespace r717

@@ -89,14 +89,16 @@ std::string StateName(const ::testing::TestParamInfo<ReferenceState>& info) {
 INSTANTIATE_TEST_SUITE_P(Superheated, ReferenceStateTest, ::testing::ValuesIn(kReferenceStates), StateName);
 
 // A solve that does not succeed raises a clear error; it never returns a
-// density picked from root slots of another state. At 1 K and 1 bar the
-// refinement wanders without converging.
+// density picked from root slots of another state. Far outside the vapour
+// region (0.647 K, 6.1e12 Pa) the refinement wanders without converging from
+// every start factor.
 TEST(SuperheatedDensity, FailedRootSolveIsAnError) {
+    const Real T = 0.64728429569035351L, p = 6085660936928.708L;
     SuperheatedVapour model;
     const Real before = model.Density(283.15L, 1e5L);
     EXPECT_GT(before.value(), 0.0L);
     try {
-        model.Density(1, 1e5L);
+        model.Density(T, p);
         FAIL() << "no error";
     } catch (const ArithmeticError&) {
         FAIL() << "not an arithmetic fault";
@@ -105,7 +107,27 @@ TEST(SuperheatedDensity, FailedRootSolveIsAnError) {
     }
     EXPECT_EQ(model.LastSolve().status, 3);
     EXPECT_EQ(model.LastSolve().iterations, kDensityIterationLimit);
-    EXPECT_THROW(SuperheatedDensity(1, 1e5L), CalcError);
+    EXPECT_EQ(model.LastStart(), static_cast<int>(kDensityStartFactors.size()) - 1);
+    EXPECT_THROW(SuperheatedDensity(T, p), CalcError);
+}
+
+// At 109 °C and 1 bar the refinement from x² − x − 1 wanders for all its
+// 200 iterations; the next start factor finds the roots, and the density is
+// that of a nearly ideal gas (p/(ρ·R·T) a little below 1).
+TEST(SuperheatedDensity, AnotherStartFactorWhenTheFirstDoesNotConverge) {
+    const Real T = 382.15L, p = 1e5L;
+    const std::array<double, 9> s = EosPolynomial(T / kCriticalTemperature, p * kReducedPressureFactor);
+    RootList roots{};
+    const RootsOutcome first = PolynomialRoots(8, s.data(), 200, 1e-20L, 1e-17L, roots);
+    EXPECT_EQ(first.status, 3);
+
+    SuperheatedVapour model;
+    const Real rho = model.Density(T, p);
+    EXPECT_EQ(model.LastSolve().status, 0);
+    EXPECT_GT(model.LastStart(), 0);
+    const long double z = (p / (rho * kGasConstant * T)).value();
+    EXPECT_GT(z, 0.99L);
+    EXPECT_LT(z, 1.0L);
 }
 
 // At 10 °C and 1 bar the equation of state has two real roots in (0, 1);
