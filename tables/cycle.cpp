@@ -57,4 +57,46 @@ DischargeState SolveDischargeState(const SuctionState& suction, Real pk) {
     return out;
 }
 
+CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const CycleSink& sink,
+                         const DischargeSolver& solve) {
+    CycleResult r;
+    r.p0 = sat.SatPressure(in.t0);
+    r.pk = sat.SatPressure(in.tk);
+    r.T1 = in.t0 + in.superheat + 273.15L;
+    r.t3 = in.tk - in.subcooling;
+    r.suction = ComputeSuctionState(r.T1, r.p0);
+    r.hLiquid0 = sat.LiquidEnthalpy(in.t0);
+    r.discharge = solve(r.suction, r.pk);
+    if (r.discharge.outcome.status != 0) return r;
+    r.dischargeFound = true;
+
+    auto put = [&](CycleQuantity q, Real value) {
+        r.values[static_cast<std::size_t>(q)] = value;
+        r.computed = static_cast<int>(q) + 1;
+        if (sink) sink(q, value);
+        return value;
+    };
+    using Q = CycleQuantity;
+    put(Q::EvaporatingPressure, r.p0);
+    put(Q::CondensingPressure, r.pk);
+    const Real v1 = put(Q::SuctionVolume, r.suction.v);
+    put(Q::DischargeTemperature, r.discharge.T - 273.15L);
+    const Real h1 = put(Q::H1, r.suction.h);
+    const Real h2 = put(Q::H2, r.discharge.h);
+    const Real h3 = put(Q::H3, sat.LiquidEnthalpy(r.t3));
+    const Real h4 = put(Q::H4, h3);  // throttling keeps the enthalpy
+    put(Q::Quality4, (h4 - r.hLiquid0) / sat.LatentHeat(in.t0));
+    const Real q0 = put(Q::RefrigeratingEffect, h1 - h4);
+    const Real qk = put(Q::CondenserEffect, h2 - h3);
+    const Real l = put(Q::CompressionWork, h2 - h1);
+    const Real m = put(Q::MassFlow, in.capacity / q0);
+    // The compressor displaces the suction volume flow divided by λ.
+    const Real V = put(Q::VolumeFlow, m * v1 / in.deliveryRatio);
+    put(Q::VolumeFlowPerHour, V * 3600);
+    const Real N = put(Q::Power, m * l);
+    put(Q::CondenserDuty, m * qk);
+    put(Q::Cop, in.capacity / N);
+    return r;
+}
+
 }  // namespace r717

@@ -2,11 +2,16 @@
 // from the superheated vapour model, and the discharge state of isentropic
 // compression, found by solving two equations in the reduced variables.
 //
-// Saturation properties are not computed here: the caller passes the
-// saturation pressures it obtained from the property functions.
+// The suction and discharge states take the saturation pressures from the
+// caller; ComputeCycle, the whole cycle, reads the saturation properties
+// it needs from a SatProperties.
 #pragma once
 
+#include <array>
+#include <functional>
+
 #include "common/real.h"
+#include "common/sat_properties.h"
 #include "tables/solver.h"
 
 namespace r717 {
@@ -72,5 +77,77 @@ struct DischargeState {
 // the caller reports it. Arithmetic faults of the residuals during the
 // solve are raised.
 DischargeState SolveDischargeState(const SuctionState& suction, Real pk);
+
+// The discharge solve as the cycle calls it; tests hand in their own.
+using DischargeSolver = std::function<DischargeState(const SuctionState& suction, Real pk)>;
+
+// ---------------------------------------------------------------------------
+// The theoretical single-stage cycle: 1 superheated vapour at the compressor
+// inlet (evaporating pressure, t1 = t0 + superheat), 2 the vapour at the
+// outlet (condensing pressure, the entropy of 1), 3 the subcooled liquid
+// before the expansion valve, 4 the wet vapour after it (the enthalpy of 3).
+
+struct CycleInputs {
+    Real t0;             // evaporating temperature, °C
+    Real tk;             // condensing temperature, °C
+    Real superheat;      // K
+    Real subcooling;     // K
+    Real capacity;       // refrigerating capacity Q0, W
+    Real deliveryRatio;  // λ of the compressor, 0 < λ < 1
+};
+
+// The results in the order they are computed and shown.
+enum class CycleQuantity {
+    EvaporatingPressure,   // p0, Pa
+    CondensingPressure,    // pk, Pa
+    SuctionVolume,         // v1, m³/kg
+    DischargeTemperature,  // t2, °C
+    H1,                    // J/kg
+    H2,
+    H3,
+    H4,
+    Quality4,              // x4
+    RefrigeratingEffect,   // q0 = h1 − h4, J/kg
+    CondenserEffect,       // qk = h2 − h3, J/kg
+    CompressionWork,       // l = h2 − h1, J/kg
+    MassFlow,              // m = Q0/q0, kg/s
+    VolumeFlow,            // V = m·v1/λ, m³/s
+    VolumeFlowPerHour,     // V·3600, m³/h
+    Power,                 // N = m·l, W
+    CondenserDuty,         // Qk = m·qk, W
+    Cop,                   // Q0/N
+};
+inline constexpr int kCycleQuantities = 18;
+
+struct CycleResult {
+    Real p0, pk;       // Pa
+    Real T1;           // K
+    Real t3;           // °C
+    Real hLiquid0;     // saturated liquid at t0, J/kg
+    SuctionState suction;
+    DischargeState discharge;
+    // False when the discharge solve ended with status 2 or 3: nothing from
+    // there on is computed.
+    bool dischargeFound = false;
+    // The results by CycleQuantity; `computed` of them, from the first.
+    std::array<Real, kCycleQuantities> values{};
+    int computed = 0;
+
+    Real operator[](CycleQuantity q) const { return values[static_cast<std::size_t>(q)]; }
+};
+
+// Receives each result as soon as it is computed, in the order of
+// CycleQuantity.
+using CycleSink = std::function<void(CycleQuantity quantity, Real value)>;
+
+// One cycle. Saturation pressures of t0 and tk, the suction state, the
+// saturated-liquid enthalpy at t0 and the discharge solve come first; when
+// the solve does not converge the result says so and nothing else is
+// computed. The results follow one by one, each handed to `sink`. Errors
+// (a temperature outside the saturation tables, a density that cannot be
+// found, q0 = 0 or N = 0) are raised where they occur: the results handed
+// out before stay valid. The three input checks are the caller's.
+CycleResult ComputeCycle(const CycleInputs& inputs, const SatProperties& properties, const CycleSink& sink = {},
+                         const DischargeSolver& solve = SolveDischargeState);
 
 }  // namespace r717

@@ -1,0 +1,94 @@
+#include "tables/cycle_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace r717 {
+
+namespace {
+constexpr std::size_t kHead = 6;  // p0, pk, h1 … h4
+constexpr int kDomeSteps = 60;
+}  // namespace
+
+CycleDiagram MakeCycleDiagram(const CycleResult& cycle, const SatProperties& properties) {
+    CycleDiagram d;
+    d.p0 = cycle.p0.value();
+    d.pk = cycle.pk.value();
+    d.h1 = cycle[CycleQuantity::H1].value();
+    d.h2 = cycle[CycleQuantity::H2].value();
+    d.h3 = cycle[CycleQuantity::H3].value();
+    d.h4 = cycle[CycleQuantity::H4].value();
+
+    // Temperatures both thermodynamic tables hold (rows 1 … 42).
+    const SatTables& tables = properties.Tables();
+    const int last = SatProperties::kLookupRows;
+    const long double tLow = std::max(tables.Cell(1, 1, 1), tables.Cell(2, 1, 1));
+    const long double tHigh = std::min(tables.Cell(1, 1, last), tables.Cell(2, 1, last));
+    if (!(tHigh > tLow)) return d;
+    for (int i = 0; i <= kDomeSteps; ++i) {
+        // Denser towards the top, where the dome closes.
+        const long double f = static_cast<long double>(i) / kDomeSteps;
+        const long double t = tLow + (tHigh - tLow) * (1 - (1 - f) * (1 - f));
+        try {
+            d.dome.push_back({properties.SatPressure(t).value(), properties.LiquidEnthalpy(t).value(),
+                              properties.VapourEnthalpy(t).value()});
+        } catch (const CalcError&) {
+            // A gap in the dome; the cycle itself is computed.
+        }
+    }
+    return d;
+}
+
+std::vector<long double> PackCycleDiagram(const CycleDiagram& d) {
+    std::vector<long double> data{d.p0, d.pk, d.h1, d.h2, d.h3, d.h4};
+    data.reserve(kHead + 3 * d.dome.size());
+    for (const DomePoint& point : d.dome) {
+        data.push_back(point.p);
+        data.push_back(point.hLiquid);
+        data.push_back(point.hVapour);
+    }
+    return data;
+}
+
+std::optional<CycleDiagram> UnpackCycleDiagram(const std::vector<long double>& data) {
+    if (data.size() < kHead || (data.size() - kHead) % 3 != 0) return std::nullopt;
+    for (long double v : data)
+        if (!std::isfinite(v)) return std::nullopt;
+    CycleDiagram d{data[0], data[1], data[2], data[3], data[4], data[5], {}};
+    if (!(d.p0 > 0) || !(d.pk > 0)) return std::nullopt;
+    for (std::size_t i = kHead; i < data.size(); i += 3) {
+        if (data[i] > 0) d.dome.push_back({data[i], data[i + 1], data[i + 2]});
+    }
+    return d;
+}
+
+DiagramAxes ChooseAxes(const CycleDiagram& d) {
+    DiagramAxes a;
+    const long double pLow = std::min(d.p0, d.pk), pHigh = std::max(d.p0, d.pk);
+    a.pMin = pLow / 2.5L;
+    a.pMax = pHigh * 2.5L;
+    if (!d.dome.empty()) a.pMax = std::max(a.pMax, d.dome.back().p * 1.25L);
+
+    long double hLow = std::min({d.h1, d.h2, d.h3, d.h4});
+    long double hHigh = std::max({d.h1, d.h2, d.h3, d.h4});
+    for (const DomePoint& point : d.dome) {
+        if (point.p < a.pMin || point.p > a.pMax) continue;
+        hLow = std::min(hLow, point.hLiquid);
+        hHigh = std::max(hHigh, point.hVapour);
+    }
+    long double span = hHigh - hLow;
+    if (!(span > 0)) span = std::max(std::fabs(hHigh), 1.0L);
+    a.hMin = hLow - 0.08L * span;
+    a.hMax = hHigh + 0.08L * span;
+    return a;
+}
+
+double EnthalpyFraction(const DiagramAxes& a, long double h) {
+    return static_cast<double>((h - a.hMin) / (a.hMax - a.hMin));
+}
+
+double PressureFraction(const DiagramAxes& a, long double p) {
+    return static_cast<double>(std::log(p / a.pMin) / std::log(a.pMax / a.pMin));
+}
+
+}  // namespace r717

@@ -1,0 +1,57 @@
+// The pressure–enthalpy diagram of one computed cycle: what the cycle
+// window hands to its diagram picture, and the scale the picture draws it
+// to. Plain C++; the picture itself is drawn with Qt (tables/ui).
+//
+// The numbers travel as one list of long doubles:
+//   p0, pk, h1, h2, h3, h4, then p, h′, h″ of each dome point
+// (Pa and J/kg), the dome points by rising saturation temperature.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "common/sat_properties.h"
+#include "tables/cycle.h"
+
+namespace r717 {
+
+// One temperature of the saturation dome.
+struct DomePoint {
+    long double p;        // saturation pressure, Pa
+    long double hLiquid;  // h′, J/kg
+    long double hVapour;  // h″, J/kg
+};
+
+struct CycleDiagram {
+    long double p0 = 0, pk = 0;                  // Pa
+    long double h1 = 0, h2 = 0, h3 = 0, h4 = 0;  // J/kg
+    std::vector<DomePoint> dome;
+};
+
+// The diagram of a cycle whose discharge state was found (at least the four
+// enthalpies computed), with the dome from the lowest to the highest
+// temperature that both thermodynamic tables hold. Dome temperatures whose
+// lookups fail are left out.
+CycleDiagram MakeCycleDiagram(const CycleResult& cycle, const SatProperties& properties);
+
+std::vector<long double> PackCycleDiagram(const CycleDiagram& diagram);
+// The diagram of a packed list; nothing for an empty list (the picture then
+// shows its schematic) or for a list of another shape.
+std::optional<CycleDiagram> UnpackCycleDiagram(const std::vector<long double>& data);
+
+// The ranges of the axes: enthalpy linear, pressure logarithmic. They hold
+// the four points with a margin, a pressure range of at least a factor 2.5
+// below and above the cycle's pressures, up to the top of the dome when the
+// dome is known, and the part of the dome within that pressure range.
+struct DiagramAxes {
+    long double hMin, hMax;  // J/kg
+    long double pMin, pMax;  // Pa
+};
+DiagramAxes ChooseAxes(const CycleDiagram& diagram);
+
+// Where a value lies along its axis, 0 at the minimum and 1 at the maximum
+// (pressure on a logarithmic scale).
+double EnthalpyFraction(const DiagramAxes& axes, long double h);
+double PressureFraction(const DiagramAxes& axes, long double p);
+
+}  // namespace r717

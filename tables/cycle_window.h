@@ -1,0 +1,30 @@
+// The theoretical single-stage cycle window (TForm6): saturation pressures,
+// the four state enthalpies, the discharge temperature of isentropic
+// compression, capacities, flows, driving power and COP, with the circuit
+// sketch and the pressure–enthalpy diagram of the cycle. Plain C++: a
+// window description for the frame's calculation window; the handler reads
+// the saturation properties from the object the caller passes, which must
+// outlive the window.
+#pragma once
+
+#include "common/calc.h"
+#include "common/sat_properties.h"
+#include "tables/cycle.h"
+
+namespace r717::tables {
+
+inline constexpr const char* kCycleOutOfRange = "Wartość poza zakresem";
+// Shown instead of results when the discharge state is not found.
+inline constexpr const char* kDischargeNotFound =
+    "Nie udało się wyznaczyć stanu pary za sprężarką (układ równań nie został rozwiązany)";
+
+// Identifiers of the two drawings (common/ui/picture.h).
+inline constexpr const char* kCircuitPicture = "cycle_circuit";
+inline constexpr const char* kDiagramPicture = "cycle_ph";
+
+// "Teoretyczny obieg jednostopniowy".
+WindowSpec MakeCycleWindow(const SatProperties& properties);
+// The same window with the discharge solve replaced (for tests).
+WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver solve);
+
+}  // namespace r717::tables
