@@ -10,6 +10,8 @@ namespace {
 // Helpers that let the refinement run on the checked extended type or on
 // plain doubles.
 Real AbsOf(Real x) { return Abs(x); }
+long double Raw(Real x) { return x.value(); }
+long double Raw(double x) { return x; }
 double AbsOf(double x) { return std::fabs(x); }
 Real SqrtOf(Real x) { return Sqrt(x); }
 double SqrtOf(double x) { return std::sqrt(x); }
@@ -60,9 +62,9 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
     W beta[kMaxPolynomialDegree + 1];
     W gamma[kMaxPolynomialDegree + 1];
     // Running bound of the magnitudes that enter each beta: beta_k carries a
-    // rounding error of a few extended ulps of bound_k.
-    W bound[kMaxPolynomialDegree + 1];
-    const W noise = W(kNoiseUlps * kExtendedEpsilon);
+    // rounding error of a few extended ulps of bound_k. An estimate, kept in
+    // plain extended precision whatever W is.
+    long double bound[kMaxPolynomialDegree + 1];
     for (;;) {
         if (m == 1) {
             roots[j] = {ToDouble(-W(w[1]) / W(w[0])), 0.0};
@@ -90,12 +92,13 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
             beta[1] = W(w[1]) - p * W(w[0]);
             gamma[0] = W(0);
             gamma[1] = W(0);
-            bound[0] = AbsOf(W(w[0]));
-            bound[1] = AbsOf(W(w[1])) + AbsOf(p) * bound[0];
+            const long double ap = std::fabs(Raw(p)), aq = std::fabs(Raw(q));
+            bound[0] = std::fabs(w[0]);
+            bound[1] = std::fabs(w[1]) + ap * bound[0];
             for (int k = 2; k <= m; ++k) {
                 beta[k] = W(w[k]) - p * beta[k - 1] - q * beta[k - 2];
                 gamma[k] = beta[k - 2] - p * gamma[k - 1] - q * gamma[k - 2];
-                bound[k] = AbsOf(W(w[k])) + AbsOf(p) * bound[k - 1] + AbsOf(q) * bound[k - 2];
+                bound[k] = std::fabs(w[k]) + ap * bound[k - 1] + aq * bound[k - 2];
             }
             if (AbsOf(beta[m - 1]) + AbsOf(beta[m]) < zeroThreshold) break;  // divides exactly
 
@@ -114,11 +117,21 @@ RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold
             // noise exceeds the threshold, the corrections would cycle on it
             // and never meet the threshold. The noise is estimated with the
             // extended epsilon in either working precision.
-            const W bp = noise * (AbsOf(gamma[m]) * bound[m - 1] + AbsOf(gamma[m - 1]) * bound[m]) / AbsOf(D);
-            const W bq = noise * (AbsOf(K) * bound[m - 1] + AbsOf(gamma[m]) * bound[m]) / AbsOf(D);
-            const W limitP = bp > correctionThreshold ? bp : correctionThreshold;
-            const W limitQ = bq > correctionThreshold ? bq : correctionThreshold;
-            if (adp > limitP || adq > limitQ || (adp < lastDp && adq < lastDq)) {
+            bool largeP = adp > correctionThreshold;
+            bool largeQ = adq > correctionThreshold;
+            if (largeP || largeQ) {
+                const long double scale = kNoiseUlps * kExtendedEpsilon / std::fabs(Raw(D));
+                const long double gm = std::fabs(Raw(gamma[m])), gm1 = std::fabs(Raw(gamma[m - 1]));
+                const long double noiseP = scale * (gm * bound[m - 1] + gm1 * bound[m]);
+                const long double noiseQ = scale * (std::fabs(Raw(K)) * bound[m - 1] + gm * bound[m]);
+                // An estimate that overflows says nothing.
+                if (std::isfinite(noiseP) && std::isfinite(noiseQ)) {
+                    largeP = largeP && Raw(adp) > noiseP;
+                    largeQ = largeQ && Raw(adq) > noiseQ;
+                }
+            }
+            const bool large = largeP || largeQ;
+            if (large || (adp < lastDp && adq < lastDq)) {
                 p = p + dp;
                 q = q + dq;
                 lastDp = adp;

@@ -1,0 +1,69 @@
+// One press of "Ok" in the single-stage cycle window, without the window:
+// saturation lookups, suction state, discharge solve and every result, and
+// the same with the diagram the window hands to its picture.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/sat_properties.h"
+#include "tables/cycle.h"
+#include "tables/cycle_diagram.h"
+
+namespace {
+
+const r717::SatProperties& Saturation() {
+    static const r717::SatProperties properties = [] {
+        const char* root = std::getenv("R717_SOURCE_DIR");
+        r717::SatProperties p;
+        p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
+        return p;
+    }();
+    return properties;
+}
+
+// The window's defaults: −20 °C / 35 °C, 10 K superheat, 5 K subcooling,
+// 150 kW, λ = 0.75.
+const r717::CycleInputs kDefault{-20, 35, 10, 5, 150000, 0.75L};
+
+void BM_CyclePress(benchmark::State& state) {
+    const r717::SatProperties& sat = Saturation();
+    r717::CycleInputs in = kDefault;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(r717::ComputeCycle(in, sat));
+    }
+}
+BENCHMARK(BM_CyclePress)->Unit(benchmark::kMicrosecond);
+
+void BM_CyclePressWithDiagram(benchmark::State& state) {
+    const r717::SatProperties& sat = Saturation();
+    r717::CycleInputs in = kDefault;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        const r717::CycleResult r = r717::ComputeCycle(in, sat);
+        benchmark::DoNotOptimize(r717::PackCycleDiagram(r717::MakeCycleDiagram(r, sat)));
+    }
+}
+BENCHMARK(BM_CyclePressWithDiagram)->Unit(benchmark::kMicrosecond);
+
+// Cycles over the evaporating and condensing temperatures a plant uses.
+void BM_CyclePressRange(benchmark::State& state) {
+    const r717::SatProperties& sat = Saturation();
+    int presses = 0;
+    for (auto _ : state) {
+        for (int t0 = -50; t0 <= 0; t0 += 10) {
+            for (int tk = 20; tk <= 50; tk += 10) {
+                r717::CycleInputs in = kDefault;
+                in.t0 = t0;
+                in.tk = tk;
+                benchmark::DoNotOptimize(r717::ComputeCycle(in, sat));
+                ++presses;
+            }
+        }
+    }
+    state.SetItemsProcessed(presses);
+}
+BENCHMARK(BM_CyclePressRange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
