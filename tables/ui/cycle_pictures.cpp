@@ -61,7 +61,7 @@ void DrawCircuit(QPainter& p, const QRect& area, const std::vector<long double>&
     p.setBrush(Qt::NoBrush);
     p.setFont(SmallFont(p, 7.5));
 
-    const qreal left = 0.14, right = 0.86, top = 0.16, bottom = 0.84;
+    const qreal left = 0.14, right = 0.86, top = 0.21, bottom = 0.79;
     // Condenser (top) and evaporator (bottom): boxes with a coil inside.
     const QRectF condenser(at(0.30, top - 0.09), at(0.70, top + 0.09));
     const QRectF evaporator(at(0.30, bottom - 0.09), at(0.70, bottom + 0.09));
@@ -81,8 +81,8 @@ void DrawCircuit(QPainter& p, const QRect& area, const std::vector<long double>&
         p.drawPath(coil);
         p.restore();
     }
-    Centred(p, at(0.50, top - 0.14), "skraplacz");
-    Centred(p, at(0.50, bottom + 0.14), "parownik");
+    Centred(p, at(0.50, top - 0.145), "skraplacz");
+    Centred(p, at(0.50, bottom + 0.145), "parownik");
 
     // Compressor (right): a circle with its delivery wedge.
     const QPointF compressor = at(right, 0.50);
