@@ -47,9 +47,10 @@ void CalcWindow::Build() {
     setObjectName(Q(spec_.className));
     setWindowTitle(Q(spec_.caption));
     ApplyWindowLook(this);
-    if (!spec_.sizeable) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (spec_.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+    if (!spec_.sizeable || spec_.maximizeButton) setWindowFlags(flags);
 
     auto* root = new QVBoxLayout(this);
     for (const auto& heading : spec_.headings) {
@@ -200,7 +201,10 @@ void CalcWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        CentreOnScreen(this);
+        if (spec_.centred)
+            CentreOnScreen(this);
+        else
+            move(spec_.left, spec_.top);
         RunActivate();
     }
 }
