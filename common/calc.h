@@ -111,6 +111,7 @@ struct WindowSpec {
     std::vector<ResultField> results;
     bool sizeable = false;   // sizeable border instead of the fixed single one
     bool maximizeButton = false;  // the border has the maximise button as well
+    bool computeFirstInTabOrder = true;  // else after the inputs and choices
     // Opens centred on the screen, or else with its frame's top left at
     // (left, top) of the screen.
     bool centred = true;

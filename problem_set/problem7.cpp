@@ -66,6 +66,7 @@ WindowSpec MakeProblem7() {
         {"Edit6", "gęstość strumienia masy amoniaku [kg/m^2·s]", "150"},
         {"Edit7", "promień gięcia [mm]", "22.5", 0.001L},
     };
+    w.computeFirstInTabOrder = false;
     w.results = {
         {"Label4", "średnia różnica temperatur powierzchni wewnętrznej rur i wrzącego amoniaku [K]", 5, 2},
         {"Label8", "współczynnik wnikania ciepła [W/m^2·K]", 6, 0},

@@ -73,7 +73,7 @@ void CalcWindow::Build() {
     compute->setObjectName(Q(spec_.computeName));
     compute->setDefault(true);
     compute->setMinimumSize(75, 25);
-    tabOrder.push_back(compute);
+    if (spec_.computeFirstInTabOrder) tabOrder.push_back(compute);
     for (const auto& field : spec_.inputs) {
         auto* label = new QLabel(Q(field.label), inputs);
         auto* edit = new QLineEdit(LocalDefault(field.defaultText, DecimalSeparator()), inputs);
@@ -119,6 +119,7 @@ void CalcWindow::Build() {
         }
         tabOrder.push_back(radio);
     }
+    if (!spec_.computeFirstInTabOrder) tabOrder.push_back(compute);
     std::vector<QLabel*> resultNotes;
     for (const auto& note : spec_.notes) {
         auto* label = new QLabel(Q(note.text), this);

@@ -359,6 +359,14 @@ TEST_F(Problem7Test, WindowLook) {
     EXPECT_EQ(w->objectName(), "TForm8");
     EXPECT_EQ(w->windowTitle(), "Problem nr 7");
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    // Tab order: the inputs top to bottom, then "Ok", then "Wyjście".
+    QStringList order;
+    QWidget* widget = Find(w.get(), "Edit1");
+    for (int i = 0; i < 9 && widget; ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus) widget = widget->nextInFocusChain();
+        order << widget->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button2", "Button1"}));
     ExpectNoClippedText(w.get());
 }
 
