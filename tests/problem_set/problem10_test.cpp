@@ -1,4 +1,4 @@
-#include <QElapsedTimer>
+#include <cmath>
 #include <memory>
 
 #include "common/ui/calc_window.h"
@@ -68,6 +68,17 @@ TEST(Problem10Bisection, ValuesAreHeldTo40Bits) {
     EXPECT_EQ(calls, 9);
     EXPECT_EQ(b.outlet.value(), 0.3046875L);
     EXPECT_FALSE(problems::BisectOutletTemperature(0, 1, [](Real t) { return t + 1; }).found);
+
+    // Far from 0 the neighbouring 40-bit values lie 1/32 apart: after five
+    // halvings the ends are neighbours, the sixth midpoint is one of them,
+    // and the bisection stops there instead of repeating it for ever.
+    const long double far = std::ldexp(1.0L, 34);
+    auto stuck = problems::BisectOutletTemperature(far, far + 1, [&](Real t) {
+        return t < far + 0.3L ? Real(-1) : Real(1);
+    });
+    ASSERT_TRUE(stuck.found);
+    EXPECT_EQ(stuck.steps, 6);
+    EXPECT_EQ(stuck.width.value(), 1.0L / 32);
 }
 
 struct WorkedCase {
@@ -165,10 +176,7 @@ TEST_F(Problem10Test, FarInletTemperatureEndsWhenTheBracketCannotBeHalved) {
     // The zero lies near -9.7e9 °C, where neighbouring 40-bit values are
     // 1/64 K apart: the width never drops below 0.01.
     Inputs(w.get(), "-1e10", "70", "90", "32");
-    QElapsedTimer timer;
-    timer.start();
     Click(w.get(), "Button2");
-    EXPECT_LT(timer.elapsed(), 5000);
     auto seen = watchdog.Take();
     for (auto& s : seen) ADD_FAILURE() << s.text.toStdString();
     EXPECT_EQ(Results(w.get()), QStringList({"1.01", "-9.7115E+9"}));
