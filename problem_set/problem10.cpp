@@ -11,9 +11,14 @@
 
 #include <cmath>
 
+#include "common/power.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
+
+namespace {
+using kalvento::Power;
+}  // namespace
 
 namespace {
 
@@ -25,7 +30,7 @@ constexpr const char* kBelowWetBulb = "Temperatura wody niższa od temperatury t
 }  // namespace
 
 Real HumidityRatio(Real t, Real phi) {
-    Real ps = 610.7L * PowerZeroSafe(10, t / (0.000263247L * t * t + (0.13105L * t + 31.6639L)));
+    Real ps = 610.7L * Power(10, t / (0.000263247L * t * t + (0.13105L * t + 31.6639L)));
     return 0.622L * phi * ps / (kTotalPressure - phi * ps);
 }
 

@@ -9,27 +9,32 @@
 
 #include <memory>
 
+#include "common/power.h"
 #include "common/sat_properties.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
 
 namespace {
+using kalvento::Power;
+}  // namespace
+
+namespace {
 
 // 0.43429·ln(5.74 / Re^0.9): the turbulent friction factor is 0.25 / g².
-Real G(Real re) { return 0.43429L * Ln(5.74L / PowerZeroSafe(re, 0.9L)); }
+Real G(Real re) { return 0.43429L * Ln(5.74L / Power(re, 0.9L)); }
 
 bool Laminar(Real re) { return re < kLaminarLimit; }
 
 // F(ξ): antiderivative of the straight-tube multiplier.
 Real MeanMultiplierIntegral(Real xi, Real Y) {
-    return -0.75L * PowerZeroSafe(1 - xi, 1.333L) * (Y + 2 * xi * (1 - Y)) -
-           0.643L * (1 - Y) * PowerZeroSafe(1 - xi, 2.333L) + 0.305L * PowerZeroSafe(xi, 3.277L);
+    return -0.75L * Power(1 - xi, 1.333L) * (Y + 2 * xi * (1 - Y)) -
+           0.643L * (1 - Y) * Power(1 - xi, 2.333L) + 0.305L * Power(xi, 3.277L);
 }
 
 }  // namespace
 
-Real BendLossCoefficient(Real k) { return PowerZeroSafe(k, -1.96716L) * (0.18724L * k + 0.23813L); }
+Real BendLossCoefficient(Real k) { return Power(k, -1.96716L) * (0.18724L * k + 0.23813L); }
 
 Real TwoPhaseRatio(Real reL, Real reV, Real rhoL, Real rhoV) {
     Real density = rhoV / rhoL;
@@ -40,7 +45,7 @@ Real TwoPhaseRatio(Real reL, Real reV, Real rhoL, Real rhoV) {
 }
 
 Real LocalMultiplier(Real xi, Real B, Real Y) {
-    return (Y + 2 * B * xi * (1 - Y)) * PowerZeroSafe(1 - xi, 0.333L) + PowerZeroSafe(xi, 2.277L);
+    return (Y + 2 * B * xi * (1 - Y)) * Power(1 - xi, 0.333L) + Power(xi, 2.277L);
 }
 
 Real MeanMultiplier(Real x, Real Y) {
@@ -99,14 +104,14 @@ WindowSpec MakeProblem7() {
         Real x = 1 / n;
         Real dx = x - 0;
         Real C = 0.037L * t0 * t0 - 5.195L * t0 + 739.2L;
-        Real dt = C * d * PowerZeroSafe(dx / L, 0.5L);
+        Real dt = C * d * Power(dx / L, 0.5L);
         win.Show("Label4", dt);
         Real alpha = r * G * dx / (4 * dt * L / d);
         win.Show("Label8", alpha);
 
         // Straight sections: vapour-only drop times the mean multiplier.
         Real reV = G * d / muV;
-        Real lambdaV = 0.0032L + 0.221L * PowerZeroSafe(reV, -0.237L);
+        Real lambdaV = 0.0032L + 0.221L * Power(reV, -0.237L);
         Real wV = G / rhoV;
         Real dpV = lambdaV * L * rhoV * wV * wV / (2 * d);
         Real reL = G * d / muL;

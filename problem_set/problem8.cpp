@@ -10,10 +10,15 @@
 
 #include <stdexcept>
 
+#include "common/power.h"
 #include "common/spline.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
+
+namespace {
+using kalvento::Power;
+}  // namespace
 
 const long double AirTable[kAirColumns][kAirRows] = {
     {-50, -40, -30, -20, -10, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200},
@@ -87,22 +92,22 @@ WindowSpec MakeProblem8() {
         Real t1 = win.Read("Edit8");  // air inlet temperature, °C
         Real tw = win.Read("Edit9");  // cooler surface temperature, °C
 
-        Real cz = z >= 10 ? Real(1) : PowerZeroSafe(0.1L * z, 0.12L);
+        Real cz = z >= 10 ? Real(1) : Power(0.1L * z, 0.12L);
 
         // Arrangement factor. The large exponents nearly cancel; the factors
         // are multiplied one by one in this order.
         Real C;
         if (inLine) {
             Real g = (sl / d - 1) / Sqrt(Sqr(sl / d) + 4 * Sqr(sq / d) - 1);
-            C = 0.55101L * PowerZeroSafe(sl / d, 9.8464L);
-            C = C * PowerZeroSafe(sq / d, -9.8979L);
-            C = C * PowerZeroSafe(sl / sq, -9.8556L);
-            C = C * PowerZeroSafe(g, 0.06456L);
+            C = 0.55101L * Power(sl / d, 9.8464L);
+            C = C * Power(sq / d, -9.8979L);
+            C = C * Power(sl / sq, -9.8556L);
+            C = C * Power(g, 0.06456L);
         } else {
-            C = 0.19086L * PowerZeroSafe(sl / d, 33.49L);
-            C = C * PowerZeroSafe(sq / d, -33.328L);
-            C = C * PowerZeroSafe(sl / sq, -33.508L);
-            C = C * PowerZeroSafe(1 - d / sl, -0.14293L);
+            C = 0.19086L * Power(sl / d, 33.49L);
+            C = C * Power(sq / d, -33.328L);
+            C = C * Power(sl / sq, -33.508L);
+            C = C * Power(1 - d / sl, -0.14293L);
         }
 
         Real tm = (tw + t1) * 0.5L;
@@ -122,7 +127,7 @@ WindowSpec MakeProblem8() {
             Real mu = AirViscosity(tm) * 1e-6L;         // Pa·s
             Real cp = AirCp(tm) * 1000;                 // J/(kg·K)
             Real re = w * d * rho / mu;
-            alpha = PowerZeroSafe(mu * cp / lambda, Real(1) / 3) * PowerZeroSafe(re, 0.63352L) * lambda * C * cz / d;
+            alpha = Power(mu * cp / lambda, Real(1) / 3) * Power(re, 0.63352L) * lambda * C * cz / d;
             bf = Exp(-alpha * A / (cp * rho * V));
             t2 = tw + bf * (t1 - tw);
             tm = (t2 + t1) * 0.5L;
