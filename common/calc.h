@@ -26,6 +26,9 @@ public:
     virtual Real Read(const std::string& edit) = 0;
     // The edit's text converted as a number, without scale.
     virtual Real ReadRaw(const std::string& edit) = 0;
+    // The edit's text converted as a whole number (ConversionError "… is not
+    // a valid integer value" if it is not one), without scale.
+    virtual long ReadInteger(const std::string& edit);
     // Writes the value as fixed-point text with the result's own precision
     // and decimals.
     virtual void Show(const std::string& label, Real value) = 0;
@@ -107,6 +110,13 @@ struct WindowSpec {
     std::vector<NoteField> notes;
     std::vector<ResultField> results;
     bool sizeable = false;   // sizeable border instead of the fixed single one
+    bool maximizeButton = false;  // the border has the maximise button as well
+    bool computeFirstInTabOrder = true;  // else after the inputs and choices
+    // Opens centred on the screen, or else with its frame's top left at
+    // (left, top) of the screen.
+    bool centred = true;
+    int left = 0;
+    int top = 0;
 
     Handler onCreate;    // after the controls exist, before the window is shown
     Handler onCompute;   // the computing button

@@ -10,7 +10,18 @@
 namespace r717 {
 
 ConversionError::ConversionError(std::string_view text)
-    : CalcError("'" + std::string(text) + "' is not a valid floating point value") {}
+    : ConversionError(text, "floating point") {}
+
+namespace {
+std::string NotAValue(std::string_view text, std::string_view kind) {
+    std::string message = "'";
+    message.append(text).append("' is not a valid ").append(kind).append(" value");
+    return message;
+}
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text, std::string_view kind)
+    : CalcError(NotAValue(text, kind)) {}
 
 namespace {
 
@@ -173,6 +184,25 @@ Real ParseNumber(std::string_view text, char sep) {
     if (canonical[0] == '-') v = -v;
     if (!std::isfinite(v)) throw ConversionError(text);
     return Real(v);
+}
+
+long ParseInteger(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && IsBlank(text[b])) ++b;
+    while (e > b && IsBlank(text[e - 1])) --e;
+    size_t i = b;
+    bool negative = false;
+    if (i < e && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == e) throw ConversionError(text, "integer");
+    long long value = 0;
+    for (; i < e; ++i) {
+        if (!IsDigit(text[i])) throw ConversionError(text, "integer");
+        value = value * 10 + (text[i] - '0');
+        if (value > 2147483648LL) throw ConversionError(text, "integer");
+    }
+    if (negative) value = -value;
+    if (value > 2147483647LL) throw ConversionError(text, "integer");
+    return static_cast<long>(value);
 }
 
 std::string FormatScientific(long double value, int digits, char sep) {

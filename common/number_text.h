@@ -16,6 +16,8 @@ namespace r717 {
 class ConversionError : public CalcError {
 public:
     explicit ConversionError(std::string_view text);
+    // "'<text>' is not a valid <kind> value" ("integer", "floating point").
+    ConversionError(std::string_view text, std::string_view kind);
 };
 
 // Converts the whole text as a decimal number: optional blanks around it,
@@ -25,6 +27,11 @@ public:
 // beyond the extended range, throws ConversionError. A value too small for
 // the extended range reads as 0.
 Real ParseNumber(std::string_view text, char decimalSeparator);
+
+// Converts the whole text as a whole number: optional blanks around it,
+// optional sign, decimal digits only, within the range of a 32-bit integer.
+// Anything else throws ConversionError "'<text>' is not a valid integer value".
+long ParseInteger(std::string_view text);
 
 // Fixed-point text with at most `precision` significant digits and exactly
 // `decimals` digits after the separator (rounded to whichever of the two

@@ -47,9 +47,10 @@ void CalcWindow::Build() {
     setObjectName(Q(spec_.className));
     setWindowTitle(Q(spec_.caption));
     ApplyWindowLook(this);
-    if (!spec_.sizeable) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (spec_.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+    if (!spec_.sizeable || spec_.maximizeButton) setWindowFlags(flags);
 
     auto* root = new QVBoxLayout(this);
     for (const auto& heading : spec_.headings) {
@@ -72,7 +73,7 @@ void CalcWindow::Build() {
     compute->setObjectName(Q(spec_.computeName));
     compute->setDefault(true);
     compute->setMinimumSize(75, 25);
-    tabOrder.push_back(compute);
+    if (spec_.computeFirstInTabOrder) tabOrder.push_back(compute);
     for (const auto& field : spec_.inputs) {
         auto* label = new QLabel(Q(field.label), inputs);
         auto* edit = new QLineEdit(LocalDefault(field.defaultText, DecimalSeparator()), inputs);
@@ -118,6 +119,7 @@ void CalcWindow::Build() {
         }
         tabOrder.push_back(radio);
     }
+    if (!spec_.computeFirstInTabOrder) tabOrder.push_back(compute);
     std::vector<QLabel*> resultNotes;
     for (const auto& note : spec_.notes) {
         auto* label = new QLabel(Q(note.text), this);
@@ -200,7 +202,10 @@ void CalcWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        CentreOnScreen(this);
+        if (spec_.centred)
+            CentreOnScreen(this);
+        else
+            move(spec_.left, spec_.top);
         RunActivate();
     }
 }

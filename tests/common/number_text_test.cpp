@@ -97,6 +97,23 @@ TEST(ParseNumber, ErrorTextNamesTheInput) {
     }
 }
 
+TEST(ParseInteger, WholeNumbersOnly) {
+    EXPECT_EQ(ParseInteger("8"), 8);
+    EXPECT_EQ(ParseInteger(" -12 "), -12);
+    EXPECT_EQ(ParseInteger("+0"), 0);
+    EXPECT_EQ(ParseInteger("2147483647"), 2147483647L);
+    EXPECT_EQ(ParseInteger("-2147483648"), -2147483648L);
+    for (const char* bad : {"", " ", "-", "8.5", "8,5", "1e2", "abc", "2147483648", "-2147483649",
+                            "99999999999999999999", "1 2", "0x10"})
+        EXPECT_THROW(ParseInteger(bad), ConversionError) << bad;
+    try {
+        ParseInteger("8,5");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'8,5' is not a valid integer value");
+    }
+}
+
 TEST(ParseNumber, LongDigitStringIsRejectedOrReadWithoutCrash) {
     std::string digits(10000, '9');
     EXPECT_THROW(ParseNumber(digits, '.'), ConversionError);
