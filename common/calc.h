@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/real.h"
@@ -40,6 +41,10 @@ public:
     virtual bool IsChecked(const std::string& radio) = 0;
     virtual void SetChecked(const std::string& radio, bool checked) = 0;
     virtual void SetEnabled(const std::string& control, bool enabled) = 0;
+    // An edit box the user cannot type into but that the handlers still
+    // write, shown on the button-face colour; editable edit boxes have the
+    // normal window colour. The default disables the control instead.
+    virtual void SetReadOnly(const std::string& edit, bool readOnly) { SetEnabled(edit, !readOnly); }
     // A modal message box with one "OK" button, captioned with the
     // application title.
     virtual void Message(const std::string& text) = 0;
@@ -117,6 +122,19 @@ struct WindowSpec {
     bool centred = true;
     int left = 0;
     int top = 0;
+    // Radio buttons that stand in place of an edit box's caption: pairs of
+    // the edit's name and the ChoiceField's name.
+    std::vector<std::pair<std::string, std::string>> choiceCaptions;
+    // Several results groups side by side, each holding the next `count`
+    // results in order; empty: one group resultGroup with every result.
+    struct ResultGroup {
+        std::string caption;
+        int count = 0;
+    };
+    std::vector<ResultGroup> resultGroups;
+    // Pixel height of the font of the group captions and labels (and what
+    // stands in the groups); 0 keeps the application font.
+    int fontPixels = 0;
 
     Handler onCreate;    // after the controls exist, before the window is shown
     Handler onCompute;   // the computing button

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -74,14 +75,44 @@ void CalcWindow::Build() {
     compute->setDefault(true);
     compute->setMinimumSize(75, 25);
     if (spec_.computeFirstInTabOrder) tabOrder.push_back(compute);
+    std::map<std::string, QButtonGroup*> exclusive;
+    auto makeRadio = [this, inputs, &exclusive](const ChoiceField& choice) {
+        auto* radio = new QRadioButton(Q(choice.caption), inputs);
+        radio->setObjectName(Q(choice.name));
+        radio->setChecked(choice.checked);
+        radio->setEnabled(choice.enabled);
+        auto& group = exclusive[choice.group];
+        if (!group) group = new QButtonGroup(this);
+        group->addButton(radio);
+        if (choice.onClick) {
+            Handler handler = choice.onClick;
+            connect(radio, &QRadioButton::clicked, this,
+                    [this, handler] { RunReported(this, [this, handler] { handler(*this); }); });
+        }
+        return radio;
+    };
+    std::vector<std::string> choicesBesideEdits;
     for (const auto& field : spec_.inputs) {
-        auto* label = new QLabel(Q(field.label), inputs);
+        QWidget* caption = nullptr;
+        const ChoiceField* choice = nullptr;
+        for (const auto& [editName, choiceName] : spec_.choiceCaptions)
+            for (const auto& c : spec_.choices)
+                if (editName == field.name && c.name == choiceName) choice = &c;
+        if (choice) {
+            caption = makeRadio(*choice);
+            choicesBesideEdits.push_back(choice->name);
+            tabOrder.push_back(caption);
+        }
         auto* edit = new QLineEdit(LocalDefault(field.defaultText, DecimalSeparator()), inputs);
         edit->setObjectName(Q(field.name));
         edit->setFixedWidth(90);
         edit->installEventFilter(this);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
+        if (!choice) {
+            auto* label = new QLabel(Q(field.label), inputs);
+            label->setBuddy(edit);
+            caption = label;
+        }
+        grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
         if (!field.after.empty()) {
             auto* after = new QLabel(Q(field.after), inputs);
@@ -91,16 +122,11 @@ void CalcWindow::Build() {
         tabOrder.push_back(edit);
         ++row;
     }
-    std::map<std::string, QButtonGroup*> exclusive;
     std::map<std::string, QGridLayout*> boxes;
     for (const auto& choice : spec_.choices) {
-        auto* radio = new QRadioButton(Q(choice.caption), inputs);
-        radio->setObjectName(Q(choice.name));
-        radio->setChecked(choice.checked);
-        radio->setEnabled(choice.enabled);
-        auto& group = exclusive[choice.group];
-        if (!group) group = new QButtonGroup(this);
-        group->addButton(radio);
+        if (std::find(choicesBesideEdits.begin(), choicesBesideEdits.end(), choice.name) != choicesBesideEdits.end())
+            continue;
+        QRadioButton* radio = makeRadio(choice);
         if (choice.group.empty()) {
             grid->addWidget(radio, row++, 0, 1, 3);
         } else {
@@ -111,11 +137,6 @@ void CalcWindow::Build() {
                 grid->addWidget(groupBox, row++, 0, 1, 3);
             }
             box->addWidget(radio, box->rowCount(), 0);
-        }
-        if (choice.onClick) {
-            Handler handler = choice.onClick;
-            connect(radio, &QRadioButton::clicked, this,
-                    [this, handler] { RunReported(this, [this, handler] { handler(*this); }); });
         }
         tabOrder.push_back(radio);
     }
@@ -150,28 +171,47 @@ void CalcWindow::Build() {
     root->addWidget(inputs);
     connect(compute, &QPushButton::clicked, this, &CalcWindow::Compute);
 
-    // Results group.
+    // Results groups: the window's own, or those of resultGroups side by
+    // side, each with the next results in order.
     if (!spec_.results.empty() || !resultNotes.empty()) {
-        auto* results = new QGroupBox(Q(spec_.resultGroup), this);
-        results->setObjectName("GroupBox2");
-        auto* resultsGrid = new QGridLayout(results);
-        int r = 0;
-        for (const auto& field : spec_.results) {
-            auto* caption = new QLabel(Q(field.caption), results);
-            auto* value = new QLabel("0", results);
-            value->setObjectName(Q(field.name));
-            value->setMinimumWidth(80);
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            resultsGrid->addWidget(caption, r, 0);
-            resultsGrid->addWidget(value, r, 1);
-            ++r;
+        std::vector<WindowSpec::ResultGroup> layout = spec_.resultGroups;
+        if (layout.empty()) layout.push_back({spec_.resultGroup, static_cast<int>(spec_.results.size())});
+        std::vector<QGroupBox*> groups;
+        std::vector<QGridLayout*> grids;
+        size_t next = 0;
+        for (size_t g = 0; g < layout.size(); ++g) {
+            auto* results = new QGroupBox(Q(layout[g].caption), this);
+            results->setObjectName(QString("GroupBox%1").arg(g + 2));
+            auto* resultsGrid = new QGridLayout(results);
+            resultsGrid->setColumnStretch(1, 1);
+            // The last group takes whatever results are left.
+            size_t end = g + 1 == layout.size() ? spec_.results.size()
+                                                : std::min(spec_.results.size(), next + layout[g].count);
+            for (int r = 0; next < end; ++next, ++r) {
+                const auto& field = spec_.results[next];
+                auto* caption = new QLabel(Q(field.caption), results);
+                auto* value = new QLabel("0", results);
+                value->setObjectName(Q(field.name));
+                value->setMinimumWidth(80);
+                value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                resultsGrid->addWidget(caption, r, 0);
+                resultsGrid->addWidget(value, r, 1);
+            }
+            groups.push_back(results);
+            grids.push_back(resultsGrid);
         }
         for (QLabel* note : resultNotes) {
-            note->setParent(results);
-            resultsGrid->addWidget(note, r++, 0, 1, 2);
+            note->setParent(groups.front());
+            int r = grids.front()->count() == 0 ? 0 : grids.front()->rowCount();
+            grids.front()->addWidget(note, r, 0, 1, 2);
         }
-        resultsGrid->setColumnStretch(1, 1);
-        root->addWidget(results);
+        if (groups.size() == 1) {
+            root->addWidget(groups.front());
+        } else {
+            auto* row = new QHBoxLayout;
+            for (QGroupBox* group : groups) row->addWidget(group, 0, Qt::AlignTop);
+            root->addLayout(row);
+        }
     }
 
     auto* exit = new QPushButton(Q(spec_.exitCaption), this);
@@ -186,6 +226,16 @@ void CalcWindow::Build() {
     root->addLayout(exitRow);
     tabOrder.push_back(exit);
     for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    if (spec_.fontPixels > 0) {
+        auto enlarge = [this](QWidget* widget) {
+            QFont font = widget->font();
+            font.setPixelSize(spec_.fontPixels);
+            widget->setFont(font);
+        };
+        for (QGroupBox* group : findChildren<QGroupBox*>()) enlarge(group);
+        for (QLabel* label : findChildren<QLabel*>()) enlarge(label);
+    }
 
     // At least the designed client area; more when the texts need it, so
     // that nothing is clipped.
@@ -222,7 +272,12 @@ QString CalcWindow::ClipboardText() const {
     QStringList lines;
     for (const auto& field : spec_.inputs) {
         auto* edit = findChild<QLineEdit*>(Q(field.name));
-        lines << Q(field.label) + '\t' + (edit ? edit->text() : QString());
+        QString caption = Q(field.label);
+        for (const auto& [editName, choiceName] : spec_.choiceCaptions)
+            for (const auto& choice : spec_.choices)
+                if (caption.isEmpty() && editName == field.name && choice.name == choiceName)
+                    caption = Q(choice.caption);
+        lines << caption + '\t' + (edit ? edit->text() : QString());
     }
     for (const auto& field : spec_.results) {
         auto* value = findChild<QLabel*>(Q(field.name));
@@ -309,6 +364,16 @@ void CalcWindow::SetChecked(const std::string& radio, bool checked) {
 }
 
 void CalcWindow::SetEnabled(const std::string& control, bool enabled) { Control(control)->setEnabled(enabled); }
+
+void CalcWindow::SetReadOnly(const std::string& edit, bool readOnly) {
+    auto* box = qobject_cast<QLineEdit*>(Control(edit));
+    if (!box) throw std::logic_error(edit + " is not an edit box");
+    box->setReadOnly(readOnly);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, readOnly ? QApplication::palette().color(QPalette::Button)
+                                              : QApplication::palette().color(QPalette::Base));
+    box->setPalette(palette);
+}
 
 void CalcWindow::Message(const std::string& text) {
     ShowMessage(this, Q(text));

@@ -52,6 +52,7 @@ public:
     bool IsChecked(const std::string& radio) override;
     void SetChecked(const std::string& radio, bool checked) override;
     void SetEnabled(const std::string& control, bool enabled) override;
+    void SetReadOnly(const std::string& edit, bool readOnly) override;
     void Message(const std::string& text) override;
     char DecimalSeparator() override;
     void SetPictureData(const std::string& picture, const std::vector<long double>& data) override;

@@ -1,0 +1,35 @@
+// The two windows of saturated ammonia: thermodynamic properties (TForm5)
+// and transport properties (TForm7), each by saturation temperature or by
+// saturation pressure. Plain C++: window descriptions for the frame's
+// calculation window; the handlers read the properties from the object the
+// caller passes, which must outlive the window.
+#pragma once
+
+#include "common/calc.h"
+#include "common/sat_properties.h"
+
+namespace r717::tables {
+
+// Text of the range message of both windows.
+inline constexpr const char* kOutOfRange = "Zmienna poza zakresem";
+
+// Input ranges of the thermodynamic window (°C, bar); the ends are accepted.
+inline constexpr long double kThermoTMin = -70, kThermoTMax = 132;
+inline constexpr long double kThermoPMin = 0.109L, kThermoPMax = 112.98L;
+// Input ranges of the transport window (°C, bar); the ends are accepted.
+inline constexpr double kTransportTMin = -48, kTransportTMax = 116;
+inline constexpr double kTransportPMin = 0.459, kTransportPMax = 84.621;
+
+// Decimals of the vapour's specific volume [dm³/kg] and density [kg/m³] in
+// the thermodynamic window.
+int VapourVolumeDecimals(Real volume);
+int VapourDensityDecimals(Real density);
+// Decimals of a saturation pressure [bar] in the thermodynamic window's labels.
+int PressureDecimals(Real bar);
+
+// "Własności termodynamiczne w stanie nasycenia".
+WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties);
+// "Własności termokinetyczne w stanie nasycenia".
+WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties);
+
+}  // namespace r717::tables

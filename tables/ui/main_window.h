@@ -1,0 +1,57 @@
+// The property-tables program's main window: four large buttons, each
+// opening its calculation window modally, "Informacje", "Opis" and
+// "Wyjście". It owns the program's saturation tables and their property
+// functions for the whole run and hands them to the windows it opens.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "common/sat_properties.h"
+
+class QDialog;
+
+namespace r717::ui {
+
+class AboutBox;
+class DescriptionWindow;
+
+class VelmiraMainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Checks for info.txt in the working directory, loads the four
+    // saturation tables from it (a load error is reported and the window
+    // opens all the same), then creates the description window and the
+    // About box, both hidden. Without info.txt the application ends as soon
+    // as its event loop runs, without a message.
+    explicit VelmiraMainWindow(QWidget* parent = nullptr);
+    ~VelmiraMainWindow() override;
+
+    // Large button 1 … 4: creates its window, runs it modally and destroys
+    // it when its modal loop ends. A button whose window is not available
+    // opens nothing.
+    void OpenWindow(int button);
+    // Shows the About box or the description window modelessly (the one and
+    // only of each), in front.
+    void OpenAbout();
+    void OpenDescription();
+
+    const SatProperties& Properties() const { return properties_; }
+    QDialog* About() const;
+    QDialog* Description() const;
+
+    // True when info.txt was missing: the program ends without showing anything.
+    bool endsAtStart() const { return endsAtStart_; }
+
+protected:
+    // Closing the main window ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    SatProperties properties_;
+    DescriptionWindow* description_ = nullptr;
+    AboutBox* about_ = nullptr;
+    bool endsAtStart_ = false;
+};
+
+}  // namespace r717::ui
