@@ -8,7 +8,9 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/description_window.h"
+#include "tables/cycle_window.h"
 #include "tables/saturated_windows.h"
+#include "tables/superheated_window.h"
 
 namespace r717::ui {
 
@@ -22,13 +24,12 @@ std::unique_ptr<QDialog> Calculation(const SatProperties& properties, QWidget* p
     return std::make_unique<CalcWindow>(Make(properties), parent);
 }
 
-// Buttons 1 … 4. The superheated vapour window and the single-stage cycle
-// window take their places here once they exist.
+// Buttons 1 … 4.
 constexpr WindowFactory kWindows[4] = {
     Calculation<tables::MakeSaturatedThermoWindow>,      // "Własności termodynamiczne"
     Calculation<tables::MakeSaturatedTransportWindow>,   // "Własności termokinetyczne"
-    nullptr,                                             // "Własności pary przegrzanej"
-    nullptr,                                             // "Teoretyczny obieg jednostopniowy"
+    Calculation<tables::MakeSuperheatedWindow>,          // "Własności pary przegrzanej"
+    Calculation<tables::MakeCycleWindow>,                // "Teoretyczny obieg jednostopniowy"
 };
 
 }  // namespace

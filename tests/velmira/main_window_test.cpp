@@ -203,8 +203,7 @@ TEST_F(VelmiraTest, ClosingTheMainWindowEndsTheProgramWithTheOtherWindowsOpen) {
     }
 }
 
-// The large buttons open their windows modally, a new one each time;
-// those not available yet open nothing.
+// The large buttons open their windows modally, a new one each time.
 TEST_F(VelmiraTest, LargeButtonsOpenAFreshModalWindowEachTime) {
     WorkingDirectory cwd;
     cwd.CopyDataFiles();
@@ -223,11 +222,13 @@ TEST_F(VelmiraTest, LargeButtonsOpenAFreshModalWindowEachTime) {
         dialog->reject();
         return true;
     };
-    for (const char* button : {"Button1", "Button1", "Button2", "Button2", "Button3", "Button4"}) Click(&main, button);
-    EXPECT_EQ(opened, (QStringList{"TForm5", "TForm5", "TForm7", "TForm7"}));
-    EXPECT_EQ(firstTexts, (QStringList{"0", "0", "10", "10"})) << "each opening starts afresh";
+    for (const char* button : {"Button1", "Button1", "Button2", "Button2", "Button3", "Button3", "Button4", "Button4"})
+        Click(&main, button);
+    EXPECT_EQ(opened, (QStringList{"TForm5", "TForm5", "TForm7", "TForm7", "TForm4", "TForm4", "TForm6", "TForm6"}));
+    EXPECT_EQ(firstTexts, (QStringList{"0", "0", "10", "10", "10", "10", "-20", "-20"})) << "each opening starts afresh";
     EXPECT_TRUE(main.findChildren<QDialog*>(QString("TForm5")).isEmpty()) << "destroyed when closed";
-    EXPECT_TRUE(main.findChildren<QDialog*>(QString("TForm7")).isEmpty());
+    for (const char* name : {"TForm7", "TForm4", "TForm6"})
+        EXPECT_TRUE(main.findChildren<QDialog*>(QString(name)).isEmpty()) << name;
     auto seen = watchdog.Take();
     EXPECT_TRUE(seen.empty());
 }
