@@ -135,6 +135,10 @@ struct WindowSpec {
     // Pixel height of the font of the group captions and labels (and what
     // stands in the groups); 0 keeps the application font.
     int fontPixels = 0;
+    // The pictures stand in a column to the right of the inputs and results
+    // groups instead of inside the inputs group (keeps a window with large
+    // pictures and many results within the height of a small screen).
+    bool picturesBeside = false;
 
     Handler onCreate;    // after the controls exist, before the window is shown
     Handler onCompute;   // the computing button

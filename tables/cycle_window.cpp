@@ -44,6 +44,7 @@ WindowSpec MakeCycleWindow(const SatProperties& properties) {
 WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver solve) {
     WindowSpec w;
     w.className = "TForm6";
+    w.picturesBeside = true;
     w.caption = "Teoretyczny obieg jednostopniowy";
     w.width = 736;
     w.height = 525;

@@ -152,15 +152,27 @@ void CalcWindow::Build() {
             grid->addWidget(label, row++, 0, 1, 3);
     }
     upper->addLayout(grid);
+    // The groups stand in `column`: the window itself, or the left part of
+    // it when the pictures stand beside the groups.
+    QVBoxLayout* column = root;
     if (!spec_.pictures.empty()) {
+        QWidget* owner = spec_.picturesBeside ? static_cast<QWidget*>(this) : inputs;
         auto* pictures = new QVBoxLayout;
         for (const auto& picture : spec_.pictures) {
-            auto* box = new PictureBox(Q(picture.picture), QSize(picture.width, picture.height), inputs);
+            auto* box = new PictureBox(Q(picture.picture), QSize(picture.width, picture.height), owner);
             box->setObjectName(Q(picture.name));
             pictures->addWidget(box);
         }
         pictures->addStretch();
-        upper->addLayout(pictures);
+        if (spec_.picturesBeside) {
+            auto* body = new QHBoxLayout;
+            column = new QVBoxLayout;
+            body->addLayout(column);
+            body->addLayout(pictures);
+            root->addLayout(body);
+        } else {
+            upper->addLayout(pictures);
+        }
     }
     inputsLayout->addLayout(upper);
     auto* computeRow = new QHBoxLayout;
@@ -168,7 +180,7 @@ void CalcWindow::Build() {
     computeRow->addWidget(compute);
     computeRow->addStretch();
     inputsLayout->addLayout(computeRow);
-    root->addWidget(inputs);
+    column->addWidget(inputs);
     connect(compute, &QPushButton::clicked, this, &CalcWindow::Compute);
 
     // Results groups: the window's own, or those of resultGroups side by
@@ -206,11 +218,11 @@ void CalcWindow::Build() {
             grids.front()->addWidget(note, r, 0, 1, 2);
         }
         if (groups.size() == 1) {
-            root->addWidget(groups.front());
+            column->addWidget(groups.front());
         } else {
             auto* row = new QHBoxLayout;
             for (QGroupBox* group : groups) row->addWidget(group, 0, Qt::AlignTop);
-            root->addLayout(row);
+            column->addLayout(row);
         }
     }
 
