@@ -20,7 +20,6 @@ WindowSpec MakeProblem10();
 inline constexpr int kProblemCount = 10;
 
 // The window of list position 0 … 9 ("Problem nr 1" … "Problem nr 10").
-// A problem that is not built yet gives a spec without handlers.
 WindowSpec MakeProblem(int position);
 
 }  // namespace r717::problems

@@ -1,7 +1,7 @@
 // The calculation window: built from a WindowSpec, it lays out the heading
 // lines, the inputs group (labelled edit boxes, choices, pictures, notes
 // and the computing button), the results group (caption and value labels,
-// each value "0" at start) and the "Wyjście" button, and runs the spec's
+// each value "0" at start) and the "Wyjście" button, and runs the description's
 // handlers with itself as their WindowAccess.
 //
 // Conventions shared by every calculation window:
