@@ -185,7 +185,7 @@ std::vector<TableDef> Tables() {
 using Rows = std::array<int, kRows>;  // grid indices of the table's rows, ascending
 
 // The spline of one check through the chosen rows, built with the same
-// arithmetic as r717::CubicSpline, so that the value at every grid point is
+// code as r717::CubicSpline, so that the value at every grid point is
 // the value the programs compute; it is built once and evaluated at many
 // points, which is what makes the search fast.
 struct FastSpline {
@@ -196,43 +196,15 @@ struct FastSpline {
             X[k] = g.value[rows[k]][key];
             Y[k] = g.value[rows[k]][value];
         }
-        const int n = kLast;
-        long double lambda[kRows] = {}, mu[kRows] = {}, d[kRows] = {}, p[kRows] = {}, c[kRows] = {};
-        for (int i = 0; i < kRows; ++i) M[i] = 0.0L;
-        for (int i = 1; i <= n - 1; ++i) {
-            long double hPrev = X[i] - X[i - 1], h = X[i + 1] - X[i];
-            lambda[i] = h / (hPrev + h);
-            mu[i] = 1.0L - lambda[i];
-            d[i] = 6.0L * ((Y[i + 1] - Y[i]) / h - (Y[i] - Y[i - 1]) / hPrev) / (hPrev + h);
-        }
-        p[1] = 2.0L;
-        M[1] = d[1] / 2.0L;
-        for (int i = 1; i <= n - 2; ++i) {
-            c[i] = lambda[i] / p[i];
-            p[i + 1] = 2.0L - mu[i + 1] * c[i];
-            M[i + 1] = (d[i + 1] - mu[i + 1] * M[i]) / p[i + 1];
-        }
-        for (int i = n - 2; i >= 1; --i) M[i] = M[i] - c[i] * M[i + 1];
-        Coefficients();
+        r717::NaturalSplineMoments(kLast, X, Y, M);
+        for (int i = 0; i < kLast; ++i) piece[i] = r717::SplinePieceAt(X, Y, M, i);
     }
 
     // The cubic of every interval, with the lookup's own expressions.
-    long double A[kLast], B[kLast], C[kLast], D[kLast];
-    void Coefficients() {
-        for (int i = 0; i < kLast; ++i) {
-            long double h = X[i + 1] - X[i];
-            A[i] = Y[i];
-            B[i] = (Y[i + 1] - Y[i]) / h - h * (2.0L * M[i] + M[i + 1]) / 6.0L;
-            C[i] = M[i] / 2.0L;
-            D[i] = (M[i + 1] - M[i]) / (6.0L * h);
-        }
-    }
+    r717::SplinePiece piece[kLast];
 
     // Value at x on interval i (X[i] ≤ x ≤ X[i+1]).
-    long double At(int i, long double x) const {
-        long double t = x - X[i];
-        return ((D[i] * t + C[i]) * t + B[i]) * t + A[i];
-    }
+    long double At(int i, long double x) const { return piece[i].At(x - X[i]); }
 };
 
 // Everything the search needs about one table: the grid, the checks, which
