@@ -31,9 +31,11 @@ public:
     // a valid integer value" if it is not one), without scale.
     virtual long ReadInteger(const std::string& edit);
     // Writes the value as fixed-point text with the result's own precision
-    // and decimals.
+    // and decimals. A value beyond the range of double precision is not
+    // written: it throws ArithmeticError (overflow).
     virtual void Show(const std::string& label, Real value) = 0;
-    // Writes the value as fixed-point text with the given precision and decimals.
+    // Writes the value as fixed-point text with the given precision and
+    // decimals; the same limit as Show.
     virtual void ShowFixed(const std::string& control, Real value, int precision, int decimals) = 0;
     // The text of a label or edit box, and setting it.
     virtual std::string Text(const std::string& control) = 0;

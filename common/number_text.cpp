@@ -13,9 +13,17 @@ ConversionError::ConversionError(std::string_view text)
     : ConversionError(text, "floating point") {}
 
 namespace {
+// The text is quoted as typed, except that a NUL character (which would end
+// the report's text there) is shown as U+FFFD.
 std::string NotAValue(std::string_view text, std::string_view kind) {
     std::string message = "'";
-    message.append(text).append("' is not a valid ").append(kind).append(" value");
+    for (char c : text) {
+        if (c == '\0')
+            message += "\uFFFD";
+        else
+            message += c;
+    }
+    message.append("' is not a valid ").append(kind).append(" value");
     return message;
 }
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -345,6 +347,11 @@ void CalcWindow::Show(const std::string& label, Real value) {
 }
 
 void CalcWindow::ShowFixed(const std::string& control, Real value, int precision, int decimals) {
+    // A result beyond the range of double precision only comes from inputs
+    // far outside any meaning (a velocity of 1e300 m/s squared); its
+    // extended-precision exponent, up to E+4932, tells the user nothing. It
+    // ends the handler as an overflow, like any other arithmetic fault.
+    if (std::fabs(value.value()) > std::numeric_limits<double>::max()) ThrowArithmetic(kOverflow);
     SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
 }
 

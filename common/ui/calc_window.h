@@ -8,6 +8,8 @@
 // - an error a handler raises ends it and is shown as an error report; the
 //   labels written before keep their texts and the window stays open; an
 //   error in the creation handler still lets the window open;
+// - a number beyond the range of double precision is never shown: writing
+//   it raises an overflow;
 // - Enter in an edit box computes (the computing button is the default
 //   button); Esc closes the window like "Wyjście";
 // - Ctrl+C copies the inputs and results as "caption<TAB>value" lines;

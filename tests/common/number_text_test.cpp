@@ -97,6 +97,22 @@ TEST(ParseNumber, ErrorTextNamesTheInput) {
     }
 }
 
+// A NUL character would cut the report's text short after the quote.
+TEST(ParseNumber, ErrorTextKeepsWhatFollowsANulCharacter) {
+    using namespace std::string_literals;
+    for (auto parse : {+[](std::string_view t) { ParseNumber(t, '.'); }, +[](std::string_view t) { ParseInteger(t); }}) {
+        try {
+            parse("1\0" "2"s);
+            FAIL();
+        } catch (const ConversionError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.find('\0'), std::string::npos);
+            EXPECT_EQ(text.substr(0, 7), "'1\uFFFD" "2'") << text;
+            EXPECT_NE(text.find("' is not a valid "), std::string::npos) << text;
+        }
+    }
+}
+
 TEST(ParseInteger, WholeNumbersOnly) {
     EXPECT_EQ(ParseInteger("8"), 8);
     EXPECT_EQ(ParseInteger(" -12 "), -12);

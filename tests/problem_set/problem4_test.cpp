@@ -149,6 +149,29 @@ TEST_F(Problem4Test, FaultsChangeNoLabel) {
     }
 }
 
+// A velocity of ±1e300 m/s squares to about 1e600 Pa, beyond the range of
+// double precision: an overflow, not a label reading "1,5971E+600".
+TEST_F(Problem4Test, ResultBeyondDoublePrecisionIsAnOverflow) {
+    LocaleScope locale(QLocale::c());
+    auto w = Open(4);
+    Click(w.get(), "Button2");
+    // The bend's drop v²·ζ·ρ/2 overflows in both directions; the straight
+    // sections' drop only for +1e300 (for -1e300 the laminar 64/Re is
+    // negative and tiny).
+    for (const char* v : {"1e300", "-1e300"}) {
+        SetText(w.get(), "Edit1", v);
+        Click(w.get(), "Button2");
+        ExpectError("Floating point overflow.");
+        EXPECT_EQ(Text(w.get(), "Label8"), "0.30") << v;
+        EXPECT_EQ(Text(w.get(), "Label13"), "45.81") << v;
+    }
+    EXPECT_EQ(Text(w.get(), "Label4"), "-1.5894E+300");
+    SetText(w.get(), "Edit1", "1e150");  // about 1e300 kPa: still shown
+    Click(w.get(), "Button2");
+    EXPECT_TRUE(watchdog.Take().empty());
+    EXPECT_EQ(Text(w.get(), "Label4"), "1.5971E+300");
+}
+
 TEST_F(Problem4Test, TextsThatAreNotNumbersChangeNoLabel) {
     LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
     auto w = Open(4);

@@ -1,0 +1,356 @@
+// Hostile input in every calculation window of both programs.
+//
+// For each window and each of its radio choices, every edit box in turn gets
+// each hostile text and each hostile number (the other boxes at their
+// defaults), and the computing button is pressed. Each press must
+//   - return within two seconds (a press that does not return at all ends
+//     the test program with a message naming it);
+//   - write every result, or show a message or an error report;
+//   - leave no label or edit box showing "nan", "inf" or a number with an
+//     absurd decimal exponent (beyond ±kMaxShownExponent).
+// A crash ends the test program.
+//
+// The hostile numbers include the ends of each range a window checks (or a
+// table it reads covers) and one step beyond them, in the unit typed.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "common/ui/calc_window.h"
+#include "problem_set/problems.h"
+#include "tables/cycle_window.h"
+#include "tables/saturated_windows.h"
+#include "tables/superheated_window.h"
+#include "tests/hostile/hostile_support.h"
+#include "tests/support/ui_fixture.h"
+
+namespace r717::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A shown number with a decimal exponent beyond this is garbage: it lies
+// outside the range of double precision, which only the 80-bit arithmetic
+// reaches (up to E+4932).
+constexpr int kMaxShownExponent = 308;
+constexpr auto kPressLimit = 2s;
+constexpr auto kHangLimit = 30s;
+
+// The texts of the issue's list that are not numbers (or not plain ones).
+std::vector<QString> HostileTexts() {
+    return {
+        "",
+        "   ",
+        "abc",
+        "1,2,3",
+        "1.2.3",
+        "--1",
+        "1e",
+        "1e5000",
+        "-1e5000",
+        "1e-5000",
+        "nan",
+        "inf",
+        "-inf",
+        "0x10",
+        QString(10000, '7'),
+        QString::fromUtf8("½"),
+        QString("1") + QChar(0) + "2",
+        "1\n2",
+    };
+}
+
+// A range a window checks, or the range of a table it reads, in the unit
+// typed into the edit box; an open end is itself refused.
+struct Range {
+    const char* edit;
+    const char* radio;  // the range applies with this radio button checked; nullptr: always
+    long double low, high;
+    bool lowOpen = false, highOpen = false;
+    long double step = 0.001L;
+};
+
+constexpr long double kNone = std::numeric_limits<long double>::quiet_NaN();
+
+struct SweepWindow {
+    const char* name;
+    std::function<WindowSpec()> make;
+    std::vector<Range> ranges;
+};
+
+// The properties of the data files of the source tree. A load error is
+// kept (the list of test cases is made without the source tree) and fails
+// the sweep when it runs.
+std::string g_loadError;
+const SatProperties& Saturation() {
+    static const SatProperties properties = [] {
+        SatProperties p;
+        try {
+            p.Load(SourceData("").toStdString(), '.');
+        } catch (const std::exception& e) {
+            g_loadError = e.what();
+        }
+        return p;
+    }();
+    return properties;
+}
+
+const std::vector<SweepWindow>& Windows() {
+    static const std::vector<SweepWindow> windows = {
+        {"Problem1", [] { return problems::MakeProblem(0); }, {}},
+        {"Problem2", [] { return problems::MakeProblem(1); }, {}},
+        {"Problem3", [] { return problems::MakeProblem(2); }, {}},
+        {"Problem4",
+         [] { return problems::MakeProblem(3); },
+         {{"Edit2", nullptr, 0, 200},
+          // R/D within 0.75 … 2 at the default diameter of 20 mm.
+          {"Edit6", nullptr, 15, 40}}},
+        {"Problem5",
+         [] { return problems::MakeProblem(4); },
+         {{"Edit2", nullptr, 0, 200},
+          // L/D above 60 at the default diameter of 50 mm.
+          {"Edit4", nullptr, 3, kNone, true}}},
+        {"Problem6", [] { return problems::MakeProblem(5); }, {}},
+        {"Problem7",
+         [] { return problems::MakeProblem(6); },
+         {// The transport tables' temperatures.
+          {"Edit1", nullptr, -48, 116},
+          {"Edit2", nullptr, 3.5L, kNone},
+          // R/D within 0.75 … 2 at the default diameter of 15 mm.
+          {"Edit7", nullptr, 11.25L, 30}}},
+        {"Problem8",
+         [] { return problems::MakeProblem(7); },
+         {// The first mean air temperature within the air table, -50 … 200 °C,
+          // with the other temperature at its default.
+          {"Edit8", nullptr, -88, 412},
+          {"Edit9", nullptr, -93, 407}}},
+        {"Problem9",
+         [] { return problems::MakeProblem(8); },
+         {// The water table.
+          {"Edit2", nullptr, 0, 370}}},
+        {"Problem10", [] { return problems::MakeProblem(9); }, {}},
+        {"SaturatedThermo",
+         [] { return tables::MakeSaturatedThermoWindow(Saturation()); },
+         {{"Edit1", "RadioButton1", tables::kThermoTMin, tables::kThermoTMax},
+          {"Edit2", "RadioButton2", tables::kThermoPMin, tables::kThermoPMax}}},
+        {"SaturatedTransport",
+         [] { return tables::MakeSaturatedTransportWindow(Saturation()); },
+         {{"Edit1", "RadioButton1", tables::kTransportTMin, tables::kTransportTMax},
+          {"Edit2", "RadioButton2", tables::kTransportPMin, tables::kTransportPMax}}},
+        {"Superheated",
+         [] { return tables::MakeSuperheatedWindow(Saturation()); },
+         {{"Edit1", nullptr, tables::kSuperheatedTMin, tables::kSuperheatedTMax},
+          {"Edit2", nullptr, tables::kSuperheatedPMin, tables::kSuperheatedPMax}}},
+        {"Cycle",
+         [] { return tables::MakeCycleWindow(Saturation()); },
+         {// The thermodynamic tables' temperatures.
+          {"Edit1", nullptr, -70, 132},
+          {"Edit2", nullptr, -70, 132},
+          {"Edit3", nullptr, 0, kNone},
+          {"Edit4", nullptr, 0, kNone},
+          {"Edit6", nullptr, 0, 1, true, true}}},
+    };
+    return windows;
+}
+
+// The hostile numbers for one edit box with one radio button checked.
+std::vector<long double> HostileNumbers(const SweepWindow& window, const std::string& edit, const std::string& radio) {
+    std::vector<long double> values = {0.0L, -0.0L, -1.0L, 1e300L, -1e300L, 1e-300L};
+    for (const Range& r : window.ranges) {
+        if (edit != r.edit || (r.radio && radio != r.radio)) continue;
+        if (!std::isnan(r.low)) {
+            values.push_back(r.lowOpen ? r.low + r.step : r.low);  // the smallest accepted
+            values.push_back(r.lowOpen ? r.low : r.low - r.step);  // one step beyond
+        }
+        if (!std::isnan(r.high)) {
+            values.push_back(r.highOpen ? r.high - r.step : r.high);
+            values.push_back(r.highOpen ? r.high : r.high + r.step);
+        }
+    }
+    return values;
+}
+
+QString NumberText(long double value, char sep) {
+    if (value == 0 && std::signbit(value)) return "-0";
+    return QString::fromStdString(FormatGeneral(value, 15, sep));
+}
+
+// Why a shown text is garbage, or empty when it is not.
+std::string Garbage(const QString& text) {
+    if (text.contains("nan", Qt::CaseInsensitive)) return "shows \"nan\"";
+    if (text.contains("inf", Qt::CaseInsensitive)) return "shows \"inf\"";
+    static const QRegularExpression exponent(R"(\d[eE]([+-]?\d+))");
+    for (auto it = exponent.globalMatch(text); it.hasNext();) {
+        bool ok = false;
+        long e = it.next().captured(1).toLong(&ok);
+        if (!ok || std::labs(e) > kMaxShownExponent) return "shows an absurd exponent";
+    }
+    return {};
+}
+
+QString Shorten(const QString& text) {
+    QString shown = text.size() > 40 ? text.left(20) + QString("…(%1 characters)").arg(text.size()) : text;
+    shown.replace(QChar(0), "\\0");
+    shown.replace('\n', "\\n");
+    return shown;
+}
+
+struct SweepCase {
+    int window;
+    std::string radio;  // empty: the window has no radio buttons
+    bool commaLocale;
+};
+
+std::vector<SweepCase> AllCases() {
+    std::vector<SweepCase> cases;
+    for (int i = 0; i < static_cast<int>(Windows().size()); ++i) {
+        WindowSpec spec = Windows()[static_cast<std::size_t>(i)].make();
+        std::vector<std::string> radios;
+        for (const ChoiceField& choice : spec.choices)
+            if (choice.enabled) radios.push_back(choice.name);
+        if (radios.empty()) radios.push_back("");
+        for (const std::string& radio : radios)
+            for (bool comma : {false, true}) cases.push_back({i, radio, comma});
+    }
+    return cases;
+}
+
+void PrintTo(const SweepCase& c, std::ostream* os) {
+    *os << Windows()[static_cast<std::size_t>(c.window)].name << (c.radio.empty() ? "" : " " + c.radio)
+        << (c.commaLocale ? ", comma locale" : ", point locale");
+}
+
+std::string CaseName(const testing::TestParamInfo<SweepCase>& info) {
+    std::string name = Windows()[static_cast<std::size_t>(info.param.window)].name;
+    if (!info.param.radio.empty()) name += "_" + info.param.radio;
+    return name + (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
+}
+
+// The offscreen platform warns at every window shown that it cannot pass
+// size hints on; nothing else is dropped.
+QtMessageHandler g_previousHandler = nullptr;
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains("propagateSizeHints")) return;
+    if (g_previousHandler) g_previousHandler(type, context, text);
+}
+
+class WindowSweep : public UiTest, public testing::WithParamInterface<SweepCase> {
+protected:
+    WindowSweep()
+        : locale_(GetParam().commaLocale ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c()) {
+        static const bool installed = [] {
+            g_previousHandler = qInstallMessageHandler(QuietOffscreen);
+            return true;
+        }();
+        (void)installed;
+    }
+
+    LocaleScope locale_;
+    DataDirectory data_;  // Problem 7 reads the data files of the working directory
+    HangGuard hang_;
+};
+
+TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
+    const SweepWindow& sweep = Windows()[static_cast<std::size_t>(GetParam().window)];
+    const std::string& radio = GetParam().radio;
+    WindowSpec spec = sweep.make();
+    ASSERT_EQ(g_loadError, "") << "the data files of the source tree";
+    const std::string computeName = spec.computeName;
+    std::vector<std::string> results;
+    for (const ResultField& field : spec.results) results.push_back(field.name);
+    std::vector<std::string> edits;
+    for (const InputField& field : spec.inputs) edits.push_back(field.name);
+
+    hang_.Arm(std::string(sweep.name) + ": opening the window", kHangLimit);
+    auto window = std::make_unique<ui::CalcWindow>(std::move(spec));
+    window->show();
+    QApplication::processEvents();
+    hang_.Disarm();
+    auto opening = watchdog.Take();
+    ASSERT_TRUE(opening.empty()) << "opening the window showed \"" << opening[0].text.toStdString() << "\"";
+
+    std::map<std::string, QString> defaults;
+    for (const std::string& edit : edits) defaults[edit] = window->findChild<QLineEdit*>(edit.c_str())->text();
+    const char sep = window->DecimalSeparator();
+    const QString sentinel = "\u2026";  // no result is ever written like this
+
+    int presses = 0;
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    std::set<std::string> reports;
+    for (const std::string& edit : edits) {
+        std::vector<QString> values = HostileTexts();
+        for (long double v : HostileNumbers(sweep, edit, radio)) values.push_back(NumberText(v, sep));
+        for (const QString& value : values) {
+            const std::string what = std::string(sweep.name) + (radio.empty() ? "" : " [" + radio + "]") + ", " +
+                                     edit + " = \"" + Shorten(value).toStdString() + "\"";
+            SCOPED_TRACE(what);
+            for (const auto& [name, text] : defaults) window->findChild<QLineEdit*>(name.c_str())->setText(text);
+            if (!radio.empty()) Click(window.get(), radio.c_str());
+            for (const std::string& label : results) window->findChild<QLabel*>(label.c_str())->setText(sentinel);
+            auto* box = window->findChild<QLineEdit*>(edit.c_str());
+            box->setText(value);
+            const QString typed = box->text();  // as the edit box keeps it
+
+            hang_.Arm(what, kHangLimit);
+            const auto start = std::chrono::steady_clock::now();
+            Click(window.get(), computeName.c_str());
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            hang_.Disarm();
+            ++presses;
+            slowest = std::max(slowest, elapsed);
+            EXPECT_LT(elapsed, kPressLimit) << "the press took "
+                                            << std::chrono::duration<double>(elapsed).count() << " s";
+
+            auto seen = watchdog.Take();
+            for (const SeenDialog& dialog : seen) {
+                EXPECT_TRUE(dialog.objectName == "MessageBox" || dialog.objectName == "ErrorReport")
+                    << "an unexpected dialog " << dialog.objectName.toStdString();
+                EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
+                // A conversion error quotes the whole text typed.
+                if (dialog.text.startsWith('\''))
+                    EXPECT_TRUE(dialog.text.contains("' is not a valid ")) << "a cut report: " << Shorten(dialog.text).toStdString();
+                reports.insert((dialog.error ? "error: " : "message: ") + Shorten(dialog.text).toStdString());
+            }
+            if (seen.empty()) {
+                for (const std::string& label : results)
+                    EXPECT_NE(window->findChild<QLabel*>(label.c_str())->text(), sentinel)
+                        << "no message, and " << label << " was not written";
+            }
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                std::string fault = Garbage(label->text());
+                EXPECT_TRUE(fault.empty()) << label->objectName().toStdString() << " " << fault << ": \""
+                                           << label->text().toStdString() << "\"";
+            }
+            for (QLineEdit* other : window->findChildren<QLineEdit*>()) {
+                if (other == box && other->text() == typed) continue;  // the hostile text itself
+                std::string fault = Garbage(other->text());
+                EXPECT_TRUE(fault.empty()) << other->objectName().toStdString() << " " << fault << ": \""
+                                           << other->text().toStdString() << "\"";
+            }
+            ASSERT_TRUE(window->isVisible()) << "the window closed";
+        }
+    }
+    if (std::getenv("R717_SWEEP_VERBOSE")) {
+        std::printf("%d presses, slowest %.3f s\n", presses, std::chrono::duration<double>(slowest).count());
+        for (const std::string& report : reports) std::printf("  %s\n", report.c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, WindowSweep, testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
+}  // namespace r717::test
