@@ -31,6 +31,9 @@ std::string NotAValue(std::string_view text, std::string_view kind) {
 ConversionError::ConversionError(std::string_view text, std::string_view kind)
     : CalcError(NotAValue(text, kind)) {}
 
+ConversionError::ConversionError(std::string_view where, const ConversionError& error)
+    : CalcError(std::string(where) + ": " + error.what()) {}
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

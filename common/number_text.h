@@ -18,6 +18,8 @@ public:
     explicit ConversionError(std::string_view text);
     // "'<text>' is not a valid <kind> value" ("integer", "floating point").
     ConversionError(std::string_view text, std::string_view kind);
+    // The same error with the place of the text in front: "<where>: <text>".
+    ConversionError(std::string_view where, const ConversionError& error);
 };
 
 // Converts the whole text as a decimal number: optional blanks around it,

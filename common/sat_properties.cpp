@@ -82,6 +82,8 @@ SatProperties::SatProperties() : SatProperties(SatTables()) {}
 
 SatProperties::SatProperties(const SatTables& tables, char decimalSeparator)
     : tables_(tables), separator_(decimalSeparator) {
+    for (int table = 1; table <= SatTables::kTables; ++table)
+        incomplete_[static_cast<std::size_t>(table - 1)] = IncompleteRows(table);
     curves_.reserve(kColumnCount);
     for (const ColumnUse& use : kColumns) curves_.push_back(Build(use.table, use.keyColumn, use.valueColumn, use.scale));
 }
@@ -95,6 +97,29 @@ void SatProperties::Load(const std::string& directory, char decimalSeparator) {
         throw;
     }
     *this = SatProperties(tables, decimalSeparator);
+    // Files that were read without an error but cannot serve the lookups
+    // (cut short, empty, rows out of order): the first is reported here,
+    // once, and the lookups in its table raise the same error.
+    for (const Curve& curve : curves_)
+        if (!Usable(curve)) ThrowUnusable(curve);
+}
+
+std::string SatProperties::IncompleteRows(int table) const {
+    const std::string file = SatTables::FileName(table);
+    const int columns = SatTables::Columns(table);
+    bool anyField = false;
+    for (int row = 1; row <= kLookupRows; ++row) anyField = anyField || tables_.Fields(table, row) > 0;
+    if (!anyField) return "Plik danych " + file + " jest pusty";
+    for (int row = 1; row <= kLookupRows; ++row) {
+        const int fields = tables_.Fields(table, row);
+        if (fields == 0)
+            return "Niepełny plik danych " + file + ": brak wiersza danych " + std::to_string(row) + " (potrzeba " +
+                   std::to_string(kLookupRows) + " wierszy)";
+        if (fields < columns)
+            return "Niepełny plik danych " + file + ": wiersz danych " + std::to_string(row) + " ma tylko " +
+                   std::to_string(fields) + " z " + std::to_string(columns) + " pól";
+    }
+    return {};
 }
 
 SatProperties::Curve SatProperties::Build(int table, int keyColumn, int valueColumn, long double scale) const {
@@ -106,6 +131,7 @@ SatProperties::Curve SatProperties::Build(int table, int keyColumn, int valueCol
     curve.valueColumn = valueColumn;
     curve.scale = scale;
     curve.loaded = tables_.Loaded(table);
+    curve.complete = incomplete_[static_cast<std::size_t>(table - 1)].empty();
 
     long double y[kLookupRows];
     for (int k = 0; k < kLookupRows; ++k) {
@@ -115,7 +141,7 @@ SatProperties::Curve SatProperties::Build(int table, int keyColumn, int valueCol
     curve.ascending = true;
     for (int k = 1; k < kLookupRows; ++k)
         if (!(curve.x[k - 1] < curve.x[k])) curve.ascending = false;
-    if (!curve.loaded || !curve.ascending) return curve;  // every lookup throws
+    if (!Usable(curve)) return curve;  // every lookup throws
 
     // The steps of CubicSpline, run once: the pieces are those it would
     // build for any x.
@@ -125,20 +151,21 @@ SatProperties::Curve SatProperties::Build(int table, int keyColumn, int valueCol
     return curve;
 }
 
-Real SatProperties::Evaluate(const Curve& curve, Real x) const {
-    if (!curve.loaded) [[unlikely]] {
-        const char* file = SatTables::FileName(curve.table);
+void SatProperties::ThrowUnusable(const Curve& curve) const {
+    const char* file = SatTables::FileName(curve.table);
+    if (!curve.loaded)
         throw DataFileError(std::string("Nie wczytano pliku danych ") + file +
                                 ": własności z tej tablicy są niedostępne",
                             file);
-    }
-    if (!curve.ascending) [[unlikely]] {
-        const char* file = SatTables::FileName(curve.table);
-        throw DataFileError(std::string("Błędne dane w pliku ") + file + ": kolumna " +
-                                std::to_string(curve.keyColumn) + " nie rośnie w wierszach 1\u2013" +
-                                std::to_string(kLookupRows),
-                            file);
-    }
+    if (!curve.complete) throw DataFileError(incomplete_[static_cast<std::size_t>(curve.table - 1)], file);
+    throw DataFileError(std::string("Błędne dane w pliku ") + file + ": kolumna " + std::to_string(curve.keyColumn) +
+                            " nie rośnie w wierszach 1\u2013" + std::to_string(kLookupRows),
+                        file);
+}
+
+Real SatProperties::Evaluate(const Curve& curve, Real x) const {
+    if (!Usable(curve)) [[unlikely]]
+        ThrowUnusable(curve);
     const long double v = x.value();
     const long double* first = curve.x;
     const long double* last = curve.x + kLookupRows;

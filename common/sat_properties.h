@@ -4,7 +4,10 @@
 //   SatProperties(tables, sep)           built from a store (copied)
 //   Load(directory, sep)                 reads the four data files and
 //                                        rebuilds; a load error is rethrown
-//                                        after the rebuild
+//                                        after the rebuild; after a load
+//                                        without one, the first table whose
+//                                        lookups would all fail (see Errors
+//                                        of a lookup) throws that error
 //   SatLookup(table, key, value, x, s)   natural cubic spline over rows
 //                                        1 … 42 of the value column (times s)
 //                                        against the key column, at x
@@ -31,6 +34,9 @@
 // Errors of a lookup (all CalcError):
 //   - the table's data file was not read completely: DataFileError
 //     "Nie wczytano pliku danych r717_ov.dat: …";
+//   - a row of 1 … 42 is missing or has fewer fields than the table has
+//     columns (a file cut short or empty): DataFileError "Niepełny plik
+//     danych r717_ov.dat: …" or "Plik danych r717_ov.dat jest pusty";
 //   - the key column does not strictly increase over rows 1 … 42 (too few
 //     rows, or rows out of order): DataFileError;
 //   - x outside the key column's range over rows 1 … 42: TableRangeError,
@@ -40,6 +46,7 @@
 // A table or column number outside the store throws std::out_of_range.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -101,6 +108,7 @@ private:
         int table = 0, keyColumn = 0, valueColumn = 0;
         long double scale = 1;
         bool loaded = false;     // the table's file was read completely
+        bool complete = false;   // rows 1 … 42 of the table hold every column
         bool ascending = false;  // the keys strictly increase
         long double x[kLookupRows] = {};
         SplinePiece piece[kLookupRows - 1] = {};
@@ -108,10 +116,15 @@ private:
 
     Curve Build(int table, int keyColumn, int valueColumn, long double scale) const;
     Real Evaluate(const Curve& curve, Real x) const;
+    static bool Usable(const Curve& curve) { return curve.loaded && curve.complete && curve.ascending; }
+    [[noreturn]] void ThrowUnusable(const Curve& curve) const;
+    // Why rows 1 … 42 of the table do not hold every column, or empty.
+    std::string IncompleteRows(int table) const;
     Real At(int curve, Real x) const { return Evaluate(curves_[static_cast<std::size_t>(curve)], x); }
 
     SatTables tables_;
     char separator_ = '.';
+    std::array<std::string, SatTables::kTables> incomplete_;  // IncompleteRows of each table
     std::vector<Curve> curves_;  // one per column read by a property function
 };
 

@@ -40,7 +40,13 @@ void StoreLine(SatTables& store, int table, int row, const std::string& line, in
                 throw DataFileError(LineText(kFileNames[table - 1], lineNumber) + ": więcej pól niż " +
                                         std::to_string(columns) + " kolumn tablicy",
                                     kFileNames[table - 1], lineNumber);
-            store.SetCell(table, column, row, ParseNumber(field, sep).value());
+            long double value;
+            try {
+                value = ParseNumber(field, sep).value();
+            } catch (const ConversionError& e) {
+                throw ConversionError(LineText(kFileNames[table - 1], lineNumber), e);
+            }
+            store.SetCell(table, column, row, value);
             field.clear();
             ++column;
         }
@@ -100,6 +106,13 @@ void LoadTable(SatTables& store, int table, const std::filesystem::path& directo
 }
 
 }  // namespace
+
+std::size_t SatTables::FieldIndex(int table, int row) {
+    CheckedTable(table);
+    if (row < 1 || row > kRows)
+        throw std::out_of_range("row " + std::to_string(row) + " of saturation table " + std::to_string(table));
+    return static_cast<std::size_t>(table - 1) * kRows + static_cast<std::size_t>(row - 1);
+}
 
 const char* SatTables::FileName(int table) { return kFileNames[CheckedTable(table) - 1]; }
 

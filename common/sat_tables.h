@@ -3,7 +3,8 @@
 //   SatTables                      the store: tables 1 … 4 of 5, 5, 8, 11
 //                                  columns × 100 rows, cells from 1, all 0
 //                                  when new; per table a flag "loaded
-//                                  completely"
+//                                  completely", per row the number of its
+//                                  fields that hold a value
 //   LoadSatTables(store, dir, sep) reads r717_ol.dat, r717_ov.dat,
 //                                  r717_l.dat, r717_v.dat from dir into it
 //   DataFileError                  a data file that cannot be read or has
@@ -58,7 +59,16 @@ public:
     // Cell (table, column, row), all counted from 1; indices outside the
     // table throw std::out_of_range.
     long double Cell(int table, int column, int row) const { return cells_[Index(table, column, row)]; }
-    void SetCell(int table, int column, int row, long double value) { cells_[Index(table, column, row)] = value; }
+    // Also counts the cell and those before it in its row as holding a value.
+    void SetCell(int table, int column, int row, long double value) {
+        cells_[Index(table, column, row)] = value;
+        int& fields = fields_[FieldIndex(table, row)];
+        if (fields < column) fields = column;
+    }
+    // The fields of a row that hold a value: the highest column written
+    // (SetCell, or a field read from the file). 0 for a row that no line of
+    // the file reached; less than Columns(table) for a short line.
+    int Fields(int table, int row) const { return fields_[FieldIndex(table, row)]; }
 
     // True once LoadSatTables has read the table's file to its end without
     // an error; false in a new store.
@@ -68,10 +78,12 @@ public:
 private:
     static int CheckedTable(int table);
     static std::size_t Index(int table, int column, int row);
+    static std::size_t FieldIndex(int table, int row);
 
     // Table by table, column by column, row by row.
     std::array<long double, (5 + 5 + 8 + 11) * kRows> cells_{};
     std::array<bool, kTables> loaded_{};
+    std::array<int, kTables * kRows> fields_{};
 };
 
 // Reads the four data files from `directory` into `store`, tables 1 to 4 in
@@ -88,7 +100,8 @@ private:
 //     beyond the 100th row or with more fields than the table has columns:
 //     DataFileError with a Polish text naming the file (and the line);
 //   - a field that is not a number (an empty field among them):
-//     ConversionError.
+//     ConversionError, its text preceded by the file and line
+//     ("r717_ol.dat, wiersz 10: '1.2abc' is not a valid floating point value").
 void LoadSatTables(SatTables& store, const std::string& directory = ".", char decimalSeparator = '.');
 
 }  // namespace r717

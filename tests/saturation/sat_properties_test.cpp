@@ -228,6 +228,57 @@ TEST(SatProperties, KeysThatDoNotRiseAreRefused) {
     EXPECT_NO_THROW(p.LiquidVolume(0));
 }
 
+// A file read without an error but cut short, or empty, leaves rows that
+// no line reached or that lack fields; their cells hold 0, not data. Load
+// reports the first such table once, and every lookup in it raises the same
+// error; the other tables serve as before.
+TEST(SatProperties, FilesCutShortAreReportedAtLoadAndRefusedByEveryLookup) {
+    const SatTables s = MakeTables();
+    auto write = [&](const testing::TempDir& dir, int table, int rows, int lastRowFields) {
+        std::string text;
+        for (int row = 1; row <= rows; ++row) {
+            const int fields = row == rows ? lastRowFields : SatTables::Columns(table);
+            for (int c = 1; c <= fields; ++c) {
+                char buf[64];
+                auto r = std::to_chars(buf, buf + sizeof buf, s.Cell(table, c, row));
+                text += std::string(buf, r.ptr) + (c < fields ? "\t" : "\n");
+            }
+        }
+        dir.Write(SatTables::FileName(table), text);
+    };
+    struct Case {
+        int table, rows, lastRowFields;
+        const char* text;
+    } cases[] = {
+        {2, 42, 2, "Niepełny plik danych r717_ov.dat: wiersz danych 42 ma tylko 2 z 5 pól"},
+        {3, 20, 8, "Niepełny plik danych r717_l.dat: brak wiersza danych 21 (potrzeba 42 wierszy)"},
+        {4, 0, 0, "Plik danych r717_v.dat jest pusty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing::TempDir dir;
+        for (int table = 1; table <= 4; ++table) write(dir, table, kRows, SatTables::Columns(table));
+        write(dir, c.table, c.rows, c.lastRowFields);
+        SatProperties p;
+        try {
+            p.Load(dir.str(), '.');
+            ADD_FAILURE() << "no error";
+        } catch (const DataFileError& e) {
+            EXPECT_STREQ(e.what(), c.text);
+            EXPECT_EQ(e.file(), SatTables::FileName(c.table));
+        }
+        EXPECT_TRUE(p.Tables().Loaded(4));  // the loading itself went through
+        const SatProperties direct(s);
+        for (const OneColumn& f : kOneColumn) {
+            const long double x = s.Cell(f.table, f.key, 10);
+            if (f.table == c.table)
+                EXPECT_EQ(FileErrorText([&] { (p.*f.fn)(x); }), c.text) << f.name;
+            else
+                EXPECT_EQ((p.*f.fn)(x).value(), (direct.*f.fn)(x).value()) << f.name;
+        }
+    }
+}
+
 TEST(SatProperties, ZeroCellsInAComputedFunctionAreAnArithmeticError) {
     SatTables s = MakeTables();
     for (int row = 1; row <= kRows; ++row) s.SetCell(2, 3, row, 0);

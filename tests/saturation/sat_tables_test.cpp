@@ -137,6 +137,11 @@ TEST(SatTables, ShortLinesFillOnlyTheirFirstCells) {
     EXPECT_EQ(Row(s, 4, 1), (std::vector<long double>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Row(s, 4, 2), (std::vector<long double>{4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Row(s, 4, 3), (std::vector<long double>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    // The rows remember how many of their fields the file gave.
+    EXPECT_EQ(s.Fields(4, 1), 3);
+    EXPECT_EQ(s.Fields(4, 2), 1);
+    EXPECT_EQ(s.Fields(4, 3), 11);
+    EXPECT_EQ(s.Fields(4, 4), 0);
 }
 
 TEST(SatTables, MissingSecondFileLeavesTheFirstTableAndZeros) {
@@ -160,7 +165,13 @@ TEST(SatTables, FailureKeepsWhatWasReadBeforeIt) {
     WriteValidFiles(dir);
     dir.Write("r717_l.dat", "1\t2\n3\t4\t\t5\n");
     SatTables s;
-    EXPECT_THROW(LoadSatTables(s, dir.str()), ConversionError);
+    // The error names the file and the line, not only the field.
+    try {
+        LoadSatTables(s, dir.str());
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "r717_l.dat, wiersz 2: '' is not a valid floating point value");
+    }
     EXPECT_TRUE(s.Loaded(1));
     EXPECT_TRUE(s.Loaded(2));
     EXPECT_FALSE(s.Loaded(3));
