@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/number_text.h"
@@ -74,12 +75,28 @@ std::vector<QString> HostileTexts() {
     };
 }
 
-// A range a window checks, or the range of a table it reads, in the unit
-// typed into the edit box; an open end is itself refused.
+// A range of an edit box, in the unit typed: a range the window checks, or
+// the range of a table it reads. Each end is tried, with a step inside and
+// a step beyond it; the value beyond always gets a message or an error
+// report. The other values depend on the kind of range.
+enum class Ends {
+    // The window checks the value typed: the accepted values give every
+    // result without any report, an open end itself is refused.
+    Compute,
+    // The window checks a quantity computed from the value (R/D with the
+    // default diameter): at the end itself the binary rounding of the
+    // conversion decides; a step inside gives every result.
+    Rounded,
+    // Accepted values may still be refused for another reason (a cycle whose
+    // other temperature at its default makes it impossible).
+    Any,
+};
+
 struct Range {
     const char* edit;
     const char* radio;  // the range applies with this radio button checked; nullptr: always
     long double low, high;
+    Ends ends = Ends::Compute;
     bool lowOpen = false, highOpen = false;
     long double step = 0.001L;
 };
@@ -109,6 +126,11 @@ const SatProperties& Saturation() {
     return properties;
 }
 
+// The first or last temperature of a saturation table (rows 1 … 42).
+long double TableEnd(int table, bool last) {
+    return Saturation().Tables().Cell(table, 1, last ? SatProperties::kLookupRows : 1);
+}
+
 const std::vector<SweepWindow>& Windows() {
     static const std::vector<SweepWindow> windows = {
         {"Problem1", [] { return problems::MakeProblem(0); }, {}},
@@ -118,26 +140,26 @@ const std::vector<SweepWindow>& Windows() {
          [] { return problems::MakeProblem(3); },
          {{"Edit2", nullptr, 0, 200},
           // R/D within 0.75 … 2 at the default diameter of 20 mm.
-          {"Edit6", nullptr, 15, 40}}},
+          {"Edit6", nullptr, 15, 40, Ends::Rounded}}},
         {"Problem5",
          [] { return problems::MakeProblem(4); },
          {{"Edit2", nullptr, 0, 200},
           // L/D above 60 at the default diameter of 50 mm.
-          {"Edit4", nullptr, 3, kNone, true}}},
+          {"Edit4", nullptr, 3, kNone, Ends::Rounded, true}}},
         {"Problem6", [] { return problems::MakeProblem(5); }, {}},
         {"Problem7",
          [] { return problems::MakeProblem(6); },
          {// The transport tables' temperatures.
-          {"Edit1", nullptr, -48, 116},
+          {"Edit1", nullptr, TableEnd(3, false), TableEnd(3, true)},
           {"Edit2", nullptr, 3.5L, kNone},
           // R/D within 0.75 … 2 at the default diameter of 15 mm.
-          {"Edit7", nullptr, 11.25L, 30}}},
+          {"Edit7", nullptr, 11.25L, 30, Ends::Rounded}}},
         {"Problem8",
          [] { return problems::MakeProblem(7); },
          {// The first mean air temperature within the air table, -50 … 200 °C,
           // with the other temperature at its default.
-          {"Edit8", nullptr, -88, 412},
-          {"Edit9", nullptr, -93, 407}}},
+          {"Edit8", nullptr, -88, 412, Ends::Any},
+          {"Edit9", nullptr, -93, 407, Ends::Any}}},
         {"Problem9",
          [] { return problems::MakeProblem(8); },
          {// The water table.
@@ -153,33 +175,52 @@ const std::vector<SweepWindow>& Windows() {
           {"Edit2", "RadioButton2", tables::kTransportPMin, tables::kTransportPMax}}},
         {"Superheated",
          [] { return tables::MakeSuperheatedWindow(Saturation()); },
-         {{"Edit1", nullptr, tables::kSuperheatedTMin, tables::kSuperheatedTMax},
-          {"Edit2", nullptr, tables::kSuperheatedPMin, tables::kSuperheatedPMax}}},
+         {// Within the region the vapour may be saturated at the default
+          // temperature or pressure.
+          {"Edit1", nullptr, tables::kSuperheatedTMin, tables::kSuperheatedTMax, Ends::Any},
+          {"Edit2", nullptr, tables::kSuperheatedPMin, tables::kSuperheatedPMax, Ends::Any}}},
         {"Cycle",
          [] { return tables::MakeCycleWindow(Saturation()); },
          {// The thermodynamic tables' temperatures.
-          {"Edit1", nullptr, -70, 132},
-          {"Edit2", nullptr, -70, 132},
+          {"Edit1", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
+          {"Edit2", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
           {"Edit3", nullptr, 0, kNone},
           {"Edit4", nullptr, 0, kNone},
-          {"Edit6", nullptr, 0, 1, true, true}}},
+          {"Edit6", nullptr, 0, 1, Ends::Compute, true, true}}},
     };
     return windows;
 }
 
+// What a press must give besides the checks of every press.
+enum class Outcome {
+    Any,
+    Results,  // every result, no message or report
+    Report,   // a message or an error report
+};
+
+struct HostileNumber {
+    long double value;
+    Outcome outcome;
+};
+
 // The hostile numbers for one edit box with one radio button checked.
-std::vector<long double> HostileNumbers(const SweepWindow& window, const std::string& edit, const std::string& radio) {
-    std::vector<long double> values = {0.0L, -0.0L, -1.0L, 1e300L, -1e300L, 1e-300L};
+std::vector<HostileNumber> HostileNumbers(const SweepWindow& window, const std::string& edit,
+                                          const std::string& radio) {
+    std::vector<HostileNumber> values;
+    for (long double v : {0.0L, -0.0L, -1.0L, 1e300L, -1e300L, 1e-300L}) values.push_back({v, Outcome::Any});
     for (const Range& r : window.ranges) {
         if (edit != r.edit || (r.radio && radio != r.radio)) continue;
-        if (!std::isnan(r.low)) {
-            values.push_back(r.lowOpen ? r.low + r.step : r.low);  // the smallest accepted
-            values.push_back(r.lowOpen ? r.low : r.low - r.step);  // one step beyond
-        }
-        if (!std::isnan(r.high)) {
-            values.push_back(r.highOpen ? r.high - r.step : r.high);
-            values.push_back(r.highOpen ? r.high : r.high + r.step);
-        }
+        const Outcome inside = r.ends == Ends::Any ? Outcome::Any : Outcome::Results;
+        auto end = [&](long double at, bool open, long double inward) {
+            if (std::isnan(at)) return;
+            Outcome itself = open ? Outcome::Report : inside;
+            if (r.ends == Ends::Rounded) itself = Outcome::Any;
+            values.push_back({at, itself});
+            values.push_back({at + inward * r.step, inside});
+            values.push_back({at - inward * r.step, Outcome::Report});
+        };
+        end(r.low, r.lowOpen, 1);
+        end(r.high, r.highOpen, -1);
     }
     return values;
 }
@@ -292,9 +333,11 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
     auto slowest = std::chrono::steady_clock::duration::zero();
     std::set<std::string> reports;
     for (const std::string& edit : edits) {
-        std::vector<QString> values = HostileTexts();
-        for (long double v : HostileNumbers(sweep, edit, radio)) values.push_back(NumberText(v, sep));
-        for (const QString& value : values) {
+        std::vector<std::pair<QString, Outcome>> values;
+        for (const QString& text : HostileTexts()) values.push_back({text, Outcome::Any});
+        for (const HostileNumber& n : HostileNumbers(sweep, edit, radio))
+            values.push_back({NumberText(n.value, sep), n.outcome});
+        for (const auto& [value, outcome] : values) {
             const std::string what = std::string(sweep.name) + (radio.empty() ? "" : " [" + radio + "]") + ", " +
                                      edit + " = \"" + Shorten(value).toStdString() + "\"";
             SCOPED_TRACE(what);
@@ -325,6 +368,9 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
                     EXPECT_TRUE(dialog.text.contains("' is not a valid ")) << "a cut report: " << Shorten(dialog.text).toStdString();
                 reports.insert((dialog.error ? "error: " : "message: ") + Shorten(dialog.text).toStdString());
             }
+            if (outcome == Outcome::Results && !seen.empty())
+                ADD_FAILURE() << "a value the window accepts was refused: \"" << seen[0].text.toStdString() << "\"";
+            if (outcome == Outcome::Report) EXPECT_FALSE(seen.empty()) << "a value beyond the range was taken";
             if (seen.empty()) {
                 for (const std::string& label : results)
                     EXPECT_NE(window->findChild<QLabel*>(label.c_str())->text(), sentinel)
