@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -237,7 +239,9 @@ TEST_P(DataFileFaults, ReportedOnceWindowsOpenLookupsRefused) {
     for (const Lookup& lookup : kLookups) {
         if (std::find(lookup.tables.begin(), lookup.tables.end(), GetParam().table) == lookup.tables.end()) continue;
         const bool byPressure = lookup.fn == &SatProperties::SatTemperature;
-        for (long double x : byPressure ? std::vector<long double>{0.5L, 5, 50} : std::vector<long double>{-40, 0, 20, 100}) {
+        const std::vector<long double> at =
+            byPressure ? std::vector<long double>{0.5L, 5, 50} : std::vector<long double>{-40, 0, 20, 100};
+        for (long double x : at) {
             SCOPED_TRACE(std::string(lookup.name) + " at " + std::to_string(static_cast<double>(x)));
             try {
                 Real value = (main.Properties().*lookup.fn)(x);

@@ -20,11 +20,13 @@
 #include <QRegularExpression>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,7 +53,7 @@ constexpr int kMaxShownExponent = 308;
 constexpr auto kPressLimit = 2s;
 constexpr auto kHangLimit = 30s;
 
-// The texts of the list that are not numbers (or not plain ones).
+// Texts that are not numbers, or not plain ones.
 std::vector<QString> HostileTexts() {
     return {
         "",
@@ -365,7 +367,8 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
                 EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
                 // A conversion error quotes the whole text typed.
                 if (dialog.text.startsWith('\''))
-                    EXPECT_TRUE(dialog.text.contains("' is not a valid ")) << "a cut report: " << Shorten(dialog.text).toStdString();
+                    EXPECT_TRUE(dialog.text.contains("' is not a valid "))
+                        << "a cut report: " << Shorten(dialog.text).toStdString();
                 reports.insert((dialog.error ? "error: " : "message: ") + Shorten(dialog.text).toStdString());
             }
             if (outcome == Outcome::Results && !seen.empty())
