@@ -366,14 +366,17 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
                     << "an unexpected dialog " << dialog.objectName.toStdString();
                 EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
                 // A conversion error quotes the whole text typed.
-                if (dialog.text.startsWith('\''))
+                if (dialog.text.startsWith('\'')) {
                     EXPECT_TRUE(dialog.text.contains("' is not a valid "))
                         << "a cut report: " << Shorten(dialog.text).toStdString();
+                }
                 reports.insert((dialog.error ? "error: " : "message: ") + Shorten(dialog.text).toStdString());
             }
             if (outcome == Outcome::Results && !seen.empty())
                 ADD_FAILURE() << "a value the window accepts was refused: \"" << seen[0].text.toStdString() << "\"";
-            if (outcome == Outcome::Report) EXPECT_FALSE(seen.empty()) << "a value beyond the range was taken";
+            if (outcome == Outcome::Report) {
+                EXPECT_FALSE(seen.empty()) << "a value beyond the range was taken";
+            }
             if (seen.empty()) {
                 for (const std::string& label : results)
                     EXPECT_NE(window->findChild<QLabel*>(label.c_str())->text(), sentinel)
