@@ -247,8 +247,9 @@ TEST_P(DataFileFaults, ReportedOnceWindowsOpenLookupsRefused) {
                 Real value = (main.Properties().*lookup.fn)(x);
                 ADD_FAILURE() << "returned " << static_cast<double>(value.value());
             } catch (const DataFileError& e) {
-                if (lookup.tables.size() == 1)
+                if (lookup.tables.size() == 1) {
                     EXPECT_NE(std::string(e.what()).find(File()), std::string::npos) << e.what();
+                }
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "not a data file error: " << e.what();
             }
