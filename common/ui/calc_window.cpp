@@ -39,7 +39,7 @@ bool IsCopyKey(QKeyEvent* key) { return key->matches(QKeySequence::Copy); }
 
 }  // namespace
 
-CalcWindow::CalcWindow(WindowSpec spec, QWidget* parent) : QDialog(parent), spec_(std::move(spec)) {
+CalcWindow::CalcWindow(WindowSpec description, QWidget* parent) : QDialog(parent), spec_(std::move(description)) {
     Build();
     if (spec_.onCreate) RunReported(this, [this] { spec_.onCreate(*this); });
 }

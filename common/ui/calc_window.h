@@ -33,10 +33,10 @@ namespace r717::ui {
 class CalcWindow : public QDialog, public WindowAccess {
     Q_OBJECT
 public:
-    explicit CalcWindow(WindowSpec spec, QWidget* parent = nullptr);
+    explicit CalcWindow(WindowSpec description, QWidget* parent = nullptr);
     ~CalcWindow() override;
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowSpec& description() const { return spec_; }
     // One press of the computing button.
     void Compute();
     // The inputs and results as "caption<TAB>value" lines, in screen order.

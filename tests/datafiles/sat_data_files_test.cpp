@@ -153,15 +153,15 @@ const Reference& TheReference() {
 
 TEST(SatDataFiles, FormatIs42RowsOfDecimalNumbersSeparatedByTabs) {
     const std::regex number("-?[0-9]+(\\.[0-9]+)?");
-    for (const FileSpec& spec : kFiles) {
-        SCOPED_TRACE(spec.name);
-        const DataFile f = ReadDataFile(spec.name);
+    for (const FileSpec& entry : kFiles) {
+        SCOPED_TRACE(entry.name);
+        const DataFile f = ReadDataFile(entry.name);
         EXPECT_EQ(f.text.size(), std::size_t(kRows));
         EXPECT_FALSE(f.content.empty() || f.content.back() != '\n') << "last line must end with a line feed";
         EXPECT_EQ(f.content.find('\r'), std::string::npos);
         EXPECT_EQ(f.content.find("\n\n"), std::string::npos) << "no empty lines";
         for (std::size_t r = 0; r < f.text.size(); ++r) {
-            ASSERT_EQ(f.text[r].size(), spec.reference.size()) << "row " << r + 1;
+            ASSERT_EQ(f.text[r].size(), entry.reference.size()) << "row " << r + 1;
             for (const std::string& field : f.text[r])
                 EXPECT_TRUE(std::regex_match(field, number)) << "row " << r + 1 << ": '" << field << "'";
         }
@@ -245,15 +245,15 @@ TEST(SatDataFiles, SpotValuesBetweenRows) {
 TEST(SatDataFilesReference, EveryRowIsAReferenceRowDigitForDigit) {
     SKIP_WITHOUT_REFERENCE();
     const Reference& ref = TheReference();
-    for (const FileSpec& spec : kFiles) {
-        SCOPED_TRACE(spec.name);
-        const DataFile f = ReadDataFile(spec.name);
+    for (const FileSpec& entry : kFiles) {
+        SCOPED_TRACE(entry.name);
+        const DataFile f = ReadDataFile(entry.name);
         for (std::size_t r = 0; r < f.text.size(); ++r) {
             auto it = ref.rowOfT.find(f.text[r][0]);
             ASSERT_NE(it, ref.rowOfT.end()) << "row " << r + 1 << ": no reference row at t = " << f.text[r][0];
-            for (std::size_t c = 0; c < spec.reference.size() && c < f.text[r].size(); ++c)
-                EXPECT_EQ(f.text[r][c], ref.text[it->second][ref.Col(spec.reference[c])])
-                    << "row " << r + 1 << ", column " << c + 1 << " (" << spec.reference[c] << ")";
+            for (std::size_t c = 0; c < entry.reference.size() && c < f.text[r].size(); ++c)
+                EXPECT_EQ(f.text[r][c], ref.text[it->second][ref.Col(entry.reference[c])])
+                    << "row " << r + 1 << ", column " << c + 1 << " (" << entry.reference[c] << ")";
         }
     }
 }

@@ -222,7 +222,7 @@ TEST_P(DataFileFaults, ReportedOnceWindowsOpenLookupsRefused) {
     auto seen = watchdog.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error) << seen[0].text.toStdString();
-    for (const ResultField& result : problem7->spec().results)
+    for (const ResultField& result : problem7->description().results)
         EXPECT_EQ(Text(problem7.get(), result.name.c_str()), "0") << result.name;
     problem7.reset();
 

@@ -261,9 +261,9 @@ struct SweepCase {
 std::vector<SweepCase> AllCases() {
     std::vector<SweepCase> cases;
     for (int i = 0; i < static_cast<int>(Windows().size()); ++i) {
-        WindowSpec spec = Windows()[static_cast<std::size_t>(i)].make();
+        WindowSpec description = Windows()[static_cast<std::size_t>(i)].make();
         std::vector<std::string> radios;
-        for (const ChoiceField& choice : spec.choices)
+        for (const ChoiceField& choice : description.choices)
             if (choice.enabled) radios.push_back(choice.name);
         if (radios.empty()) radios.push_back("");
         for (const std::string& radio : radios)
@@ -310,16 +310,16 @@ protected:
 TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
     const SweepWindow& sweep = Windows()[static_cast<std::size_t>(GetParam().window)];
     const std::string& radio = GetParam().radio;
-    WindowSpec spec = sweep.make();
+    WindowSpec description = sweep.make();
     ASSERT_EQ(g_loadError, "") << "the data files of the source tree";
-    const std::string computeName = spec.computeName;
+    const std::string computeName = description.computeName;
     std::vector<std::string> results;
-    for (const ResultField& field : spec.results) results.push_back(field.name);
+    for (const ResultField& field : description.results) results.push_back(field.name);
     std::vector<std::string> edits;
-    for (const InputField& field : spec.inputs) edits.push_back(field.name);
+    for (const InputField& field : description.inputs) edits.push_back(field.name);
 
     hang_.Arm(std::string(sweep.name) + ": opening the window", kHangLimit);
-    auto window = std::make_unique<ui::CalcWindow>(std::move(spec));
+    auto window = std::make_unique<ui::CalcWindow>(std::move(description));
     window->show();
     QApplication::processEvents();
     hang_.Disarm();

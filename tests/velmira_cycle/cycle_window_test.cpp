@@ -121,7 +121,7 @@ TEST_F(CycleWindowTest, DefaultCycle) {
 // the writes.
 class Recorder : public WindowAccess {
 public:
-    explicit Recorder(const WindowSpec& spec) : spec_(spec) {}
+    explicit Recorder(const WindowSpec& description) : spec_(description) {}
     std::map<std::string, std::string> texts;
     std::vector<std::string> written;
     std::vector<std::string> messages;
@@ -150,11 +150,11 @@ private:
 };
 
 TEST(CycleHandler, WritesTheLabelsInOrderThenTheDiagram) {
-    const WindowSpec spec = tables::MakeCycleWindow(Saturation());
-    Recorder win(spec);
-    for (const InputField& f : spec.inputs) win.texts[f.name] = f.defaultText;
-    spec.onCreate(win);
-    spec.onCompute(win);
+    const WindowSpec description = tables::MakeCycleWindow(Saturation());
+    Recorder win(description);
+    for (const InputField& f : description.inputs) win.texts[f.name] = f.defaultText;
+    description.onCreate(win);
+    description.onCompute(win);
     std::vector<std::string> expected = kWriteOrder;
     expected.push_back("Image2");
     EXPECT_EQ(win.written, expected);
