@@ -32,12 +32,7 @@ fs::path SourceDir() {
     return dir;
 }
 
-fs::path ReferencePath() { return SourceDir() / ".." / "shared" / "reference" / "r717_saturation_fine.tsv"; }
-
-#define SKIP_WITHOUT_REFERENCE()                                                                 \
-    if (!fs::exists(ReferencePath()))                                                            \
-    GTEST_SKIP() << "reference grid not found at " << ReferencePath().string()                   \
-                 << " (the folder shared/ beside the source tree)"
+fs::path ReferencePath() { return SourceDir() / "data" / "reference" / "r717_saturation_fine.tsv"; }
 
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> fields;
@@ -243,7 +238,6 @@ TEST(SatDataFiles, SpotValuesBetweenRows) {
 // The files against the reference grid
 
 TEST(SatDataFilesReference, EveryRowIsAReferenceRowDigitForDigit) {
-    SKIP_WITHOUT_REFERENCE();
     const Reference& ref = TheReference();
     for (const FileSpec& entry : kFiles) {
         SCOPED_TRACE(entry.name);
@@ -282,7 +276,6 @@ bool InSpan(Span s, long double t, long double p) {
 // windows accept; so a wrong column, unit or scale fails as well as a poor
 // choice of rows. Errors are relative or absolute (in the function's unit).
 TEST(SatDataFilesReference, PropertyLookupsMeetTheirAccuracyTargets) {
-    SKIP_WITHOUT_REFERENCE();
     const Reference& ref = TheReference();
     const SatProperties& p = Props();
     using Row = std::vector<long double>;
