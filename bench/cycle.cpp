@@ -42,7 +42,7 @@ void BM_CyclePressWithDiagram(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         const r717::CycleResult r = r717::ComputeCycle(in, sat);
-        benchmark::DoNotOptimize(r717::PackCycleDiagram(r717::MakeCycleDiagram(r, sat)));
+        benchmark::DoNotOptimize(r717::MakeCycleDiagram(r, sat));
     }
 }
 BENCHMARK(BM_CyclePressWithDiagram)->Unit(benchmark::kMicrosecond);

@@ -1,68 +1,45 @@
 // A calculation window described without any toolkit: its heading lines,
 // inputs, choices, pictures and results, and its handlers written against
-// WindowAccess, which reads and writes the window's controls by their
-// object names. The frame (common/ui) builds the real window from a
-// WindowSpec; tests can drive the same handlers through a recording
-// WindowAccess.
+// WindowAccess. The description hands back a typed handle for each input,
+// result and choice it declares; the handlers read and write through those
+// handles, so that a control's object name ("Edit3", "Label8") is written
+// once, where the control is declared. The frame (common/ui) builds the
+// real window from a WindowSpec; tests drive the same handlers through a
+// recording WindowAccess (tests/support).
 #pragma once
 
+#include <any>
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/real.h"
+#include "common/units.h"
 
 namespace r717 {
 
-// Reading and writing the controls of one window by object name
-// ("Edit3", "Label8", "RadioButton1"). Every number read or written uses
-// the locale's decimal separator.
-class WindowAccess {
-public:
-    virtual ~WindowAccess() = default;
-
-    // The edit's text converted as a number (ConversionError if it is not
-    // one), multiplied by the input's scale.
-    virtual Real Read(const std::string& edit) = 0;
-    // The edit's text converted as a number, without scale.
-    virtual Real ReadRaw(const std::string& edit) = 0;
-    // The edit's text converted as a whole number (ConversionError "… is not
-    // a valid integer value" if it is not one), without scale.
-    virtual long ReadInteger(const std::string& edit);
-    // Writes the value as fixed-point text with the result's own precision
-    // and decimals. A value beyond the range of double precision is not
-    // written: it throws ArithmeticError (overflow).
-    virtual void Show(const std::string& label, Real value) = 0;
-    // Writes the value as fixed-point text with the given precision and
-    // decimals; the same limit as Show.
-    virtual void ShowFixed(const std::string& control, Real value, int precision, int decimals) = 0;
-    // The text of a label or edit box, and setting it.
-    virtual std::string Text(const std::string& control) = 0;
-    virtual void SetText(const std::string& control, const std::string& text) = 0;
-    virtual bool IsChecked(const std::string& radio) = 0;
-    virtual void SetChecked(const std::string& radio, bool checked) = 0;
-    virtual void SetEnabled(const std::string& control, bool enabled) = 0;
-    // An edit box the user cannot type into but that the handlers still
-    // write, shown on the button-face colour; editable edit boxes have the
-    // normal window colour. The default disables the control instead.
-    virtual void SetReadOnly(const std::string& edit, bool readOnly) { SetEnabled(edit, !readOnly); }
-    // A modal message box with one "OK" button, captioned with the
-    // application title.
-    virtual void Message(const std::string& text) = 0;
-    // The locale's decimal separator.
-    virtual char DecimalSeparator() = 0;
-    // Hands numbers to a picture control, which redraws itself from them.
-    virtual void SetPictureData(const std::string& picture, const std::vector<long double>& data) = 0;
+// Handles of a window's controls, returned by the WindowSpec that declares
+// them.
+struct InputId {
+    std::string name;
+};
+struct ResultId {
+    std::string name;
+};
+struct ChoiceId {
+    std::string name;
 };
 
+class WindowAccess;
 using Handler = std::function<void(WindowAccess&)>;
 
 struct InputField {
     std::string name;        // "Edit1"
     std::string label;       // caption to the left of the edit box
     std::string defaultText; // written with "."; shown with the locale's separator
-    long double scale = 1;   // Read() multiplies by it
+    Unit unit = units::one;  // Read() multiplies by unit.toBase
     std::string after;       // optional label to the right of the edit box ("x 10^-4")
     bool afterWarning = false;  // that label is a range warning: red and bold
 };
@@ -72,6 +49,7 @@ struct ResultField {
     std::string caption;  // caption beside it
     int precision = 5;
     int decimals = 2;
+    Unit unit = units::one;  // Show() multiplies by unit.fromBase
 };
 
 struct ChoiceField {
@@ -146,8 +124,92 @@ struct WindowSpec {
     Handler onCompute;   // the computing button
     Handler onActivate;  // the window gets the focus back from another window of the program
 
+    // Declaring controls, in screen order; each returns the handle the
+    // handlers use.
+    InputId Input(std::string name, std::string label, std::string defaultText, Unit unit = units::one,
+                  std::string after = {}, bool afterWarning = false);
+    ResultId Result(std::string name, std::string caption, int precision, int decimals, Unit unit = units::one);
+    ChoiceId Choice(ChoiceField choice);
+
     const InputField* FindInput(const std::string& name) const;
     const ResultField* FindResult(const std::string& name) const;
 };
+
+// Reading and writing the controls of one window. A window implements the
+// primitives on object names (text, check state, messages, the locale's
+// separator); reading numbers, unit conversion and number output are done
+// here, once, for the real window and the tests' recording window alike.
+// Every number read or written uses the locale's decimal separator.
+class WindowAccess {
+public:
+    virtual ~WindowAccess() = default;
+
+    // The description the window was built from.
+    virtual const WindowSpec& Description() const = 0;
+
+    // The text of a label, edit box, button or group box, and setting it.
+    virtual std::string Text(const std::string& control) = 0;
+    virtual void SetText(const std::string& control, const std::string& text) = 0;
+    virtual bool IsChecked(const std::string& radio) = 0;
+    virtual void SetChecked(const std::string& radio, bool checked) = 0;
+    virtual void SetEnabled(const std::string& control, bool enabled) = 0;
+    // An edit box the user cannot type into but that the handlers still
+    // write, shown on the button-face colour; editable edit boxes have the
+    // normal window colour. The default disables the control instead.
+    virtual void SetReadOnly(const std::string& edit, bool readOnly) { SetEnabled(edit, !readOnly); }
+    // A modal message box with one "OK" button, captioned with the
+    // application title.
+    virtual void Message(const std::string& text) = 0;
+    // The locale's decimal separator.
+    virtual char DecimalSeparator() = 0;
+    // Hands data to a picture control, which redraws itself from it; the
+    // picture knows the type it draws (an empty value: the picture's own
+    // schematic).
+    virtual void SetPictureData(const std::string& picture, std::any data) = 0;
+
+    // The edit's text converted as a number (ConversionError if it is not
+    // one), multiplied by the input's unit.toBase.
+    Real Read(const InputId& input);
+    // The edit's text converted as a number, without unit.
+    Real ReadRaw(const InputId& input);
+    Real ReadRaw(const std::string& edit);
+    // The edit's text converted as a whole number (ConversionError "… is not
+    // a valid integer value" if it is not one), without unit.
+    long ReadInteger(const InputId& input);
+    // Writes the value times the result's unit.fromBase as fixed-point text
+    // with the result's own precision and decimals. A value beyond the range
+    // of double precision is not written: it throws ArithmeticError
+    // (overflow).
+    void Show(const ResultId& result, Real value);
+    // Writes the value as fixed-point text with the given precision and
+    // decimals, into a result or an edit box; the same limit as Show.
+    void ShowFixed(const std::string& control, Real value, int precision, int decimals);
+    void ShowFixed(const ResultId& result, Real value, int precision, int decimals) {
+        ShowFixed(result.name, value * Real(UnitOf(result).fromBase), precision, decimals);
+    }
+    void ShowFixed(const InputId& input, Real value, int precision, int decimals) {
+        ShowFixed(input.name, value, precision, decimals);
+    }
+
+    std::string Text(const InputId& input) { return Text(input.name); }
+    void SetText(const InputId& input, const std::string& text) { SetText(input.name, text); }
+    void SetText(const ResultId& result, const std::string& text) { SetText(result.name, text); }
+    bool IsChecked(const ChoiceId& choice) { return IsChecked(choice.name); }
+    void SetChecked(const ChoiceId& choice, bool checked) { SetChecked(choice.name, checked); }
+    void SetReadOnly(const InputId& input, bool readOnly) { SetReadOnly(input.name, readOnly); }
+
+    // Transitional: by object name, until every handler reads and writes
+    // through handles.
+    Real Read(const std::string& edit) { return Read(InputId{edit}); }
+    void Show(const std::string& label, Real value) { Show(ResultId{label}, value); }
+    long ReadInteger(const std::string& edit) { return ReadInteger(InputId{edit}); }
+
+private:
+    Unit UnitOf(const ResultId& result) const;
+};
+
+// The text of the error report of an error a handler raised: the error's
+// own text with a full stop added.
+std::string ErrorReportText(const std::exception& error);
 
 }  // namespace r717

@@ -58,7 +58,7 @@ WindowSpec MakeProblem3() {
         {"Edit5", "współczynnik przenikania ciepła [W/m^2·K]", "1200"},
         {"Edit6", "wydajność cieplna [kW]", "50", 1000},
     };
-    w.pictures = {{"Image1", "crossflow", 160, 160}};
+    w.pictures = {{"Image1", kCrossFlowPicture, 160, 160}};
     w.results = {
         {"Label10", "średnia różnica temperatur [K]", 5, 2},
         {"Label11", "pole powierzchni wymiany ciepła [m^2]", 5, 2},

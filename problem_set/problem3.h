@@ -8,6 +8,9 @@
 
 namespace r717::problems {
 
+// The identifier of the window's picture of the exchanger.
+inline constexpr const char* kCrossFlowPicture = "crossflow";
+
 // 11 rows by P₁ = 0.0 … 1.0; column 0 holds P₁, columns 1 … 11 hold θ for
 // P₂ = 0.1·(column − 1).
 inline constexpr int kCrossFlowRows = 11;

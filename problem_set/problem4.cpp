@@ -47,7 +47,7 @@ WindowSpec MakeProblem4() {
     w.headings = {"Obliczanie spadku ciśnienia przy przepływie wody w rurze "};
     w.inputs = {
         {"Edit1", "prędkość przepływu wody [m/s]", "2"},
-        {"Edit2", "temperatura wody [°C]", "20", 1, "Temperatura wody w zakresie 0 : 200 [°C]", true},
+        {"Edit2", "temperatura wody [°C]", "20", units::one, "Temperatura wody w zakresie 0 : 200 [°C]", true},
         {"Edit3", "średnica wewnętrzna [mm]", "20", 0.001L},
         {"Edit4", "długość odcinków prostych [m]", "20"},
         {"Edit5", "Ilość kolanek/łuków", "4"},

@@ -34,7 +34,7 @@ WindowSpec MakeProblem5() {
     w.headings = {"Oszacowanie wartości współczynnika wnikania ciepła ", "oraz spadku ciśnienia przy przepływie wody:"};
     w.inputs = {
         {"Edit1", "strumień objętości wody [m^3/h]", "14.30"},
-        {"Edit2", "średnia temperatura wody [°C]", "20", 1, "Temperatura wody w zakresie 0 : 200 [°C]", true},
+        {"Edit2", "średnia temperatura wody [°C]", "20", units::one, "Temperatura wody w zakresie 0 : 200 [°C]", true},
         {"Edit3", "średnica wewnętrzna [mm]", "50", 0.001L},
         {"Edit4", "długość rury [m]", "4"},
         {"Edit5", "średnia wysokość nierówności \npowierzchni wewnętrznej rury [mm]", "0.025", 0.001L},

@@ -39,29 +39,6 @@ CycleDiagram MakeCycleDiagram(const CycleResult& cycle, const SatProperties& pro
     return d;
 }
 
-std::vector<long double> PackCycleDiagram(const CycleDiagram& d) {
-    std::vector<long double> data{d.p0, d.pk, d.h1, d.h2, d.h3, d.h4};
-    data.reserve(kHead + 3 * d.dome.size());
-    for (const DomePoint& point : d.dome) {
-        data.push_back(point.p);
-        data.push_back(point.hLiquid);
-        data.push_back(point.hVapour);
-    }
-    return data;
-}
-
-std::optional<CycleDiagram> UnpackCycleDiagram(const std::vector<long double>& data) {
-    if (data.size() < kHead || (data.size() - kHead) % 3 != 0) return std::nullopt;
-    for (long double v : data)
-        if (!std::isfinite(v)) return std::nullopt;
-    CycleDiagram d{data[0], data[1], data[2], data[3], data[4], data[5], {}};
-    if (!(d.p0 > 0) || !(d.pk > 0)) return std::nullopt;
-    for (std::size_t i = kHead; i < data.size(); i += 3) {
-        if (data[i] > 0) d.dome.push_back({data[i], data[i + 1], data[i + 2]});
-    }
-    return d;
-}
-
 DiagramAxes ChooseAxes(const CycleDiagram& d) {
     DiagramAxes a;
     const long double pLow = std::min(d.p0, d.pk), pHigh = std::max(d.p0, d.pk);

@@ -1,10 +1,6 @@
 // The pressure–enthalpy diagram of one computed cycle: what the cycle
 // window hands to its diagram picture, and the scale the picture draws it
 // to. Plain C++; the picture itself is drawn with Qt (tables/ui).
-//
-// The numbers travel as one list of long doubles:
-//   p0, pk, h1, h2, h3, h4, then p, h′, h″ of each dome point
-// (Pa and J/kg), the dome points by rising saturation temperature.
 #pragma once
 
 #include <optional>
@@ -33,11 +29,6 @@ struct CycleDiagram {
 // temperature that both thermodynamic tables hold. Dome temperatures whose
 // lookups fail are left out.
 CycleDiagram MakeCycleDiagram(const CycleResult& cycle, const SatProperties& properties);
-
-std::vector<long double> PackCycleDiagram(const CycleDiagram& diagram);
-// The diagram of a packed list; nothing for an empty list (the picture then
-// shows its schematic) or for a list of another shape.
-std::optional<CycleDiagram> UnpackCycleDiagram(const std::vector<long double>& data);
 
 // The ranges of the axes: enthalpy linear, pressure logarithmic. They hold
 // the four points with a margin, a pressure range of at least a factor 2.5

@@ -122,7 +122,7 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
             win.Message(kDischargeNotFound);
             return;
         }
-        win.SetPictureData("Image2", PackCycleDiagram(MakeCycleDiagram(cycle, *sat)));
+        win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
     };
     return w;
 }

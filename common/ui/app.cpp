@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <exception>
 
+#include "common/calc.h"
+
 namespace r717::ui {
 
 namespace {
@@ -78,7 +80,7 @@ bool RunReported(QWidget* parent, const std::function<void()>& handler) {
         handler();
         return true;
     } catch (const std::exception& e) {
-        ShowErrorReport(parent, QString::fromUtf8(e.what()));
+        ShowErrorReport(parent, QString::fromStdString(ErrorReportText(e)));
     }
     return false;
 }

@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -46,6 +44,21 @@ CalcWindow::CalcWindow(WindowSpec description, QWidget* parent) : QDialog(parent
 
 CalcWindow::~CalcWindow() = default;
 
+// What the pieces of the builder share while the window is built.
+struct CalcWindow::Layout {
+    QVBoxLayout* root = nullptr;
+    QGroupBox* inputs = nullptr;      // the inputs group
+    QHBoxLayout* upper = nullptr;     // the grid, and the pictures when they stand in the group
+    QGridLayout* grid = nullptr;      // captions, edit boxes, choices and notes of the inputs group
+    int row = 0;                      // next free row of the grid
+    QVBoxLayout* column = nullptr;    // where the groups stand: the window, or its left part
+    QPushButton* compute = nullptr;
+    std::vector<QWidget*> tabOrder;
+    std::map<std::string, QButtonGroup*> exclusive;  // radio button groups by name
+    std::vector<std::string> choicesBesideEdits;     // radio buttons standing as an edit's caption
+    std::vector<QLabel*> resultNotes;                // notes that go to the results group
+};
+
 void CalcWindow::Build() {
     setObjectName(Q(spec_.className));
     setWindowTitle(Q(spec_.caption));
@@ -55,45 +68,76 @@ void CalcWindow::Build() {
     if (spec_.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
     if (!spec_.sizeable || spec_.maximizeButton) setWindowFlags(flags);
 
-    auto* root = new QVBoxLayout(this);
+    Layout layout;
+    layout.root = new QVBoxLayout(this);
+    layout.column = layout.root;
+    BuildHeadings(layout);
+    // Inputs group: edit boxes and notes on the left, pictures on the right,
+    // the computing button below.
+    layout.inputs = new QGroupBox(Q(spec_.inputGroup), this);
+    layout.inputs->setObjectName("GroupBox1");
+    auto* inputsLayout = new QVBoxLayout(layout.inputs);
+    layout.upper = new QHBoxLayout;
+    layout.grid = new QGridLayout;
+    layout.compute = BuildComputeButton(layout);
+    if (spec_.computeFirstInTabOrder) layout.tabOrder.push_back(layout.compute);
+    BuildInputs(layout);
+    BuildChoices(layout);
+    if (!spec_.computeFirstInTabOrder) layout.tabOrder.push_back(layout.compute);
+    BuildNotes(layout);
+    layout.upper->addLayout(layout.grid);
+    BuildPictures(layout);
+    inputsLayout->addLayout(layout.upper);
+    auto* computeRow = new QHBoxLayout;
+    computeRow->addStretch();
+    computeRow->addWidget(layout.compute);
+    computeRow->addStretch();
+    inputsLayout->addLayout(computeRow);
+    layout.column->addWidget(layout.inputs);
+    BuildResults(layout);
+    BuildExitButton(layout);
+    for (size_t i = 1; i < layout.tabOrder.size(); ++i) setTabOrder(layout.tabOrder[i - 1], layout.tabOrder[i]);
+    ApplyFontSize();
+    FitSize();
+}
+
+void CalcWindow::BuildHeadings(Layout& layout) {
     for (const auto& heading : spec_.headings) {
         auto* label = new QLabel(Q(heading), this);
         label->setFont(HeadingFont());
         label->setAlignment(Qt::AlignHCenter);
-        root->addWidget(label);
+        layout.root->addWidget(label);
     }
+}
 
-    // Inputs group: edit boxes and notes on the left, pictures on the right,
-    // the computing button below.
-    auto* inputs = new QGroupBox(Q(spec_.inputGroup), this);
-    inputs->setObjectName("GroupBox1");
-    auto* inputsLayout = new QVBoxLayout(inputs);
-    auto* upper = new QHBoxLayout;
-    auto* grid = new QGridLayout;
-    int row = 0;
-    std::vector<QWidget*> tabOrder;
-    auto* compute = new QPushButton(Q(spec_.computeCaption), inputs);
+QPushButton* CalcWindow::BuildComputeButton(Layout& layout) {
+    auto* compute = new QPushButton(Q(spec_.computeCaption), layout.inputs);
     compute->setObjectName(Q(spec_.computeName));
     compute->setDefault(true);
     compute->setMinimumSize(75, 25);
-    if (spec_.computeFirstInTabOrder) tabOrder.push_back(compute);
-    std::map<std::string, QButtonGroup*> exclusive;
-    auto makeRadio = [this, inputs, &exclusive](const ChoiceField& choice) {
-        auto* radio = new QRadioButton(Q(choice.caption), inputs);
-        radio->setObjectName(Q(choice.name));
-        radio->setChecked(choice.checked);
-        radio->setEnabled(choice.enabled);
-        auto& group = exclusive[choice.group];
-        if (!group) group = new QButtonGroup(this);
-        group->addButton(radio);
-        if (choice.onClick) {
-            Handler handler = choice.onClick;
-            connect(radio, &QRadioButton::clicked, this,
-                    [this, handler] { RunReported(this, [this, handler] { handler(*this); }); });
-        }
-        return radio;
-    };
-    std::vector<std::string> choicesBesideEdits;
+    connect(compute, &QPushButton::clicked, this, &CalcWindow::Compute);
+    return compute;
+}
+
+QRadioButton* CalcWindow::BuildChoice(Layout& layout, const ChoiceField& choice) {
+    auto* radio = new QRadioButton(Q(choice.caption), layout.inputs);
+    radio->setObjectName(Q(choice.name));
+    radio->setChecked(choice.checked);
+    radio->setEnabled(choice.enabled);
+    auto& group = layout.exclusive[choice.group];
+    if (!group) group = new QButtonGroup(this);
+    group->addButton(radio);
+    if (choice.onClick) {
+        Handler handler = choice.onClick;
+        connect(radio, &QRadioButton::clicked, this,
+                [this, handler] { RunReported(this, [this, handler] { handler(*this); }); });
+    }
+    return radio;
+}
+
+// One row of the grid per edit box: its caption (a label, or the radio
+// button standing in its place), the box, and the text after it.
+void CalcWindow::BuildInputs(Layout& layout) {
     for (const auto& field : spec_.inputs) {
         QWidget* caption = nullptr;
         const ChoiceField* choice = nullptr;
@@ -101,133 +145,134 @@ void CalcWindow::Build() {
             for (const auto& c : spec_.choices)
                 if (editName == field.name && c.name == choiceName) choice = &c;
         if (choice) {
-            caption = makeRadio(*choice);
-            choicesBesideEdits.push_back(choice->name);
-            tabOrder.push_back(caption);
+            caption = BuildChoice(layout, *choice);
+            layout.choicesBesideEdits.push_back(choice->name);
+            layout.tabOrder.push_back(caption);
         }
-        auto* edit = new QLineEdit(LocalDefault(field.defaultText, DecimalSeparator()), inputs);
+        auto* edit = new QLineEdit(LocalDefault(field.defaultText, DecimalSeparator()), layout.inputs);
         edit->setObjectName(Q(field.name));
         edit->setFixedWidth(90);
         edit->installEventFilter(this);
         if (!choice) {
-            auto* label = new QLabel(Q(field.label), inputs);
+            auto* label = new QLabel(Q(field.label), layout.inputs);
             label->setBuddy(edit);
             caption = label;
         }
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(edit, row, 1);
+        layout.grid->addWidget(caption, layout.row, 0);
+        layout.grid->addWidget(edit, layout.row, 1);
         if (!field.after.empty()) {
-            auto* after = new QLabel(Q(field.after), inputs);
+            auto* after = new QLabel(Q(field.after), layout.inputs);
             if (field.afterWarning) MakeWarning(after);
-            grid->addWidget(after, row, 2);
+            layout.grid->addWidget(after, layout.row, 2);
         }
-        tabOrder.push_back(edit);
-        ++row;
+        layout.tabOrder.push_back(edit);
+        ++layout.row;
     }
+}
+
+// The radio buttons that are no edit's caption: a row each, those of a
+// named group in a box of their own.
+void CalcWindow::BuildChoices(Layout& layout) {
     std::map<std::string, QGridLayout*> boxes;
     for (const auto& choice : spec_.choices) {
-        if (std::find(choicesBesideEdits.begin(), choicesBesideEdits.end(), choice.name) != choicesBesideEdits.end())
-            continue;
-        QRadioButton* radio = makeRadio(choice);
+        const auto& beside = layout.choicesBesideEdits;
+        if (std::find(beside.begin(), beside.end(), choice.name) != beside.end()) continue;
+        QRadioButton* radio = BuildChoice(layout, choice);
         if (choice.group.empty()) {
-            grid->addWidget(radio, row++, 0, 1, 3);
+            layout.grid->addWidget(radio, layout.row++, 0, 1, 3);
         } else {
             auto& box = boxes[choice.group];
             if (!box) {
-                auto* groupBox = new QGroupBox(choice.untitled ? QString() : Q(choice.group), inputs);
+                auto* groupBox = new QGroupBox(choice.untitled ? QString() : Q(choice.group), layout.inputs);
                 box = new QGridLayout(groupBox);
-                grid->addWidget(groupBox, row++, 0, 1, 3);
+                layout.grid->addWidget(groupBox, layout.row++, 0, 1, 3);
             }
             box->addWidget(radio, box->rowCount(), 0);
         }
-        tabOrder.push_back(radio);
+        layout.tabOrder.push_back(radio);
     }
-    if (!spec_.computeFirstInTabOrder) tabOrder.push_back(compute);
-    std::vector<QLabel*> resultNotes;
+}
+
+void CalcWindow::BuildNotes(Layout& layout) {
     for (const auto& note : spec_.notes) {
         auto* label = new QLabel(Q(note.text), this);
         if (!note.name.empty()) label->setObjectName(Q(note.name));
         if (note.warning) MakeWarning(label);
         if (note.inResults)
-            resultNotes.push_back(label);
+            layout.resultNotes.push_back(label);
         else
-            grid->addWidget(label, row++, 0, 1, 3);
+            layout.grid->addWidget(label, layout.row++, 0, 1, 3);
     }
-    upper->addLayout(grid);
-    // The groups stand in `column`: the window itself, or the left part of
-    // it when the pictures stand beside the groups.
-    QVBoxLayout* column = root;
-    if (!spec_.pictures.empty()) {
-        QWidget* owner = spec_.picturesBeside ? static_cast<QWidget*>(this) : inputs;
-        auto* pictures = new QVBoxLayout;
-        for (const auto& picture : spec_.pictures) {
-            auto* box = new PictureBox(Q(picture.picture), QSize(picture.width, picture.height), owner);
-            box->setObjectName(Q(picture.name));
-            pictures->addWidget(box);
-        }
-        pictures->addStretch();
-        if (spec_.picturesBeside) {
-            auto* body = new QHBoxLayout;
-            column = new QVBoxLayout;
-            body->addLayout(column);
-            body->addLayout(pictures);
-            root->addLayout(body);
-        } else {
-            upper->addLayout(pictures);
-        }
-    }
-    inputsLayout->addLayout(upper);
-    auto* computeRow = new QHBoxLayout;
-    computeRow->addStretch();
-    computeRow->addWidget(compute);
-    computeRow->addStretch();
-    inputsLayout->addLayout(computeRow);
-    column->addWidget(inputs);
-    connect(compute, &QPushButton::clicked, this, &CalcWindow::Compute);
+}
 
-    // Results groups: the window's own, or those of resultGroups side by
-    // side, each with the next results in order.
-    if (!spec_.results.empty() || !resultNotes.empty()) {
-        std::vector<WindowSpec::ResultGroup> layout = spec_.resultGroups;
-        if (layout.empty()) layout.push_back({spec_.resultGroup, static_cast<int>(spec_.results.size())});
-        std::vector<QGroupBox*> groups;
-        std::vector<QGridLayout*> grids;
-        size_t next = 0;
-        for (size_t g = 0; g < layout.size(); ++g) {
-            auto* results = new QGroupBox(Q(layout[g].caption), this);
-            results->setObjectName(QString("GroupBox%1").arg(g + 2));
-            auto* resultsGrid = new QGridLayout(results);
-            resultsGrid->setColumnStretch(1, 1);
-            // The last group takes whatever results are left.
-            size_t end = g + 1 == layout.size() ? spec_.results.size()
-                                                : std::min(spec_.results.size(), next + layout[g].count);
-            for (int r = 0; next < end; ++next, ++r) {
-                const auto& field = spec_.results[next];
-                auto* caption = new QLabel(Q(field.caption), results);
-                auto* value = new QLabel("0", results);
-                value->setObjectName(Q(field.name));
-                value->setMinimumWidth(80);
-                value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-                resultsGrid->addWidget(caption, r, 0);
-                resultsGrid->addWidget(value, r, 1);
-            }
-            groups.push_back(results);
-            grids.push_back(resultsGrid);
-        }
-        for (QLabel* note : resultNotes) {
-            note->setParent(groups.front());
-            int r = grids.front()->count() == 0 ? 0 : grids.front()->rowCount();
-            grids.front()->addWidget(note, r, 0, 1, 2);
-        }
-        if (groups.size() == 1) {
-            column->addWidget(groups.front());
-        } else {
-            auto* row = new QHBoxLayout;
-            for (QGroupBox* group : groups) row->addWidget(group, 0, Qt::AlignTop);
-            column->addLayout(row);
-        }
+// The pictures in a column: inside the inputs group, to the right of its
+// grid, or beside the groups, to the right of the whole window.
+void CalcWindow::BuildPictures(Layout& layout) {
+    if (spec_.pictures.empty()) return;
+    QWidget* owner = spec_.picturesBeside ? static_cast<QWidget*>(this) : layout.inputs;
+    auto* pictures = new QVBoxLayout;
+    for (const auto& picture : spec_.pictures) {
+        auto* box = new PictureBox(FindPicture(picture.picture), QSize(picture.width, picture.height), owner);
+        box->setObjectName(Q(picture.name));
+        pictures->addWidget(box);
     }
+    pictures->addStretch();
+    if (spec_.picturesBeside) {
+        auto* body = new QHBoxLayout;
+        layout.column = new QVBoxLayout;
+        body->addLayout(layout.column);
+        body->addLayout(pictures);
+        layout.root->addLayout(body);
+    } else {
+        layout.upper->addLayout(pictures);
+    }
+}
 
+// Results groups: the window's own, or those of resultGroups side by side,
+// each with the next results in order; the result notes in the first.
+void CalcWindow::BuildResults(Layout& layout) {
+    if (spec_.results.empty() && layout.resultNotes.empty()) return;
+    std::vector<WindowSpec::ResultGroup> parts = spec_.resultGroups;
+    if (parts.empty()) parts.push_back({spec_.resultGroup, static_cast<int>(spec_.results.size())});
+    std::vector<QGroupBox*> groups;
+    std::vector<QGridLayout*> grids;
+    size_t next = 0;
+    for (size_t g = 0; g < parts.size(); ++g) {
+        auto* results = new QGroupBox(Q(parts[g].caption), this);
+        results->setObjectName(QString("GroupBox%1").arg(g + 2));
+        auto* resultsGrid = new QGridLayout(results);
+        resultsGrid->setColumnStretch(1, 1);
+        // The last group takes whatever results are left.
+        size_t end =
+            g + 1 == parts.size() ? spec_.results.size() : std::min(spec_.results.size(), next + parts[g].count);
+        for (int r = 0; next < end; ++next, ++r) {
+            const auto& field = spec_.results[next];
+            auto* caption = new QLabel(Q(field.caption), results);
+            auto* value = new QLabel("0", results);
+            value->setObjectName(Q(field.name));
+            value->setMinimumWidth(80);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            resultsGrid->addWidget(caption, r, 0);
+            resultsGrid->addWidget(value, r, 1);
+        }
+        groups.push_back(results);
+        grids.push_back(resultsGrid);
+    }
+    for (QLabel* note : layout.resultNotes) {
+        note->setParent(groups.front());
+        int r = grids.front()->count() == 0 ? 0 : grids.front()->rowCount();
+        grids.front()->addWidget(note, r, 0, 1, 2);
+    }
+    if (groups.size() == 1) {
+        layout.column->addWidget(groups.front());
+    } else {
+        auto* row = new QHBoxLayout;
+        for (QGroupBox* group : groups) row->addWidget(group, 0, Qt::AlignTop);
+        layout.column->addLayout(row);
+    }
+}
+
+void CalcWindow::BuildExitButton(Layout& layout) {
     auto* exit = new QPushButton(Q(spec_.exitCaption), this);
     exit->setObjectName(Q(spec_.exitName));
     exit->setFixedSize(97, 25);
@@ -237,22 +282,24 @@ void CalcWindow::Build() {
     exitRow->addStretch();
     exitRow->addWidget(exit);
     exitRow->addStretch();
-    root->addLayout(exitRow);
-    tabOrder.push_back(exit);
-    for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    layout.root->addLayout(exitRow);
+    layout.tabOrder.push_back(exit);
+}
 
-    if (spec_.fontPixels > 0) {
-        auto enlarge = [this](QWidget* widget) {
-            QFont font = widget->font();
-            font.setPixelSize(spec_.fontPixels);
-            widget->setFont(font);
-        };
-        for (QGroupBox* group : findChildren<QGroupBox*>()) enlarge(group);
-        for (QLabel* label : findChildren<QLabel*>()) enlarge(label);
-    }
+void CalcWindow::ApplyFontSize() {
+    if (spec_.fontPixels <= 0) return;
+    auto enlarge = [this](QWidget* widget) {
+        QFont font = widget->font();
+        font.setPixelSize(spec_.fontPixels);
+        widget->setFont(font);
+    };
+    for (QGroupBox* group : findChildren<QGroupBox*>()) enlarge(group);
+    for (QLabel* label : findChildren<QLabel*>()) enlarge(label);
+}
 
-    // At least the designed client area; more when the texts need it, so
-    // that nothing is clipped.
+// At least the designed client area; more when the texts need it, so that
+// nothing is clipped.
+void CalcWindow::FitSize() {
     QSize size = sizeHint().expandedTo(QSize(spec_.width, spec_.height));
     if (spec_.sizeable) {
         setMinimumSize(sizeHint());
@@ -328,33 +375,6 @@ QWidget* CalcWindow::Control(const std::string& name) const {
     return widget;
 }
 
-Real CalcWindow::ReadRaw(const std::string& edit) {
-    auto* box = qobject_cast<QLineEdit*>(Control(edit));
-    if (!box) throw std::logic_error(edit + " is not an edit box");
-    return ParseNumber(box->text().toStdString(), DecimalSeparator());
-}
-
-Real CalcWindow::Read(const std::string& edit) {
-    Real value = ReadRaw(edit);
-    const InputField* field = spec_.FindInput(edit);
-    return field && field->scale != 1 ? value * Real(field->scale) : value;
-}
-
-void CalcWindow::Show(const std::string& label, Real value) {
-    const ResultField* field = spec_.FindResult(label);
-    if (!field) throw std::logic_error(label + " is not a result of " + spec_.className);
-    ShowFixed(label, value, field->precision, field->decimals);
-}
-
-void CalcWindow::ShowFixed(const std::string& control, Real value, int precision, int decimals) {
-    // A result beyond the range of double precision only comes from inputs
-    // far outside any meaning (a velocity of 1e300 m/s squared); its
-    // extended-precision exponent, up to E+4932, tells the user nothing. It
-    // ends the handler as an overflow, like any other arithmetic fault.
-    if (std::fabs(value.value()) > std::numeric_limits<double>::max()) ThrowArithmetic(kOverflow);
-    SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
-}
-
 std::string CalcWindow::Text(const std::string& control) {
     QWidget* widget = Control(control);
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
@@ -401,10 +421,10 @@ void CalcWindow::Message(const std::string& text) {
 
 char CalcWindow::DecimalSeparator() { return ui::DecimalSeparator(); }
 
-void CalcWindow::SetPictureData(const std::string& picture, const std::vector<long double>& data) {
+void CalcWindow::SetPictureData(const std::string& picture, std::any data) {
     auto* box = dynamic_cast<PictureBox*>(Control(picture));
     if (!box) throw std::logic_error(picture + " is not a picture");
-    box->SetData(data);
+    box->SetData(std::move(data));
 }
 
 void ExecAndDestroy(std::unique_ptr<QDialog> window) {

@@ -27,6 +27,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace r717::ui {
 
@@ -45,10 +46,7 @@ public:
     QWidget* Control(const std::string& name) const;
 
     // WindowAccess
-    Real Read(const std::string& edit) override;
-    Real ReadRaw(const std::string& edit) override;
-    void Show(const std::string& label, Real value) override;
-    void ShowFixed(const std::string& control, Real value, int precision, int decimals) override;
+    const WindowSpec& Description() const override { return spec_; }
     std::string Text(const std::string& control) override;
     void SetText(const std::string& control, const std::string& text) override;
     bool IsChecked(const std::string& radio) override;
@@ -57,7 +55,12 @@ public:
     void SetReadOnly(const std::string& edit, bool readOnly) override;
     void Message(const std::string& text) override;
     char DecimalSeparator() override;
-    void SetPictureData(const std::string& picture, const std::vector<long double>& data) override;
+    void SetPictureData(const std::string& picture, std::any data) override;
+    using WindowAccess::IsChecked;
+    using WindowAccess::SetChecked;
+    using WindowAccess::SetReadOnly;
+    using WindowAccess::SetText;
+    using WindowAccess::Text;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,7 +68,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The builder, by what it builds, in screen order. Each piece adds its
+    // controls to the layouts of Layout and the tab order.
+    struct Layout;
     void Build();
+    void BuildHeadings(Layout& layout);
+    QPushButton* BuildComputeButton(Layout& layout);
+    QRadioButton* BuildChoice(Layout& layout, const ChoiceField& choice);
+    void BuildInputs(Layout& layout);
+    void BuildChoices(Layout& layout);
+    void BuildNotes(Layout& layout);
+    void BuildPictures(Layout& layout);
+    void BuildResults(Layout& layout);
+    void BuildExitButton(Layout& layout);
+    void ApplyFontSize();
+    void FitSize();
     void RunActivate();
 
     WindowSpec spec_;

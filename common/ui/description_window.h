@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <any>
 #include <vector>
 
 class QPainter;
@@ -31,6 +32,6 @@ public:
 };
 
 // The programs' emblem, drawn for the About box and the window icons.
-void DrawEmblem(QPainter& painter, const QRect& area, const std::vector<long double>& data = {});
+void DrawEmblem(QPainter& painter, const QRect& area, const std::any& data = {});
 
 }  // namespace r717::ui

@@ -1,31 +1,30 @@
 #include "common/ui/picture.h"
 
-#include <QHash>
+#include <map>
+#include <stdexcept>
 
 namespace r717::ui {
 
 namespace {
-QHash<QString, Drawing>& Registry() {
-    static QHash<QString, Drawing> registry;
+std::map<std::string, Drawing>& Registry() {
+    static std::map<std::string, Drawing> registry;
     return registry;
 }
 }  // namespace
 
-void RegisterPicture(const QString& id, Drawing drawing) { Registry().insert(id, std::move(drawing)); }
+void RegisterPicture(const std::string& id, Drawing drawing) { Registry()[id] = std::move(drawing); }
 
-Drawing FindPicture(const QString& id) { return Registry().value(id); }
+Drawing FindPicture(const std::string& id) {
+    auto it = Registry().find(id);
+    if (it == Registry().end()) throw std::logic_error("no drawing registered for the picture " + id);
+    return it->second;
+}
 
-PictureBox::PictureBox(const QString& id, QSize size, QWidget* parent)
-    : QWidget(parent), id_(id), drawing_(FindPicture(id)) {
+PictureBox::PictureBox(Drawing drawing, QSize size, QWidget* parent) : QWidget(parent), drawing_(std::move(drawing)) {
     setFixedSize(size);
 }
 
-void PictureBox::SetDrawing(Drawing drawing) {
-    drawing_ = std::move(drawing);
-    update();
-}
-
-void PictureBox::SetData(std::vector<long double> data) {
+void PictureBox::SetData(std::any data) {
     data_ = std::move(data);
     update();
 }

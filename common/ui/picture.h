@@ -1,47 +1,42 @@
-// Drawings shown in picture controls, registered by identifier. A picture
-// source file registers its drawing with a static PictureRegistration; such
-// files are compiled into an object library so that the registration is
-// kept by the linker.
+// Drawings shown in picture controls. A calculation window names its
+// pictures by identifier (PictureField::picture); each program registers the
+// drawing of every identifier it uses at start-up, before any window opens
+// (tests register them the same way).
 #pragma once
 
 #include <QPainter>
 #include <QRect>
-#include <QString>
 #include <QWidget>
+#include <any>
 #include <functional>
-#include <vector>
+#include <string>
 
 namespace r717::ui {
 
-// A drawing paints into the area; `data` holds the numbers a handler passed
-// to the picture (WindowAccess::SetPictureData), empty until then.
-using Drawing = std::function<void(QPainter&, const QRect& area, const std::vector<long double>& data)>;
+// A drawing paints into the area; `data` holds what a handler passed to the
+// picture (WindowAccess::SetPictureData), empty until then. A drawing that
+// draws data knows its type and any_casts it.
+using Drawing = std::function<void(QPainter&, const QRect& area, const std::any& data)>;
 
-void RegisterPicture(const QString& id, Drawing drawing);
-// The drawing of an identifier, or an empty function.
-Drawing FindPicture(const QString& id);
+void RegisterPicture(const std::string& id, Drawing drawing);
+// The drawing of an identifier; throws std::logic_error for one that was
+// never registered.
+Drawing FindPicture(const std::string& id);
 
-struct PictureRegistration {
-    PictureRegistration(const QString& id, Drawing drawing) { RegisterPicture(id, std::move(drawing)); }
-};
-
-// A fixed-size control that paints a drawing; the drawing can be replaced
-// (for instance to redraw a diagram for new results).
+// A fixed-size control that paints a drawing, from the data last handed to
+// it.
 class PictureBox : public QWidget {
 public:
-    PictureBox(const QString& id, QSize size, QWidget* parent = nullptr);
-    void SetDrawing(Drawing drawing);
-    void SetData(std::vector<long double> data);
-    const std::vector<long double>& data() const { return data_; }
-    const QString& pictureId() const { return id_; }
+    PictureBox(Drawing drawing, QSize size, QWidget* parent = nullptr);
+    void SetData(std::any data);
+    const std::any& data() const { return data_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QString id_;
     Drawing drawing_;
-    std::vector<long double> data_;
+    std::any data_;
 };
 
 }  // namespace r717::ui

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 
 #include "common/ui/picture.h"
+#include "problem_set/problem3.h"
+#include "problem_set/ui/pictures.h"
 
 namespace r717::ui {
 namespace {
@@ -40,7 +42,9 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to) {
     p.fillPath(head, p.pen().color());
 }
 
-void DrawCrossFlow(QPainter& p, const QRect& area, const std::vector<long double>&) {
+}  // namespace
+
+void DrawCrossFlow(QPainter& p, const QRect& area, const std::any&) {
     const qreal w = area.width(), h = area.height();
     auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * w, area.top() + y * h); };
     const QColor warm(180, 40, 30), cold(30, 70, 160), ink(30, 30, 30);
@@ -88,7 +92,7 @@ void DrawCrossFlow(QPainter& p, const QRect& area, const std::vector<long double
     DrawTemperature(p, at(0.82, 0.30), "2,2");
 }
 
-const PictureRegistration registration("crossflow", DrawCrossFlow);
 
-}  // namespace
+void RegisterProblemPictures() { RegisterPicture(problems::kCrossFlowPicture, DrawCrossFlow); }
+
 }  // namespace r717::ui

@@ -1,4 +1,5 @@
 #include "problem_set/ui/main_window.h"
+#include "problem_set/ui/pictures.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     listColumn->addWidget(list);
     listColumn->addStretch();
     middle->addLayout(listColumn);
-    auto* picture = new PictureBox("separator", QSize(200, 157), this);
+    auto* picture = new PictureBox(DrawSeparator, QSize(200, 157), this);
     picture->setObjectName("Image1");
     middle->addWidget(picture, 0, Qt::AlignBottom);
     root->addLayout(middle);

@@ -2,12 +2,11 @@
 // coil, as a line drawing.
 #include <QPainterPath>
 
-#include "common/ui/picture.h"
+#include "problem_set/ui/pictures.h"
 
 namespace r717::ui {
-namespace {
 
-void DrawSeparator(QPainter& p, const QRect& area, const std::vector<long double>&) {
+void DrawSeparator(QPainter& p, const QRect& area, const std::any&) {
     const qreal w = area.width(), h = area.height();
     auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * w, area.top() + y * h); };
     QPen outline(QColor(30, 30, 30), 1.6);
@@ -62,7 +61,4 @@ void DrawSeparator(QPainter& p, const QRect& area, const std::vector<long double
     }
 }
 
-const PictureRegistration registration("separator", DrawSeparator);
-
-}  // namespace
 }  // namespace r717::ui

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/ui/picture.h"
+#include "tables/ui/cycle_pictures.h"
 #include "tables/cycle_diagram.h"
 #include "tables/cycle_window.h"
 
@@ -53,7 +54,9 @@ void Centred(QPainter& p, QPointF at, const QString& text) {
 // ---------------------------------------------------------------------------
 // Image1: the circuit.
 
-void DrawCircuit(QPainter& p, const QRect& area, const std::vector<long double>&) {
+}  // namespace
+
+void DrawCircuit(QPainter& p, const QRect& area, const std::any&) {
     p.fillRect(area, Qt::white);
     const qreal w = area.width(), h = area.height();
     auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * w, area.top() + y * h); };
@@ -138,6 +141,8 @@ void DrawCircuit(QPainter& p, const QRect& area, const std::vector<long double>&
     Centred(p, p3 + QPointF(9, 0), "3");
     Centred(p, p4 + QPointF(9, 0), "4");
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Image2: the pressure–enthalpy diagram.
@@ -305,17 +310,20 @@ void DrawToScale(QPainter& p, const Plot& plot, const CycleDiagram& d) {
     DrawAxes(p, plot, "p [bar]", "h [kJ/kg]");
 }
 
-void DrawDiagram(QPainter& p, const QRect& area, const std::vector<long double>& data) {
+}  // namespace
+
+void DrawDiagram(QPainter& p, const QRect& area, const std::any& data) {
     p.fillRect(area, Qt::white);
     const Plot plot = PlotArea(area);
-    if (const std::optional<CycleDiagram> d = UnpackCycleDiagram(data))
+    if (const auto* d = std::any_cast<CycleDiagram>(&data))
         DrawToScale(p, plot, *d);
     else
         DrawSchematic(p, plot);
 }
 
-const PictureRegistration circuit(tables::kCircuitPicture, DrawCircuit);
-const PictureRegistration diagram(tables::kDiagramPicture, DrawDiagram);
+void RegisterCyclePictures() {
+    RegisterPicture(tables::kCircuitPicture, DrawCircuit);
+    RegisterPicture(tables::kDiagramPicture, DrawDiagram);
+}
 
-}  // namespace
 }  // namespace r717::ui

@@ -48,14 +48,11 @@ TEST(ComputeCycle, UnresolvedDischargeHandsOutNothing) {
     }
 }
 
-TEST(CycleDiagram, PackAndUnpack) {
+TEST(CycleDiagram, HoldsTheCycleAndTheDome) {
     const CycleResult r = ComputeCycle(kDefault, Saturation());
     const CycleDiagram d = MakeCycleDiagram(r, Saturation());
-    const std::optional<CycleDiagram> back = UnpackCycleDiagram(PackCycleDiagram(d));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->p0, r.p0.value());
-    EXPECT_EQ(back->h2, r[CycleQuantity::H2].value());
-    ASSERT_EQ(back->dome.size(), d.dome.size());
+    EXPECT_EQ(d.p0, r.p0.value());
+    EXPECT_EQ(d.h2, r[CycleQuantity::H2].value());
     // The dome rises in pressure, the liquid left of the vapour, up to the
     // last rows of the tables (132.1 °C, 113 bar).
     for (size_t i = 0; i < d.dome.size(); ++i) {
@@ -66,13 +63,6 @@ TEST(CycleDiagram, PackAndUnpack) {
     }
     EXPECT_NEAR(d.dome.back().p * 1e-5L, 113.0L, 0.1L);
     EXPECT_NEAR(d.dome.front().p * 1e-5L, 0.109L, 0.001L);
-
-    // Nothing, or a list of another shape: the schematic.
-    EXPECT_FALSE(UnpackCycleDiagram({}));
-    EXPECT_FALSE(UnpackCycleDiagram({1e5L, 1e6L, 1, 2, 3}));
-    EXPECT_FALSE(UnpackCycleDiagram({1e5L, 1e6L, 1, 2, 3, 4, 5}));
-    EXPECT_FALSE(UnpackCycleDiagram({0, 1e6L, 1, 2, 3, 4}));
-    EXPECT_TRUE(UnpackCycleDiagram({1e5L, 1e6L, 1, 2, 3, 4}));
 }
 
 // The axes hold the four points, the pressure scale is logarithmic.

@@ -1,0 +1,87 @@
+// A calculation window without any toolkit, for tests of the handlers: it
+// holds the texts and check states of the controls a WindowSpec declares,
+// runs the description's handlers as the real window does (creation at
+// construction, activation on Open() and after each message), and records
+// every message box (range messages and error reports, with the texts the
+// user would read) and every text written. Numbers are read, converted and
+// written by WindowAccess's own code, as in the real window.
+#pragma once
+
+#include <any>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/calc.h"
+
+namespace r717::test {
+
+class RecordingWindow : public WindowAccess {
+public:
+    // A message box the window showed: a plain range message, or an error
+    // report (error icon) with the text as the report shows it.
+    struct Report {
+        std::string text;
+        bool error = false;
+    };
+
+    // Builds the controls with their default texts (the default's "." shown
+    // as `separator`) and runs the creation handler.
+    explicit RecordingWindow(WindowSpec description, char separator = ',');
+
+    // The window is shown for the first time: the activation handler runs.
+    void Open();
+    // Types a text into an edit box.
+    void Type(const std::string& edit, const std::string& text);
+    // A click on the computing button, the exit button (nothing happens) or
+    // a radio button (it becomes checked, then its handler runs).
+    void Click(const std::string& control);
+    // Presses the computing button.
+    void Press() { Click(description_.computeName); }
+    // The message boxes shown since the last call, in order.
+    std::vector<Report> Take();
+    // Every text written by a handler since the last call, in order: pairs
+    // of control and text.
+    std::vector<std::pair<std::string, std::string>> TakeWrites();
+    bool IsReadOnly(const std::string& edit) const { return readOnly_.count(edit) > 0; }
+    bool IsEnabled(const std::string& control) const { return disabled_.count(control) == 0; }
+    // What the handler last handed to a picture (empty if nothing).
+    const std::any& PictureData(const std::string& picture) const;
+
+    // WindowAccess
+    const WindowSpec& Description() const override { return description_; }
+    std::string Text(const std::string& control) override;
+    void SetText(const std::string& control, const std::string& text) override;
+    bool IsChecked(const std::string& radio) override;
+    void SetChecked(const std::string& radio, bool checked) override;
+    void SetEnabled(const std::string& control, bool enabled) override;
+    void SetReadOnly(const std::string& edit, bool readOnly) override;
+    void Message(const std::string& text) override;
+    char DecimalSeparator() override { return separator_; }
+    void SetPictureData(const std::string& picture, std::any data) override;
+    using WindowAccess::IsChecked;
+    using WindowAccess::SetChecked;
+    using WindowAccess::SetReadOnly;
+    using WindowAccess::SetText;
+    using WindowAccess::Text;
+
+private:
+    // Runs a handler as the real window does: an error ends it and becomes
+    // an error report.
+    void Run(const Handler& handler);
+    std::string& Slot(const std::string& control);
+
+    WindowSpec description_;
+    char separator_;
+    std::map<std::string, std::string> texts_;
+    std::map<std::string, bool> checked_;
+    std::map<std::string, std::string> groupOf_;  // radio button → its exclusive group
+    std::set<std::string> readOnly_;
+    std::set<std::string> disabled_;
+    std::map<std::string, std::any> pictures_;
+    std::vector<Report> reports_;
+    std::vector<std::pair<std::string, std::string>> writes_;
+};
+
+}  // namespace r717::test
