@@ -1,22 +1,12 @@
-// Power(base, exponent): the power function of the calculation code, one
-// variant per program. Code of the problem-set program (KALVENTO) writes
-// `using r717::kalvento::Power;`, code of the property-tables program
-// (VELMIRA) `using r717::velmira::Power;`; both variants live in real.h.
-//
-//   kalvento::Power  PowerZeroSafe: 0 for a zero base, 1 for a zero exponent
-//   velmira::Power   PowerStrict: exp(exponent · ln base), base > 0
+// Power(base, exponent): the power function of the problem-set program
+// (KALVENTO); its code writes `using r717::kalvento::Power;`. It is
+// PowerZeroSafe of real.h: 0 for a zero base, 1 for a zero exponent. The
+// property-tables program (VELMIRA) calls PowerStrict of real.h directly:
+// exp(exponent · ln base), base > 0.
 #pragma once
 
 #include "common/real.h"
 
-namespace r717 {
-
-namespace kalvento {
+namespace r717::kalvento {
 inline Real Power(Real base, Real exponent) { return PowerZeroSafe(base, exponent); }
-}  // namespace kalvento
-
-namespace velmira {
-inline Real Power(Real base, Real exponent) { return PowerStrict(base, exponent); }
-}  // namespace velmira
-
-}  // namespace r717
+}  // namespace r717::kalvento

@@ -95,7 +95,9 @@ for p in "${programs[@]}"; do
   icon=$prefix/share/icons/hicolor/scalable/apps/$p.svg
   [ -f "$icon" ] || fail "the icon $p.svg is missing"
   grep -qx "Icon=$p" "$desktop" || fail "$p.desktop does not name the icon $p"
-  desktop-file-validate "$desktop" || fail "desktop-file-validate $p.desktop"
+  # Hints count as faults too: a clean entry prints nothing.
+  hints=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate $p.desktop: $hints"
+  [ -z "$hints" ] || fail "desktop-file-validate $p.desktop: $hints"
   appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream.log" 2>&1 || {
     cat "$work/appstream.log" >&2
     fail "appstreamcli validate $(basename "$metainfo")"

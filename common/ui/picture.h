@@ -1,7 +1,8 @@
 // Drawings shown in picture controls. A calculation window names its
-// pictures by identifier (PictureField::picture); each program registers the
-// drawing of every identifier it uses at start-up, before any window opens
-// (tests register them the same way).
+// pictures by identifier (PictureField::picture); each program's main window
+// registers the drawing of every identifier its windows use when it is
+// created, before any window opens (tests that open calculation windows
+// without a main window register them the same way).
 #pragma once
 
 #include <QPainter>

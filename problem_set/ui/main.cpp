@@ -6,14 +6,12 @@
 #include "common/ui/app.h"
 #include "common/ui/quit_after_show.h"
 #include "problem_set/ui/main_window.h"
-#include "problem_set/ui/pictures.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/icons/kalvento.svg"));
     QGuiApplication::setDesktopFileName("kalvento");
     r717::ui::ApplyApplicationLook(app);
-    r717::ui::RegisterProblemPictures();
     r717::ui::KalventoMainWindow window;
     if (!window.endsAtStart()) {
         // For tests of the installed program only: with R717_QUIT_AFTER_SHOW

@@ -29,6 +29,8 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ApplyWindowLook(this);
+    // The pictures the problem windows name.
+    RegisterProblemPictures();
 
     auto* root = new QVBoxLayout(this);
     for (const char* line : {"Obliczenia wymiany ciepła i oporów przepływu",

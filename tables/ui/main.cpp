@@ -5,7 +5,6 @@
 
 #include "common/ui/app.h"
 #include "common/ui/quit_after_show.h"
-#include "tables/ui/cycle_pictures.h"
 #include "tables/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +15,6 @@ int main(int argc, char* argv[]) {
     // window's creation among them.
     r717::ui::SetApplicationTitle("VELMIRA");
     r717::ui::ApplyApplicationLook(app);
-    r717::ui::RegisterCyclePictures();
     r717::ui::VelmiraMainWindow window;
     if (!window.endsAtStart()) {
         // For tests of the installed program only: with R717_QUIT_AFTER_SHOW

@@ -8,31 +8,10 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/description_window.h"
-#include "tables/cycle_window.h"
-#include "tables/saturated_windows.h"
-#include "tables/superheated_window.h"
+#include "tables/ui/cycle_pictures.h"
+#include "tables/windows.h"
 
 namespace r717::ui {
-
-namespace {
-
-// The window of a large button, created afresh for each opening.
-using WindowFactory = std::unique_ptr<QDialog> (*)(const SatProperties& properties, QWidget* parent);
-
-template <WindowSpec (*Make)(const SatProperties&)>
-std::unique_ptr<QDialog> Calculation(const SatProperties& properties, QWidget* parent) {
-    return std::make_unique<CalcWindow>(Make(properties), parent);
-}
-
-// Buttons 1 … 4.
-constexpr WindowFactory kWindows[4] = {
-    Calculation<tables::MakeSaturatedThermoWindow>,      // "Własności termodynamiczne"
-    Calculation<tables::MakeSaturatedTransportWindow>,   // "Własności termokinetyczne"
-    Calculation<tables::MakeSuperheatedWindow>,          // "Własności pary przegrzanej"
-    Calculation<tables::MakeCycleWindow>,                // "Teoretyczny obieg jednostopniowy"
-};
-
-}  // namespace
 
 VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("TForm1");
@@ -40,18 +19,18 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ApplyWindowLook(this);
+    // The pictures the calculation windows name.
+    RegisterCyclePictures();
 
     QFont large = font();
     large.setPixelSize(19);
-    const char* captions[4] = {"Własności termodynamiczne", "Własności termokinetyczne",
-                               "Własności pary przegrzanej", "Teoretyczny obieg jednostopniowy"};
     QWidget* previous = nullptr;
     auto tab = [this, &previous](QWidget* next) {
         if (previous) setTabOrder(previous, next);
         previous = next;
     };
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(captions[i], this);
+    for (int i = 0; i < tables::kCalcWindowCount; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(tables::CalcWindowAt(i).button), this);
         button->setObjectName(QString("Button%1").arg(i + 1));
         button->setFont(large);
         button->setGeometry(32, 40 + 64 * i, 345, 41);
@@ -86,9 +65,11 @@ QDialog* VelmiraMainWindow::About() const { return about_; }
 QDialog* VelmiraMainWindow::Description() const { return description_; }
 
 void VelmiraMainWindow::OpenWindow(int button) {
-    if (button < 1 || button > 4 || !kWindows[button - 1]) return;
+    if (button < 1 || button > tables::kCalcWindowCount) return;
     std::unique_ptr<QDialog> window;
-    RunReported(this, [&] { window = kWindows[button - 1](properties_, this); });
+    RunReported(this, [&] {
+        window = std::make_unique<CalcWindow>(tables::CalcWindowAt(button - 1).make(properties_), this);
+    });
     ExecAndDestroy(std::move(window));
 }
 

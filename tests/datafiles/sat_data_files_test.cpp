@@ -13,7 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -33,6 +32,23 @@ fs::path SourceDir() {
 }
 
 fs::path ReferencePath() { return SourceDir() / "data" / "reference" / "r717_saturation_fine.tsv"; }
+
+// "-?[0-9]+(\.[0-9]+)?": an optional minus, digits, and optionally a point
+// followed by digits.
+bool IsPlainDecimal(const std::string& text) {
+    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    auto digits = [&text, &i] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > start;
+    };
+    if (!digits()) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    return i == text.size();
+}
 
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> fields;
@@ -147,7 +163,6 @@ const Reference& TheReference() {
 // The files alone
 
 TEST(SatDataFiles, FormatIs42RowsOfDecimalNumbersSeparatedByTabs) {
-    const std::regex number("-?[0-9]+(\\.[0-9]+)?");
     for (const FileSpec& entry : kFiles) {
         SCOPED_TRACE(entry.name);
         const DataFile f = ReadDataFile(entry.name);
@@ -158,7 +173,7 @@ TEST(SatDataFiles, FormatIs42RowsOfDecimalNumbersSeparatedByTabs) {
         for (std::size_t r = 0; r < f.text.size(); ++r) {
             ASSERT_EQ(f.text[r].size(), entry.reference.size()) << "row " << r + 1;
             for (const std::string& field : f.text[r])
-                EXPECT_TRUE(std::regex_match(field, number)) << "row " << r + 1 << ": '" << field << "'";
+                EXPECT_TRUE(IsPlainDecimal(field)) << "row " << r + 1 << ": '" << field << "'";
         }
     }
 }

@@ -15,9 +15,10 @@ protected:
     static std::unique_ptr<ui::CalcWindow> Open() {
         WindowSpec w;
         w.className = "TFormTest";
-        w.inputs = {{"Edit1", "a", "2"}, {"Edit2", "b", "3"}};
-        w.results = {{"Label1", "a·b", 5, 1}};
-        w.onCompute = [](WindowAccess& win) { win.Show("Label1", win.Read("Edit1") * win.Read("Edit2")); };
+        const auto a = w.Input("Edit1", "a", "2");
+        const auto b = w.Input("Edit2", "b", "3");
+        const auto product = w.Result("Label1", "a·b", 5, 1);
+        w.onCompute = [=](WindowAccess& win) { win.Show(product, win.Read(a) * win.Read(b)); };
         return std::make_unique<ui::CalcWindow>(std::move(w));
     }
 };

@@ -35,9 +35,11 @@
 #include "common/number_text.h"
 #include "common/ui/calc_window.h"
 #include "problem_set/problems.h"
-#include "tables/cycle_window.h"
+#include "problem_set/ui/pictures.h"
 #include "tables/saturated_windows.h"
 #include "tables/superheated_window.h"
+#include "tables/ui/cycle_pictures.h"
+#include "tables/windows.h"
 #include "tests/hostile/hostile_support.h"
 #include "tests/support/ui_fixture.h"
 
@@ -106,7 +108,7 @@ struct Range {
 constexpr long double kNone = std::numeric_limits<long double>::quiet_NaN();
 
 struct SweepWindow {
-    const char* name;
+    std::string name;  // "Problem4", "Velmira2": the program's own numbering
     std::function<WindowSpec()> make;
     std::vector<Range> ranges;
 };
@@ -133,63 +135,70 @@ long double TableEnd(int table, bool last) {
     return Saturation().Tables().Cell(table, 1, last ? SatProperties::kLookupRows : 1);
 }
 
-const std::vector<SweepWindow>& Windows() {
-    static const std::vector<SweepWindow> windows = {
-        {"Problem1", [] { return problems::MakeProblem(0); }, {}},
-        {"Problem2", [] { return problems::MakeProblem(1); }, {}},
-        {"Problem3", [] { return problems::MakeProblem(2); }, {}},
+// The ranges each window checks, or that the tables it reads cover, by the
+// window's name in the sweep.
+const std::map<std::string, std::vector<Range>>& Ranges() {
+    static const std::map<std::string, std::vector<Range>> ranges = {
         {"Problem4",
-         [] { return problems::MakeProblem(3); },
          {{"Edit2", nullptr, 0, 200},
           // R/D within 0.75 … 2 at the default diameter of 20 mm.
           {"Edit6", nullptr, 15, 40, Ends::Rounded}}},
         {"Problem5",
-         [] { return problems::MakeProblem(4); },
          {{"Edit2", nullptr, 0, 200},
           // L/D above 60 at the default diameter of 50 mm.
           {"Edit4", nullptr, 3, kNone, Ends::Rounded, true}}},
-        {"Problem6", [] { return problems::MakeProblem(5); }, {}},
         {"Problem7",
-         [] { return problems::MakeProblem(6); },
          {// The transport tables' temperatures.
           {"Edit1", nullptr, TableEnd(3, false), TableEnd(3, true)},
           {"Edit2", nullptr, 3.5L, kNone},
           // R/D within 0.75 … 2 at the default diameter of 15 mm.
           {"Edit7", nullptr, 11.25L, 30, Ends::Rounded}}},
         {"Problem8",
-         [] { return problems::MakeProblem(7); },
          {// The first mean air temperature within the air table, -50 … 200 °C,
           // with the other temperature at its default.
           {"Edit8", nullptr, -88, 412, Ends::Any},
           {"Edit9", nullptr, -93, 407, Ends::Any}}},
         {"Problem9",
-         [] { return problems::MakeProblem(8); },
          {// The water table.
           {"Edit2", nullptr, 0, 370}}},
-        {"Problem10", [] { return problems::MakeProblem(9); }, {}},
-        {"SaturatedThermo",
-         [] { return tables::MakeSaturatedThermoWindow(Saturation()); },
+        // Saturated thermodynamic properties.
+        {"Velmira1",
          {{"Edit1", "RadioButton1", tables::kThermoTMin, tables::kThermoTMax},
           {"Edit2", "RadioButton2", tables::kThermoPMin, tables::kThermoPMax}}},
-        {"SaturatedTransport",
-         [] { return tables::MakeSaturatedTransportWindow(Saturation()); },
+        // Saturated transport properties.
+        {"Velmira2",
          {{"Edit1", "RadioButton1", tables::kTransportTMin, tables::kTransportTMax},
           {"Edit2", "RadioButton2", tables::kTransportPMin, tables::kTransportPMax}}},
-        {"Superheated",
-         [] { return tables::MakeSuperheatedWindow(Saturation()); },
-         {// Within the region the vapour may be saturated at the default
-          // temperature or pressure.
-          {"Edit1", nullptr, tables::kSuperheatedTMin, tables::kSuperheatedTMax, Ends::Any},
+        // Superheated vapour: within the region the vapour may be saturated at
+        // the default temperature or pressure.
+        {"Velmira3",
+         {{"Edit1", nullptr, tables::kSuperheatedTMin, tables::kSuperheatedTMax, Ends::Any},
           {"Edit2", nullptr, tables::kSuperheatedPMin, tables::kSuperheatedPMax, Ends::Any}}},
-        {"Cycle",
-         [] { return tables::MakeCycleWindow(Saturation()); },
-         {// The thermodynamic tables' temperatures.
-          {"Edit1", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
+        // The cycle: the thermodynamic tables' temperatures.
+        {"Velmira4",
+         {{"Edit1", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
           {"Edit2", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
           {"Edit3", nullptr, 0, kNone},
           {"Edit4", nullptr, 0, kNone},
           {"Edit6", nullptr, 0, 1, Ends::Compute, true, true}}},
     };
+    return ranges;
+}
+
+// Every calculation window of both programs, from the programs' own lists.
+const std::vector<SweepWindow>& Windows() {
+    static const std::vector<SweepWindow> windows = [] {
+        std::vector<SweepWindow> all;
+        auto add = [&all](std::string name, std::function<WindowSpec()> make) {
+            auto ranges = Ranges().find(name);
+            all.push_back({name, std::move(make), ranges == Ranges().end() ? std::vector<Range>{} : ranges->second});
+        };
+        for (int i = 0; i < problems::kProblemCount; ++i)
+            add("Problem" + std::to_string(i + 1), [i] { return problems::MakeProblem(i); });
+        for (int i = 0; i < tables::kCalcWindowCount; ++i)
+            add("Velmira" + std::to_string(i + 1), [i] { return tables::CalcWindowAt(i).make(Saturation()); });
+        return all;
+    }();
     return windows;
 }
 
@@ -297,6 +306,8 @@ protected:
         : locale_(GetParam().commaLocale ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c()) {
         static const bool installed = [] {
             g_previousHandler = qInstallMessageHandler(QuietOffscreen);
+            ui::RegisterProblemPictures();
+            ui::RegisterCyclePictures();
             return true;
         }();
         (void)installed;
@@ -318,7 +329,7 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
     std::vector<std::string> edits;
     for (const InputField& field : description.inputs) edits.push_back(field.name);
 
-    hang_.Arm(std::string(sweep.name) + ": opening the window", kHangLimit);
+    hang_.Arm(sweep.name + ": opening the window", kHangLimit);
     auto window = std::make_unique<ui::CalcWindow>(std::move(description));
     window->show();
     QApplication::processEvents();
@@ -340,7 +351,7 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
         for (const HostileNumber& n : HostileNumbers(sweep, edit, radio))
             values.push_back({NumberText(n.value, sep), n.outcome});
         for (const auto& [value, outcome] : values) {
-            const std::string what = std::string(sweep.name) + (radio.empty() ? "" : " [" + radio + "]") + ", " +
+            const std::string what = sweep.name + (radio.empty() ? "" : " [" + radio + "]") + ", " +
                                      edit + " = \"" + Shorten(value).toStdString() + "\"";
             SCOPED_TRACE(what);
             for (const auto& [name, text] : defaults) window->findChild<QLineEdit*>(name.c_str())->setText(text);
@@ -403,6 +414,21 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowSweep, testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
+}  // namespace r717::test
+
+namespace r717::test {
+namespace {
+
+// A range kept for a window the programs no longer have would silently
+// sweep nothing.
+TEST(WindowSweepRanges, NameWindowsOfThePrograms) {
+    std::set<std::string> names;
+    for (const SweepWindow& window : Windows()) names.insert(window.name);
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(problems::kProblemCount + tables::kCalcWindowCount));
+    for (const auto& [name, ranges] : Ranges()) EXPECT_TRUE(names.count(name)) << name;
+}
 
 }  // namespace
 }  // namespace r717::test

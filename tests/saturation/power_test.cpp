@@ -5,15 +5,15 @@
 namespace r717 {
 namespace {
 
-// Each program gets its own variant of Power under the one name.
-TEST(Power, EachProgramHasItsVariant) {
+// KALVENTO's Power is zero-safe; VELMIRA's PowerStrict needs a positive base.
+TEST(Power, ZeroSafeAndStrictVariants) {
     EXPECT_EQ(kalvento::Power(0, 2), 0);
     EXPECT_EQ(kalvento::Power(0, -1), 0);
     EXPECT_EQ(kalvento::Power(-8, 0), 1);
     EXPECT_NEAR(kalvento::Power(2, -1).value(), 0.5L, 1e-18L);
-    EXPECT_THROW(velmira::Power(0, 2), ArithmeticError);
-    EXPECT_THROW(velmira::Power(-8, 0), ArithmeticError);
-    EXPECT_NEAR(velmira::Power(9, 0.5L).value(), 3.0L, 1e-17L);
+    EXPECT_THROW(PowerStrict(0, 2), ArithmeticError);
+    EXPECT_THROW(PowerStrict(-8, 0), ArithmeticError);
+    EXPECT_NEAR(PowerStrict(9, 0.5L).value(), 3.0L, 1e-17L);
     EXPECT_NEAR(kalvento::Power(9, 0.5L).value(), 3.0L, 1e-17L);
 }
 

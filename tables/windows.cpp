@@ -1,0 +1,26 @@
+#include "tables/windows.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "tables/cycle_window.h"
+#include "tables/saturated_windows.h"
+#include "tables/superheated_window.h"
+
+namespace r717::tables {
+
+namespace {
+constexpr std::array<CalcWindowEntry, kCalcWindowCount> kWindows{{
+    {"Własności termodynamiczne", MakeSaturatedThermoWindow},
+    {"Własności termokinetyczne", MakeSaturatedTransportWindow},
+    {"Własności pary przegrzanej", MakeSuperheatedWindow},
+    {"Teoretyczny obieg jednostopniowy", MakeCycleWindow},
+}};
+}  // namespace
+
+const CalcWindowEntry& CalcWindowAt(int index) {
+    if (index < 0 || index >= kCalcWindowCount) throw std::out_of_range("no VELMIRA window at this index");
+    return kWindows[static_cast<std::size_t>(index)];
+}
+
+}  // namespace r717::tables
