@@ -13,6 +13,8 @@ r717_packages=(
   libqt6svg6                      # Qt's SVG plugins: the window icons
   desktop-file-utils appstream    # validators of the desktop entries and metainfo
   dpkg-dev file                   # cpack -G DEB with dependencies from the binaries
+  xvfb openbox x11-utils          # the real-desktop step: an X server, a window manager, xdpyinfo/xprop
+  hyperfine time                  # bench/startup.sh
 )
 
 r717_install_missing() {

@@ -2,6 +2,7 @@
 #include "problem_set/ui/pictures.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +19,27 @@
 namespace r717::ui {
 
 namespace {
+
 QDialog* g_openWindow = nullptr;
-}
+
+// The list of problems. A list view that gets the focus by the keyboard or
+// by the window's activation makes its first entry current; this one keeps
+// no entry current until the user selects one, so that nothing is selected
+// at start and nothing opens by itself.
+class ProblemList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const bool hadCurrent = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && currentIndex().isValid())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
+}  // namespace
 
 QDialog* KalventoMainWindow::OpenWindow() { return g_openWindow; }
 
@@ -47,7 +67,7 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     auto* caption = new QLabel("Wybór problemu", this);
     caption->setFont(BoldFont());
     listColumn->addWidget(caption);
-    auto* list = new QListWidget(this);
+    auto* list = new ProblemList(this);
     list->setObjectName("ListBox1");
     list->setFont(BoldFont());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -79,9 +99,10 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(exit, list);
 
     // Fired when the user selects an entry with the mouse or moves the
-    // selection with the keyboard.
-    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) OpenProblem(row);
+    // selection with the keyboard; never by the focus alone.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (!selected.isEmpty()) OpenProblem(list->row(selected.front()));
     });
     connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
         // A click on the entry that is already selected opens it again.

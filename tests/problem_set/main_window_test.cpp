@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QLineEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -84,6 +86,30 @@ TEST_F(KalventoTest, ListHoldsTenEntriesAndEachOpensItsWindowModally) {
         EXPECT_EQ(ui::KalventoMainWindow::OpenWindow(), nullptr) << "the window is destroyed when it closes";
     }
     EXPECT_EQ(list->currentRow(), 9) << "the list keeps its selection";
+}
+
+// A list view that gets the focus without a current entry makes its first
+// entry current; with a window manager that happens when the main window is
+// activated at start, and must open nothing. The first arrow key opens the
+// first entry.
+TEST_F(KalventoTest, TheFocusAloneOpensNothing) {
+    WorkingDirectory cwd;
+    cwd.Write("info.txt", "x\n");
+    ui::KalventoMainWindow main;
+    auto* list = main.findChild<QListWidget*>("ListBox1");
+    ASSERT_TRUE(list);
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        QFocusEvent focus(QEvent::FocusIn, reason);
+        QApplication::sendEvent(list, &focus);
+        EXPECT_EQ(list->currentRow(), -1) << reason;
+        EXPECT_TRUE(watchdog.Take().empty()) << reason;
+    }
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    auto seen = watchdog.Take();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().title, "Problem nr 1");
+    EXPECT_EQ(list->currentRow(), 0);
 }
 
 TEST_F(KalventoTest, AValueTypedBeforeClosingIsGoneAtTheNextOpening) {

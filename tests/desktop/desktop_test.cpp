@@ -1,0 +1,183 @@
+// Both programs on a real X server with a window manager (run by the test
+// command's real-desktop step, tools/desktop_session.sh): what the offscreen
+// platform cannot show, because only a window manager activates windows and
+// moves the focus.
+//
+// Each program starts from the data folder; once its main window is active
+// it must be the only visible window (KALVENTO's list with no current
+// entry: the activation's focus must open nothing). A calculation window
+// opened as a user opens it computes on "Ok" and closes on Esc, after which
+// the main window is active again and nothing else is open.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "common/ui/app.h"
+#include "common/ui/calc_window.h"
+#include "problem_set/ui/main_window.h"
+#include "tables/ui/main_window.h"
+
+namespace r717::test {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_desktop";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// Events for a while: whatever the window manager does after an activation
+// (focus, a second activation) has happened by then.
+void Settle() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 700) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+std::string Describe(const QWidget* window) {
+    return (window->objectName() + " \"" + window->windowTitle() + "\"").toStdString();
+}
+
+// The visible top-level windows, described, separated by "; ".
+std::string VisibleWindows() {
+    std::string shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) shown += (shown.empty() ? "" : "; ") + Describe(widget);
+    return shown;
+}
+
+class RealDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        const char* root = std::getenv("R717_SOURCE_DIR");
+        ASSERT_TRUE(root) << "R717_SOURCE_DIR is not set";
+        saved_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QString(root) + "/data"));
+    }
+    void TearDown() override { QDir::setCurrent(saved_); }
+
+    // Shows the main window as the program does and waits until the window
+    // manager has made it active and everything has settled.
+    // A window that opens by itself (modally) is recorded and closed, so
+    // that the fault fails the test instead of blocking it.
+    void Start(QWidget& main) {
+        std::string opened;
+        QTimer guard;
+        guard.setInterval(50);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened += (opened.empty() ? "" : "; ") + Describe(modal);
+                modal->close();
+            }
+        });
+        guard.start();
+        main.show();
+        ui::CentreOnScreen(&main);
+        ASSERT_TRUE(WaitFor([&] { return main.isActiveWindow(); })) << "the main window never became active";
+        Settle();
+        guard.stop();
+        EXPECT_EQ(opened, "") << "windows opened by themselves at start";
+        EXPECT_EQ(VisibleWindows(), Describe(&main));
+    }
+
+    // `open` opens a calculation window modally (it returns when the window
+    // has closed). While it is open: it must become the active window; then
+    // "Ok" is clicked, the first result must no longer be "0", and Esc
+    // closes it. Afterwards the main window must be active again, alone.
+    void OpenComputeAndClose(QWidget& main, const std::function<void()>& open) {
+        bool seen = false, computed = false;
+        std::string unexpected;
+        QTimer driver;
+        QElapsedTimer clock;
+        clock.start();
+        driver.setInterval(50);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* window = dynamic_cast<ui::CalcWindow*>(modal);
+            if (modal && !window) {  // a message box or another dialog: not expected
+                unexpected = Describe(modal);
+                modal->close();
+                return;
+            }
+            if (!window) {
+                if (clock.elapsed() > 15000) driver.stop();
+                return;
+            }
+            if (!window->isActiveWindow()) return;
+            driver.stop();
+            seen = true;
+            const WindowSpec& spec = window->description();
+            QTest::mouseClick(window->findChild<QPushButton*>(QString::fromStdString(spec.computeName)),
+                              Qt::LeftButton);
+            auto* first = window->findChild<QLabel*>(QString::fromStdString(spec.results.front().name));
+            computed = first && first->text() != "0";
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        driver.start();
+        open();
+        driver.stop();
+        EXPECT_TRUE(seen) << "no calculation window became active";
+        EXPECT_TRUE(computed) << "\"Ok\" wrote no result";
+        EXPECT_EQ(unexpected, "");
+        ASSERT_TRUE(WaitFor([&] { return main.isActiveWindow(); })) << "the main window is not active again";
+        Settle();
+        EXPECT_EQ(VisibleWindows(), Describe(&main));
+    }
+
+private:
+    QString saved_;
+};
+
+TEST_F(RealDesktop, KalventoOpensNothingByItselfAndReturnsToItsList) {
+    ui::KalventoMainWindow main;
+    ASSERT_FALSE(main.endsAtStart());
+    Start(main);
+    auto* list = main.findChild<QListWidget*>("ListBox1");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentRow(), -1) << "an entry became current without the user";
+    EXPECT_EQ(ui::KalventoMainWindow::OpenWindow(), nullptr);
+    // A click on "Problem nr 1", as a user opens it.
+    OpenComputeAndClose(main, [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    });
+    EXPECT_EQ(ui::KalventoMainWindow::OpenWindow(), nullptr);
+}
+
+TEST_F(RealDesktop, VelmiraShowsItsMainWindowAloneAndReturnsToIt) {
+    ui::VelmiraMainWindow main;
+    ASSERT_FALSE(main.endsAtStart());
+    Start(main);
+    OpenComputeAndClose(main, [&] { QTest::mouseClick(main.findChild<QPushButton*>("Button1"), Qt::LeftButton); });
+}
+
+}  // namespace
+}  // namespace r717::test

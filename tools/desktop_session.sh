@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# tools/desktop_session.sh COMMAND …
+# Runs the command on a fresh X server (Xvfb) with a window manager
+# (openbox), as on a user's desktop, and ends both afterwards. The command's
+# exit status is the script's.
+set -euo pipefail
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb$display.log 2>&1 &
+xvfb=$!
+wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; cat "/tmp/xvfb$display.log" >&2; exit 1; }
+openbox >/tmp/openbox$display.log 2>&1 &
+wm=$!
+# The window manager is up once it has announced itself on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "openbox did not start" >&2; cat "/tmp/openbox$display.log" >&2; exit 1; }
+"$@"
