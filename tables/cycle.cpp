@@ -1,5 +1,6 @@
 #include "tables/cycle.h"
 
+#include "common/units.h"
 #include "superheated/superheated.h"
 
 namespace r717 {
@@ -62,7 +63,7 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
     CycleResult r;
     r.p0 = sat.SatPressure(in.t0);
     r.pk = sat.SatPressure(in.tk);
-    r.T1 = in.t0 + in.superheat + 273.15L;
+    r.T1 = in.t0 + in.superheat + kKelvinOffset;
     r.t3 = in.tk - in.subcooling;
     r.suction = ComputeSuctionState(r.T1, r.p0);
     r.hLiquid0 = sat.LiquidEnthalpy(in.t0);
@@ -80,7 +81,7 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
     put(Q::EvaporatingPressure, r.p0);
     put(Q::CondensingPressure, r.pk);
     const Real v1 = put(Q::SuctionVolume, r.suction.v);
-    put(Q::DischargeTemperature, r.discharge.T - 273.15L);
+    put(Q::DischargeTemperature, r.discharge.T - kKelvinOffset);
     const Real h1 = put(Q::H1, r.suction.h);
     const Real h2 = put(Q::H2, r.discharge.h);
     const Real h3 = put(Q::H3, sat.LiquidEnthalpy(r.t3));

@@ -2,46 +2,18 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "tables/cycle_diagram.h"
 
 namespace r717::tables {
-
-namespace {
-
-// The label of each CycleQuantity and the factor to its shown unit.
-struct Shown {
-    const char* label;
-    long double factor;
-};
-constexpr std::array<Shown, kCycleQuantities> kShown{{
-    {"Label5", 1e-5L},   // p0, bar
-    {"Label7", 1e-5L},   // pk, bar
-    {"Label11", 1},      // v1, m³/kg
-    {"Label14", 1},      // t2, °C
-    {"Label18", 1e-3L},  // h1, kJ/kg
-    {"Label20", 1e-3L},  // h2
-    {"Label22", 1e-3L},  // h3
-    {"Label24", 1e-3L},  // h4
-    {"Label16", 1},      // x4
-    {"Label26", 1e-3L},  // q0, kJ/kg
-    {"Label28", 1e-3L},  // qk
-    {"Label30", 1e-3L},  // l
-    {"Label32", 1},      // m, kg/s
-    {"Label34", 1},      // V, m³/s
-    {"Label36", 1},      // V, m³/h
-    {"Label38", 1e-3L},  // N, kW
-    {"Label40", 1e-3L},  // Qk, kW
-    {"Label42", 1},      // COP
-}};
-
-}  // namespace
 
 WindowSpec MakeCycleWindow(const SatProperties& properties) {
     return MakeCycleWindowWith(properties, SolveDischargeState);
 }
 
 WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver solve) {
+    using Q = CycleQuantity;
     WindowSpec w;
     w.className = "TForm6";
     w.picturesBeside = true;
@@ -51,60 +23,65 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
     w.inputGroup = "Parametry";
     w.computeName = "Button2";
     w.exitName = "Button1";
-    w.inputs = {
-        {"Edit1", "Temperatura parowania [°C]", "-20"},
-        {"Edit2", "Temperatura skraplania [°C]", "35"},
-        {"Edit3", "Przegrzanie [°C]", "10"},
-        {"Edit4", "Dochłodzenie [°C]", "5"},
-        {"Edit5", "Wydajność chłodnicza [kW]", "150", 1000},
-        {"Edit6", "Stopień dostarczenia", "0"},  // 0.75, set at creation
-    };
+    const auto evaporating = w.Input("Edit1", "Temperatura parowania [°C]", "-20");
+    const auto condensing = w.Input("Edit2", "Temperatura skraplania [°C]", "35");
+    const auto superheat = w.Input("Edit3", "Przegrzanie [°C]", "10");
+    const auto subcooling = w.Input("Edit4", "Dochłodzenie [°C]", "5");
+    const auto capacity = w.Input("Edit5", "Wydajność chłodnicza [kW]", "150", units::kW);  // W
+    const auto deliveryRatio = w.Input("Edit6", "Stopień dostarczenia", "0");  // 0.75, set at creation
     w.pictures = {
         {"Image1", kCircuitPicture, 250, 212},
         {"Image2", kDiagramPicture, 250, 220},
     };
     w.resultGroup = "Wielkości cieplne";
-    w.results = {
-        {"Label5", "Ciśnienie parowania [bar]", 6, 3},
-        {"Label7", "Ciśnienie skraplania [bar]", 6, 3},
-        {"Label11", "Objętość właściwa pary na ssaniu [m^3/kg]", 5, 4},
-        {"Label14", "Temperatura tłoczenia [°C]", 5, 2},
-        {"Label16", "Stopień suchości za zaworem rozprężnym", 5, 3},
-        {"Label18", "h1 [kJ/kg] ", 5, 2},
-        {"Label20", "h2 [kJ/kg]", 5, 2},
-        {"Label22", "h3 [kJ/kg] ", 5, 2},
-        {"Label24", "h4 [kJ/kg] ", 5, 2},
-        {"Label26", "Jednostkowa wydajność chłodnicza [kJ/kg]", 5, 2},
-        {"Label28", "Jednostkowa wydajność cieplna skraplacza [kJ/kg]", 5, 2},
-        {"Label30", "Jednostkowa techniczna praca sprężania [kJ/kg]", 5, 2},
-        {"Label32", "Strumień masy czynnika [kg/s]", 5, 4},
-        {"Label34", "Wydajność objętościowa sprężarki [m^3/s]", 5, 4},
-        {"Label36", "[m^3/h]", 5, 3},
-        {"Label38", "Moc napędowa sprężarki [kW]", 5, 3},
-        {"Label40", "Wydajność cieplna skraplacza [kW]", 5, 3},
-        {"Label42", "COP", 5, 3},
+    // The result of each CycleQuantity, declared in screen order.
+    std::array<ResultId, kCycleQuantities> shown;
+    auto result = [&](Q quantity, std::string name, std::string caption, int precision, int decimals,
+                      Unit unit = units::one) {
+        shown[static_cast<std::size_t>(quantity)] =
+            w.Result(std::move(name), std::move(caption), precision, decimals, unit);
     };
-    w.onCreate = [](WindowAccess& win) { win.SetText("Edit6", std::string("0") + win.DecimalSeparator() + "75"); };
+    result(Q::EvaporatingPressure, "Label5", "Ciśnienie parowania [bar]", 6, 3, units::bar);
+    result(Q::CondensingPressure, "Label7", "Ciśnienie skraplania [bar]", 6, 3, units::bar);
+    result(Q::SuctionVolume, "Label11", "Objętość właściwa pary na ssaniu [m^3/kg]", 5, 4);
+    result(Q::DischargeTemperature, "Label14", "Temperatura tłoczenia [°C]", 5, 2);
+    result(Q::Quality4, "Label16", "Stopień suchości za zaworem rozprężnym", 5, 3);
+    result(Q::H1, "Label18", "h1 [kJ/kg] ", 5, 2, units::kJ);
+    result(Q::H2, "Label20", "h2 [kJ/kg]", 5, 2, units::kJ);
+    result(Q::H3, "Label22", "h3 [kJ/kg] ", 5, 2, units::kJ);
+    result(Q::H4, "Label24", "h4 [kJ/kg] ", 5, 2, units::kJ);
+    result(Q::RefrigeratingEffect, "Label26", "Jednostkowa wydajność chłodnicza [kJ/kg]", 5, 2, units::kJ);
+    result(Q::CondenserEffect, "Label28", "Jednostkowa wydajność cieplna skraplacza [kJ/kg]", 5, 2, units::kJ);
+    result(Q::CompressionWork, "Label30", "Jednostkowa techniczna praca sprężania [kJ/kg]", 5, 2, units::kJ);
+    result(Q::MassFlow, "Label32", "Strumień masy czynnika [kg/s]", 5, 4);
+    result(Q::VolumeFlow, "Label34", "Wydajność objętościowa sprężarki [m^3/s]", 5, 4);
+    result(Q::VolumeFlowPerHour, "Label36", "[m^3/h]", 5, 3);
+    result(Q::Power, "Label38", "Moc napędowa sprężarki [kW]", 5, 3, units::kW);
+    result(Q::CondenserDuty, "Label40", "Wydajność cieplna skraplacza [kW]", 5, 3, units::kW);
+    result(Q::Cop, "Label42", "COP", 5, 3);
+    w.onCreate = [deliveryRatio](WindowAccess& win) {
+        win.SetText(deliveryRatio, std::string("0") + win.DecimalSeparator() + "75");
+    };
 
     const SatProperties* sat = &properties;
-    w.onCompute = [sat, solve](WindowAccess& win) {
+    w.onCompute = [=](WindowAccess& win) {
         // Each failing check has its own message; the reading goes on.
         bool inRange = true;
         CycleInputs in;
-        in.t0 = win.Read("Edit1");
-        in.tk = win.Read("Edit2");
-        in.superheat = win.Read("Edit3");
+        in.t0 = win.Read(evaporating);
+        in.tk = win.Read(condensing);
+        in.superheat = win.Read(superheat);
         if (in.superheat < 0) {
             win.Message(kCycleOutOfRange);
             inRange = false;
         }
-        in.subcooling = win.Read("Edit4");
+        in.subcooling = win.Read(subcooling);
         if (in.subcooling < 0) {
             win.Message(kCycleOutOfRange);
             inRange = false;
         }
-        in.capacity = win.Read("Edit5");  // W
-        in.deliveryRatio = win.Read("Edit6");
+        in.capacity = win.Read(capacity);  // W
+        in.deliveryRatio = win.Read(deliveryRatio);
         if (in.deliveryRatio <= 0 || in.deliveryRatio >= 1) {
             win.Message(kCycleOutOfRange);
             inRange = false;
@@ -113,10 +90,7 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
 
         const CycleResult cycle = ComputeCycle(
             in, *sat,
-            [&win](CycleQuantity q, Real value) {
-                const Shown& shown = kShown[static_cast<std::size_t>(q)];
-                win.Show(shown.label, value * shown.factor);
-            },
+            [&win, &shown](CycleQuantity q, Real value) { win.Show(shown[static_cast<std::size_t>(q)], value); },
             solve);
         if (!cycle.dischargeFound) {
             win.Message(kDischargeNotFound);

@@ -8,58 +8,74 @@ namespace r717::tables {
 
 namespace {
 
+// The two edit boxes shared by both windows.
+struct SaturationEdits {
+    InputId temperature;  // °C
+    InputId pressure;     // bar
+};
+
 // Temperature mode: the temperature is typed, the pressure box only
 // receives the computed pressure.
-void TemperatureMode(WindowAccess& win) {
-    win.SetReadOnly("Edit2", true);
-    win.SetReadOnly("Edit1", false);
+void TemperatureMode(WindowAccess& win, const SaturationEdits& edits) {
+    win.SetReadOnly(edits.pressure, true);
+    win.SetReadOnly(edits.temperature, false);
 }
 
 // Pressure mode: the pressure is typed, the temperature box receives the
 // computed temperature.
-void PressureMode(WindowAccess& win) {
-    win.SetReadOnly("Edit2", false);
-    win.SetReadOnly("Edit1", true);
+void PressureMode(WindowAccess& win, const SaturationEdits& edits) {
+    win.SetReadOnly(edits.pressure, false);
+    win.SetReadOnly(edits.temperature, true);
 }
+
+// The input group shared by both windows: the edits, and the radio button
+// that selects temperature mode.
+struct SaturationInputs {
+    SaturationEdits edits;
+    ChoiceId byTemperature;
+};
 
 // The window (again) has the focus: back to temperature mode, the pressure
 // box read-only.
-void SelectTemperatureMode(WindowAccess& win) {
-    win.SetChecked("RadioButton1", true);
-    TemperatureMode(win);
+void SelectTemperatureMode(WindowAccess& win, const SaturationInputs& in) {
+    win.SetChecked(in.byTemperature, true);
+    TemperatureMode(win, in.edits);
+}
+
+// A range hint: "<what> <min> : <max>", the numbers as the range checks
+// hold them, always with a point.
+std::string RangeHint(const char* what, long double min, long double max) {
+    return std::string(what) + " " + FormatGeneral(min, 10, '.') + " : " + FormatGeneral(max, 10, '.');
 }
 
 // The input group shared by both windows: a radio button beside each edit
 // box, the range hints in red below them.
-void AddInputs(WindowSpec& w, const char* temperatureDefault, const char* temperatureRange,
-               const char* pressureRange) {
+SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long double tMin, long double tMax,
+                           long double pMin, long double pMax) {
     w.inputGroup = "Wpisz wartość";
     w.computeName = "Button2";
     w.computeCaption = "OK";
     w.exitName = "Button1";
     w.fontPixels = 13;
     // Each edit box has its radio button in place of a caption.
-    InputField temperature, pressure;
-    temperature.name = "Edit1";
-    temperature.defaultText = temperatureDefault;
-    pressure.name = "Edit2";
-    pressure.defaultText = "0";
-    w.inputs = {temperature, pressure};
+    const SaturationEdits edits{w.Input("Edit1", "", temperatureDefault), w.Input("Edit2", "", "0", units::bar)};
     w.choiceCaptions = {{"Edit1", "RadioButton1"}, {"Edit2", "RadioButton2"}};
     ChoiceField byTemperature, byPressure;
     byTemperature.name = "RadioButton1";
     byTemperature.caption = "Temperatury [°C]";
     byTemperature.checked = true;
-    byTemperature.onClick = TemperatureMode;
+    byTemperature.onClick = [edits](WindowAccess& win) { TemperatureMode(win, edits); };
     byPressure.name = "RadioButton2";
     byPressure.caption = "Ciśnienia [bar]";
-    byPressure.onClick = PressureMode;
-    w.choices = {byTemperature, byPressure};
+    byPressure.onClick = [edits](WindowAccess& win) { PressureMode(win, edits); };
+    const SaturationInputs in{edits, w.Choice(byTemperature)};
+    w.Choice(byPressure);
     w.notes = {
-        {"Label15", temperatureRange, true},
-        {"Label16", pressureRange, true},
+        {"Label15", RangeHint("Zakres temperatur [°C]", tMin, tMax), true},
+        {"Label16", RangeHint("Zakres ciśnień [bar]", pMin, pMax), true},
     };
-    w.onCreate = TemperatureMode;
+    w.onCreate = [edits](WindowAccess& win) { TemperatureMode(win, edits); };
+    return in;
 }
 
 }  // namespace
@@ -85,67 +101,69 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
     w.caption = "Własności termodynamiczne w stanie nasycenia";
     w.width = 585;
     w.height = 391;
-    AddInputs(w, "0", "Zakres temperatur [°C] -70 : 132", "Zakres ciśnień [bar] 0.109 : 112.98");
+    const SaturationInputs in = AddInputs(w, "0", kThermoTMin, kThermoTMax, kThermoPMin, kThermoPMax);
 
     w.resultGroups = {{"Własności termodynamiczne cieczy", 7}, {"Własności termodynamiczne pary", 7}};
-    // Labels with value-dependent decimals are written with ShowFixed; the
+    // Results with value-dependent decimals are written with ShowFixed; the
     // decimals here are those of their usual range.
-    w.results = {
-        {"Label4", "Temperatura nasycenia [°C]", 5, 1},
-        {"Label2", "Ciśnienie nasycenia [bar]", 5, 3},
-        {"Label6", "Objętość właściwa [dm^3/kg]", 4, 3},
-        {"Label8", "Gęstość [kg/m^3]", 6, 2},
-        {"Label10", "Entalpia właściwa [kJ/kg]", 6, 2},
-        {"Label14", "Entalpia parowania [kJ/kg]", 6, 1},
-        {"Label12", "Entropia właściwa [kJ/kg·K]", 5, 3},
-        {"Label18", "Temperatura nasycenia [°C]", 5, 1},
-        {"Label20", "Ciśnienie nasycenia [bar]", 5, 3},
-        {"Label22", "Objętość właściwa [dm^3/kg]", 5, 1},
-        {"Label24", "Gęstość [kg/m^3]", 5, 3},
-        {"Label26", "Entalpia właściwa [kJ/kg]", 5, 1},
-        {"Label28", "Entalpia parowania [kJ/kg]", 6, 1},
-        {"Label30", "Entropia właściwa kJ/kg·K]", 5, 3},
-    };
-    w.onActivate = SelectTemperatureMode;
-    w.onCompute = [&properties](WindowAccess& win) {
+    const auto liquidTemperature = w.Result("Label4", "Temperatura nasycenia [°C]", 5, 1);
+    const auto liquidPressure = w.Result("Label2", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
+    const auto liquidVolume = w.Result("Label6", "Objętość właściwa [dm^3/kg]", 4, 3, units::dm3);
+    const auto liquidDensity = w.Result("Label8", "Gęstość [kg/m^3]", 6, 2);
+    const auto liquidEnthalpy = w.Result("Label10", "Entalpia właściwa [kJ/kg]", 6, 2, units::kJ);
+    const auto liquidLatentHeat = w.Result("Label14", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
+    const auto liquidEntropy = w.Result("Label12", "Entropia właściwa [kJ/kg·K]", 5, 3, units::kJ);
+    const auto vapourTemperature = w.Result("Label18", "Temperatura nasycenia [°C]", 5, 1);
+    const auto vapourPressure = w.Result("Label20", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
+    const auto vapourVolume = w.Result("Label22", "Objętość właściwa [dm^3/kg]", 5, 1, units::dm3);
+    const auto vapourDensity = w.Result("Label24", "Gęstość [kg/m^3]", 5, 3);
+    const auto vapourEnthalpy = w.Result("Label26", "Entalpia właściwa [kJ/kg]", 5, 1, units::kJ);
+    const auto vapourLatentHeat = w.Result("Label28", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
+    const auto vapourEntropy = w.Result("Label30", "Entropia właściwa kJ/kg·K]", 5, 3, units::kJ);
+
+    w.onActivate = [in](WindowAccess& win) { SelectTemperatureMode(win, in); };
+    w.onCompute = [=, &properties](WindowAccess& win) {
+        const InputId& temperature = in.edits.temperature;
+        const InputId& pressure = in.edits.pressure;
         Real t;  // °C
         Real p;  // Pa
-        if (win.IsChecked("RadioButton1")) {
-            t = win.ReadRaw("Edit1");
+        if (win.IsChecked(in.byTemperature)) {
+            t = win.ReadRaw(temperature);
             if (t < kThermoTMin || t > kThermoTMax) {
                 win.Message(kOutOfRange);
                 return;
             }
             p = properties.SatPressure(t);
-            win.ShowFixed("Edit2", p * 0.00001L, 5, 3);
+            win.ShowFixed(pressure, p * units::bar.fromBase, 5, 3);
         } else {
-            Real bar = win.ReadRaw("Edit2");
+            const Real bar = win.ReadRaw(pressure);
             if (bar < kThermoPMin || bar > kThermoPMax) {
                 win.Message(kOutOfRange);
                 return;
             }
             t = properties.SatTemperature(bar);
-            win.ShowFixed("Edit1", t, 4, 2);
-            p = bar * 100000;
+            win.ShowFixed(temperature, t, 4, 2);
+            p = bar * units::bar.toBase;
         }
-        // In pressure mode the pressure shown is the one typed in.
-        const Real bar = p * 0.00001L;
-        win.ShowFixed("Label2", bar, 5, PressureDecimals(bar));
-        win.Show("Label4", t);
-        win.Show("Label6", properties.LiquidVolume(t) * 1000);
-        win.Show("Label8", properties.LiquidDensity(t));
-        win.Show("Label10", properties.LiquidEnthalpy(t) * 0.001L);
-        win.Show("Label12", properties.LiquidEntropy(t) * 0.001L);
-        win.Show("Label14", properties.LatentHeat(t) * 0.001L);
-        win.Show("Label18", t);
-        win.ShowFixed("Label20", bar, 5, PressureDecimals(bar));
-        const Real v = properties.VapourVolume(t) * 1000;
-        win.ShowFixed("Label22", v, 5, VapourVolumeDecimals(v));
+        // In pressure mode the pressure shown is the one typed in (through
+        // pascals and back).
+        const int pressureDecimals = PressureDecimals(p * units::bar.fromBase);
+        win.ShowFixed(liquidPressure, p, 5, pressureDecimals);
+        win.Show(liquidTemperature, t);
+        win.Show(liquidVolume, properties.LiquidVolume(t));
+        win.Show(liquidDensity, properties.LiquidDensity(t));
+        win.Show(liquidEnthalpy, properties.LiquidEnthalpy(t));
+        win.Show(liquidEntropy, properties.LiquidEntropy(t));
+        win.Show(liquidLatentHeat, properties.LatentHeat(t));
+        win.Show(vapourTemperature, t);
+        win.ShowFixed(vapourPressure, p, 5, pressureDecimals);
+        const Real v = properties.VapourVolume(t);  // m³/kg
+        win.ShowFixed(vapourVolume, v, 5, VapourVolumeDecimals(v * units::dm3.fromBase));
         const Real rho = properties.VapourDensity(t);
-        win.ShowFixed("Label24", rho, 5, VapourDensityDecimals(rho));
-        win.Show("Label26", properties.VapourEnthalpy(t) * 0.001L);
-        win.Show("Label28", properties.LatentHeat(t) * 0.001L);
-        win.Show("Label30", properties.VapourEntropy(t) * 0.001L);
+        win.ShowFixed(vapourDensity, rho, 5, VapourDensityDecimals(rho));
+        win.Show(vapourEnthalpy, properties.VapourEnthalpy(t));
+        win.Show(vapourLatentHeat, properties.LatentHeat(t));
+        win.Show(vapourEntropy, properties.VapourEntropy(t));
     };
     return w;
 }
@@ -156,77 +174,84 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
     w.caption = "Własności termokinetyczne w stanie nasycenia";
     w.width = 714;
     w.height = 472;
-    AddInputs(w, "10", "Zakres temperatur [°C] -48 : 116", "Zakres ciśnień [bar] 0.459 : 84.621");
+    const SaturationInputs in =
+        AddInputs(w, "10", kTransportTMin, kTransportTMax, kTransportPMin, kTransportPMax);
 
     w.resultGroups = {{"Własności cieczy", 8}, {"Własności pary", 11}};
-    w.results = {
-        {"Label2", "Temperatura [°C]", 5, 2},
-        {"Label4", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3},
-        {"Label6", "Współcz. przewodzenia ciepła [W/m·K]", 5, 3},
-        {"Label8", "Lepkość dynamiczna [Pa·s·10e6]", 5, 1},
-        {"Label10", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3},
-        {"Label12", "Współcz. wyrównywania temp. [m^2/s·10e-6]", 5, 3},
-        {"Label14", "Liczba Prandtla", 5, 3},
-        {"Label18", "Napięcie powierzchniowe [N/m·10e-3]", 5, 2},
-        {"Label20", "Temperatura [°C]", 5, 2},
-        {"Label22", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3},
-        {"Label24", "Ciepło właściwe Cv [kJ/kg·K]", 5, 3},
-        {"Label36", "Stała Poissona", 5, 3},
-        {"Label38", "Wykładnik izentropy", 5, 3},
-        {"Label40", "Prędkość dźwięku [m/s]", 5, 1},
-        {"Label26", "Współcz. przewodzenia ciepła [W/m·K·10e3]", 5, 3},
-        {"Label28", "Lepkość dynamiczna [Pa·s·10e6]", 5, 2},
-        {"Label30", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3},
-        {"Label32", "Współcz. wyrównywania temp. [m^2/s·10e6]", 5, 3},
-        {"Label34", "Liczba Prandtla", 5, 3},
-    };
-    w.onActivate = [](WindowAccess& win) {
-        SelectTemperatureMode(win);
-        win.SetText("Edit2", std::string("6") + win.DecimalSeparator() + "163");
+    const auto liquidTemperature = w.Result("Label2", "Temperatura [°C]", 5, 2);
+    const auto liquidCp = w.Result("Label4", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3);  // already kJ/(kg·K)
+    const auto liquidConductivity = w.Result("Label6", "Współcz. przewodzenia ciepła [W/m·K]", 5, 3);
+    const auto liquidViscosity = w.Result("Label8", "Lepkość dynamiczna [Pa·s·10e6]", 5, 1, units::micro);
+    const auto liquidKinViscosity = w.Result("Label10", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3, units::micro);
+    const auto liquidDiffusivity =
+        w.Result("Label12", "Współcz. wyrównywania temp. [m^2/s·10e-6]", 5, 3, units::micro);
+    // The function gives Pr / 1000.
+    const auto liquidPrandtl = w.Result("Label14", "Liczba Prandtla", 5, 3, units::milli);
+    const auto liquidSurfaceTension = w.Result("Label18", "Napięcie powierzchniowe [N/m·10e-3]", 5, 2, units::milli);
+    const auto vapourTemperature = w.Result("Label20", "Temperatura [°C]", 5, 2);
+    const auto vapourCp = w.Result("Label22", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3, units::kJ);
+    const auto vapourCv = w.Result("Label24", "Ciepło właściwe Cv [kJ/kg·K]", 5, 3, units::kJ);
+    const auto vapourCpCvRatio = w.Result("Label36", "Stała Poissona", 5, 3);
+    const auto vapourIsentropicExponent = w.Result("Label38", "Wykładnik izentropy", 5, 3);
+    const auto vapourSoundSpeed = w.Result("Label40", "Prędkość dźwięku [m/s]", 5, 1);
+    const auto vapourConductivity =
+        w.Result("Label26", "Współcz. przewodzenia ciepła [W/m·K·10e3]", 5, 3, units::milli);
+    const auto vapourViscosity = w.Result("Label28", "Lepkość dynamiczna [Pa·s·10e6]", 5, 2, units::micro);
+    const auto vapourKinViscosity = w.Result("Label30", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3, units::micro);
+    // The function gives 10⁻³ m²/s.
+    const auto vapourDiffusivity =
+        w.Result("Label32", "Współcz. wyrównywania temp. [m^2/s·10e6]", 5, 3, units::milli);
+    const auto vapourPrandtl = w.Result("Label34", "Liczba Prandtla", 5, 3);
+
+    w.onActivate = [in](WindowAccess& win) {
+        SelectTemperatureMode(win, in);
+        win.SetText(in.edits.pressure, std::string("6") + win.DecimalSeparator() + "163");
     };
     // This window works in double precision: the temperature and pressure
     // are held as doubles, the properties are evaluated at the double t.
-    w.onCompute = [&properties](WindowAccess& win) {
+    w.onCompute = [=, &properties](WindowAccess& win) {
+        const InputId& temperature = in.edits.temperature;
+        const InputId& pressure = in.edits.pressure;
         const char sep = win.DecimalSeparator();
         double t;  // °C
-        if (win.IsChecked("RadioButton1")) {
-            t = static_cast<double>(win.ReadRaw("Edit1").value());
+        if (win.IsChecked(in.byTemperature)) {
+            t = static_cast<double>(win.ReadRaw(temperature).value());
             if (t < kTransportTMin || t > kTransportTMax) {
                 win.Message(kOutOfRange);
                 return;
             }
             const double p = static_cast<double>(properties.SatPressure(t).value());  // Pa
-            win.SetText("Edit2", FormatGeneral(static_cast<long double>(p) * 0.00001L, 4, sep));
+            win.SetText(pressure, FormatGeneral(static_cast<long double>(p) * units::bar.fromBase, 4, sep));
         } else {
-            const double bar = static_cast<double>(win.ReadRaw("Edit2").value());
+            const double bar = static_cast<double>(win.ReadRaw(pressure).value());
             if (bar < kTransportPMin || bar > kTransportPMax) {
                 win.Message(kOutOfRange);
                 return;
             }
             t = static_cast<double>(properties.SatTemperature(bar).value());
-            win.SetText("Edit1", FormatGeneral(t, 4, sep));
+            win.SetText(temperature, FormatGeneral(t, 4, sep));
         }
         // The pressure is shown in no label; every value is at t.
         const Real T = t;
-        win.Show("Label2", T);
-        win.Show("Label4", properties.LiquidCp(T));  // already kJ/(kg·K)
-        win.Show("Label6", properties.LiquidConductivity(T));
-        win.Show("Label8", properties.LiquidViscosity(T) * 1000000);
-        win.Show("Label10", properties.LiquidKinViscosity(T) * 1000000);
-        win.Show("Label12", properties.LiquidDiffusivity(T) * 1000000);
-        win.Show("Label14", properties.LiquidPrandtl(T) * 1000);  // the function gives Pr / 1000
-        win.Show("Label18", properties.LiquidSurfaceTension(T) * 1000);
-        win.Show("Label20", T);
-        win.Show("Label22", properties.VapourCp(T) * 0.001L);
-        win.Show("Label24", properties.VapourCv(T) * 0.001L);
-        win.Show("Label36", properties.VapourCpCvRatio(T));
-        win.Show("Label38", properties.VapourIsentropicExponent(T));
-        win.Show("Label40", properties.VapourSoundSpeed(T));
-        win.Show("Label26", properties.VapourConductivity(T) * 1000);
-        win.Show("Label28", properties.VapourViscosity(T) * 1000000);
-        win.Show("Label30", properties.VapourKinViscosity(T) * 1000000);
-        win.Show("Label32", properties.VapourDiffusivity(T) * 1000);  // the function gives 10⁻³ m²/s
-        win.Show("Label34", properties.VapourPrandtl(T));
+        win.Show(liquidTemperature, T);
+        win.Show(liquidCp, properties.LiquidCp(T));
+        win.Show(liquidConductivity, properties.LiquidConductivity(T));
+        win.Show(liquidViscosity, properties.LiquidViscosity(T));
+        win.Show(liquidKinViscosity, properties.LiquidKinViscosity(T));
+        win.Show(liquidDiffusivity, properties.LiquidDiffusivity(T));
+        win.Show(liquidPrandtl, properties.LiquidPrandtl(T));
+        win.Show(liquidSurfaceTension, properties.LiquidSurfaceTension(T));
+        win.Show(vapourTemperature, T);
+        win.Show(vapourCp, properties.VapourCp(T));
+        win.Show(vapourCv, properties.VapourCv(T));
+        win.Show(vapourCpCvRatio, properties.VapourCpCvRatio(T));
+        win.Show(vapourIsentropicExponent, properties.VapourIsentropicExponent(T));
+        win.Show(vapourSoundSpeed, properties.VapourSoundSpeed(T));
+        win.Show(vapourConductivity, properties.VapourConductivity(T));
+        win.Show(vapourViscosity, properties.VapourViscosity(T));
+        win.Show(vapourKinViscosity, properties.VapourKinViscosity(T));
+        win.Show(vapourDiffusivity, properties.VapourDiffusivity(T));
+        win.Show(vapourPrandtl, properties.VapourPrandtl(T));
     };
     return w;
 }

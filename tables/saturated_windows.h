@@ -10,13 +10,15 @@
 
 namespace r717::tables {
 
-// Text of the range message of both windows.
-inline constexpr const char* kOutOfRange = "Zmienna poza zakresem";
+// Both windows report an input outside its range with kOutOfRange
+// (common/units.h).
 
 // Input ranges of the thermodynamic window (°C, bar); the ends are accepted.
+// The red range hints below the inputs are written from these numbers.
 inline constexpr long double kThermoTMin = -70, kThermoTMax = 132;
 inline constexpr long double kThermoPMin = 0.109L, kThermoPMax = 112.98L;
 // Input ranges of the transport window (°C, bar); the ends are accepted.
+// This window works in double precision: its ranges are doubles.
 inline constexpr double kTransportTMin = -48, kTransportTMax = 116;
 inline constexpr double kTransportPMin = 0.459, kTransportPMax = 84.621;
 

@@ -19,48 +19,45 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
     w.inputGroup = "Parametry";
     w.computeName = "Button1";
     w.exitName = "Button2";
-    w.inputs = {
-        {"Edit1", "Temperatura [°C]", "10"},
-        {"Edit2", "Ciśnienie [bar]", "1"},
-    };
+    const auto temperature = w.Input("Edit1", "Temperatura [°C]", "10");
+    const auto pressure = w.Input("Edit2", "Ciśnienie [bar]", "1");
     // The validity region, in bold red.
+    auto limit = [](long double value) { return FormatGeneral(value, 10, '.'); };
     w.notes = {
         {"", "Obliczenia są ważne w obszarze", true},
         {"", "zmienności parametrów pary przegrzanej:", true},
-        {"", "p1 = 0.109bar", true},
-        {"", "T1 = -60 °C", true},
-        {"", "p2 = 100 bar", true},
-        {"", "T2 = 170 °C", true},
+        {"", "p1 = " + limit(kSuperheatedPMin) + "bar", true},
+        {"", "T1 = " + limit(kSuperheatedTMin) + " °C", true},
+        {"", "p2 = " + limit(kSuperheatedPMax) + " bar", true},
+        {"", "T2 = " + limit(kSuperheatedTMax) + " °C", true},
     };
     w.resultGroup = "Własności";
-    w.results = {
-        {"Label4", "Objętość właściwa [m^3/kg]", 6, 4},
-        {"Label6", "Energia wewnętrzna [kJ/kg]", 6, 1},
-        {"Label8", "Entalpia właściwa [kJ/kg]", 6, 1},
-        {"Label10", "Entropia właściwa [kJ/kg·K]", 6, 4},
-    };
+    const auto volume = w.Result("Label4", "Objętość właściwa [m^3/kg]", 6, 4);
+    const auto energy = w.Result("Label6", "Energia wewnętrzna [kJ/kg]", 6, 1, units::kJ);
+    const auto enthalpy = w.Result("Label8", "Entalpia właściwa [kJ/kg]", 6, 1, units::kJ);
+    const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/kg·K]", 6, 4, units::kJ);
     const SatProperties* sat = &properties;
-    w.onCompute = [sat](WindowAccess& win) {
-        const Real t = win.Read("Edit1");  // °C
-        Real p = win.Read("Edit2");        // bar
-        if (t < kSuperheatedTMin || t > kSuperheatedTMax || p < kSuperheatedPMin || p > kSuperheatedPMax) {
-            win.Message(kSuperheatedOutOfRange);
+    w.onCompute = [=](WindowAccess& win) {
+        const Real t = win.Read(temperature);  // °C
+        const Real bar = win.Read(pressure);
+        if (t < kSuperheatedTMin || t > kSuperheatedTMax || bar < kSuperheatedPMin || bar > kSuperheatedPMax) {
+            win.Message(kOutOfRange);
             return;
         }
         // The saturation temperature as the window would show it; a
         // temperature equal to it counts as superheated.
-        const Real ts = RoundToPattern000(sat->SatTemperature(p), win.DecimalSeparator());
+        const Real ts = RoundToPattern000(sat->SatTemperature(bar), win.DecimalSeparator());
         if (ts > t) {
             win.Message(kNotSuperheated);
             return;
         }
-        p = p * 100000;
-        const Real T = t + 273.15L;
+        const Real p = bar * units::bar.toBase;  // Pa
+        const Real T = t + kKelvinOffset;
         const Real rho = SuperheatedDensity(T, p);
-        win.Show("Label4", 1 / rho);
-        win.Show("Label6", SuperheatedEnergy(T, rho) * 0.001L);
-        win.Show("Label8", SuperheatedEnthalpy(T, p, rho) * 0.001L);
-        win.Show("Label10", SuperheatedEntropy(T, p, rho) * 0.001L);
+        win.Show(volume, 1 / rho);
+        win.Show(energy, SuperheatedEnergy(T, rho));
+        win.Show(enthalpy, SuperheatedEnthalpy(T, p, rho));
+        win.Show(entropy, SuperheatedEntropy(T, p, rho));
     };
     return w;
 }

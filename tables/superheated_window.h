@@ -12,11 +12,12 @@
 
 namespace r717::tables {
 
-inline constexpr const char* kSuperheatedOutOfRange = "Zmienna poza zakresem";
+// A state outside the validity region is reported with kOutOfRange
+// (common/units.h); one below the saturation line with kNotSuperheated.
 inline constexpr const char* kNotSuperheated = "To nie jest para przegrzana";
 
 // The validity region of the vapour equations (°C, bar); the limits are
-// accepted.
+// accepted. The window's note on the region is written from these numbers.
 inline constexpr long double kSuperheatedTMin = -60, kSuperheatedTMax = 170;
 inline constexpr long double kSuperheatedPMin = 0.109L, kSuperheatedPMax = 100;
 

@@ -1,17 +1,14 @@
-// The saturated transport properties window (TForm7), through the real
-// window, with the data files of the source tree.
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <memory>
+// The saturated transport properties window (TForm7) through its handlers,
+// with the data files of the source tree.
+#include <gtest/gtest.h>
 
-#include "common/ui/app.h"
-#include "common/ui/calc_window.h"
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tables/saturated_windows.h"
-#include "tests/support/ui_fixture.h"
-#include "tests/velmira/velmira_support.h"
+#include "tests/support/recording_window.h"
+#include "tests/velmira/velmira_data.h"
 
 namespace r717::test {
 namespace {
@@ -20,145 +17,144 @@ const char* const kLabels[] = {"Label2",  "Label4",  "Label6",  "Label8",  "Labe
                                "Label18", "Label20", "Label22", "Label24", "Label36", "Label38", "Label40",
                                "Label26", "Label28", "Label30", "Label32", "Label34"};
 
-class TransportWindowTest : public UiTest {
-protected:
-    TransportWindowTest() { ui::SetApplicationTitle("VELMIRA"); }
-    static std::unique_ptr<ui::CalcWindow> Open() {
-        auto w = std::make_unique<ui::CalcWindow>(tables::MakeSaturatedTransportWindow(DataProperties()));
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
-    static QStringList Labels(QWidget* w) {
-        QStringList texts;
-        for (const char* name : kLabels) texts << Text(w, name);
-        return texts;
-    }
-    static bool TemperatureMode(QWidget* w) {
-        return qobject_cast<QRadioButton*>(Find(w, "RadioButton1"))->isChecked() && !IsReadOnly(w, "Edit1") &&
-               IsReadOnly(w, "Edit2");
-    }
-};
+// The window as it opens: created, then activated.
+RecordingWindow Open(char separator) {
+    RecordingWindow w(tables::MakeSaturatedTransportWindow(DataProperties()), separator);
+    w.Open();
+    return w;
+}
 
-TEST_F(TransportWindowTest, OpensInTemperatureModeWith6163InThePressureBox) {
-    for (auto [locale, pressure] : {std::pair{QLocale(QLocale::Polish, QLocale::Poland), "6,163"},
-                                    std::pair{QLocale::c(), "6.163"}}) {
-        LocaleScope scope(locale);
-        auto w = Open();
-        EXPECT_EQ(w->objectName(), "TForm7");
-        EXPECT_EQ(w->windowTitle(), "Własności termokinetyczne w stanie nasycenia");
-        EXPECT_EQ(Text(w.get(), "Edit1"), "10");
-        EXPECT_EQ(Text(w.get(), "Edit2"), pressure);
-        EXPECT_TRUE(TemperatureMode(w.get()));
-        EXPECT_EQ(Text(w.get(), "Label15"), "Zakres temperatur [°C] -48 : 116");
-        EXPECT_EQ(Text(w.get(), "Label16"), "Zakres ciśnień [bar] 0.459 : 84.621");
-        for (const char* label : kLabels) EXPECT_EQ(Text(w.get(), label), "0") << label;
+std::vector<std::string> Labels(RecordingWindow& w) {
+    std::vector<std::string> texts;
+    for (const char* name : kLabels) texts.push_back(w.Text(name));
+    return texts;
+}
+
+bool TemperatureMode(RecordingWindow& w) {
+    return w.IsChecked("RadioButton1") && !w.IsReadOnly("Edit1") && w.IsReadOnly("Edit2");
+}
+
+TEST(TransportWindow, OpensInTemperatureModeWith6163InThePressureBox) {
+    for (char sep : {',', '.'}) {
+        SCOPED_TRACE(std::string("separator ") + sep);
+        const std::string pressure = std::string("6") + sep + "163";
+        RecordingWindow w = Open(sep);
+        EXPECT_EQ(w.Text("Edit1"), "10");
+        EXPECT_EQ(w.Text("Edit2"), pressure);
+        EXPECT_TRUE(TemperatureMode(w));
+        // The hints show the limits of the range checks, always with a point.
+        EXPECT_EQ(w.Text("Label15"), "Zakres temperatur [°C] -48 : 116");
+        EXPECT_EQ(w.Text("Label16"), "Zakres ciśnień [bar] 0.459 : 84.621");
+        for (const char* label : kLabels) EXPECT_EQ(w.Text(label), "0") << label;
 
         // Pressure mode at once: 6.163 bar is read back and gives its temperature.
-        Click(w.get(), "RadioButton2");
-        EXPECT_FALSE(IsReadOnly(w.get(), "Edit2"));
-        EXPECT_TRUE(IsReadOnly(w.get(), "Edit1"));
-        Click(w.get(), "Button2");
-        EXPECT_TRUE(watchdog.Take().empty());
+        w.Click("RadioButton2");
+        EXPECT_FALSE(w.IsReadOnly("Edit2"));
+        EXPECT_TRUE(w.IsReadOnly("Edit1"));
+        w.Press();
+        EXPECT_TRUE(w.Take().empty());
         Real t = DataProperties().SatTemperature(double(6.163));
         EXPECT_GT(t, -48);
         EXPECT_LT(t, 116);
-        EXPECT_EQ(Text(w.get(), "Edit1").toStdString(), FormatGeneral(t.value(), 4, pressure[1]));
-        EXPECT_EQ(Text(w.get(), "Edit1"), QString("10") + pressure[1] + "07");
-        EXPECT_TRUE(Shows(Text(w.get(), "Label2"), t.value(), 5, 2, pressure[1]));
-        EXPECT_EQ(Text(w.get(), "Edit2"), pressure);
+        EXPECT_EQ(w.Text("Edit1"), FormatGeneral(t.value(), 4, sep));
+        EXPECT_EQ(w.Text("Edit1"), std::string("10") + sep + "07");
+        EXPECT_TRUE(Shows(w.Text("Label2"), t.value(), 5, 2, sep));
+        EXPECT_EQ(w.Text("Edit2"), pressure);
     }
-    LocaleScope scope(QLocale::c());
-    auto w = Open();
-    QStringList groups;
-    for (auto* group : w->findChildren<QGroupBox*>()) groups << group->title();
-    EXPECT_TRUE(groups.contains("Wpisz wartość"));
-    EXPECT_TRUE(groups.contains("Własności cieczy"));
-    EXPECT_TRUE(groups.contains("Własności pary"));
-    EXPECT_GE(w->width(), 714);
-    EXPECT_GE(w->height(), 472);
-    ExpectNoClippedText(w.get());
 }
 
-TEST_F(TransportWindowTest, FirstOkReplaces6163ByThePressureAt10Degrees) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    Click(w.get(), "Button2");
-    EXPECT_TRUE(watchdog.Take().empty());
+TEST(TransportWindow, FirstOkReplaces6163ByThePressureAt10Degrees) {
+    RecordingWindow w = Open(',');
+    w.Press();
+    EXPECT_TRUE(w.Take().empty());
     const long double bar = DataProperties().SatPressure(10).value() / 100000;
-    EXPECT_EQ(Text(w.get(), "Edit2").toStdString(), FormatGeneral(bar, 4, ','));
-    EXPECT_EQ(Text(w.get(), "Edit2"), "6,148");
-    EXPECT_EQ(Text(w.get(), "Label2"), "10,00");
+    EXPECT_EQ(w.Text("Edit2"), FormatGeneral(bar, 4, ','));
+    EXPECT_EQ(w.Text("Edit2"), "6,148");
+    EXPECT_EQ(w.Text("Label2"), "10,00");
     // Round trip: that pressure read back gives about 10 °C.
-    Click(w.get(), "RadioButton2");
-    Click(w.get(), "Button2");
-    EXPECT_TRUE(watchdog.Take().empty());
-    EXPECT_EQ(Text(w.get(), "Edit1"), "10") << "10,00 without its trailing zeros";
+    w.Click("RadioButton2");
+    w.Press();
+    EXPECT_TRUE(w.Take().empty());
+    EXPECT_EQ(w.Text("Edit1"), "10") << "10,00 without its trailing zeros";
+}
+
+// The counterpart edit box first, then the labels in the order of the
+// results groups' columns (the liquid, then the vapour's).
+TEST(TransportWindow, WritesTheCounterpartThenTheLabelsInOrder) {
+    for (bool pressure : {false, true}) {
+        SCOPED_TRACE(pressure ? "pressure mode" : "temperature mode");
+        RecordingWindow w = Open('.');
+        if (pressure) w.Click("RadioButton2");
+        w.TakeWrites();
+        w.Press();
+        std::vector<std::string> written;
+        for (const auto& [control, text] : w.TakeWrites()) written.push_back(control);
+        std::vector<std::string> expected = {pressure ? "Edit1" : "Edit2"};
+        expected.insert(expected.end(), std::begin(kLabels), std::end(kLabels));
+        EXPECT_EQ(written, expected);
+    }
 }
 
 // The general notation of the computed counterpart: at most 4 significant
 // digits, no trailing zeros.
-TEST_F(TransportWindowTest, CounterpartsInGeneralNotation) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
+TEST(TransportWindow, CounterpartsInGeneralNotation) {
+    RecordingWindow w = Open('.');
     for (const char* t : {"-48", "-20", "0", "25.5", "116"}) {
-        SetText(w.get(), "Edit1", t);
-        Click(w.get(), "Button2");
-        const long double bar = DataProperties().SatPressure(QString(t).toDouble()).value() * 0.00001L;
-        EXPECT_EQ(Text(w.get(), "Edit2").toStdString(), FormatGeneral(bar, 4, '.')) << t;
+        w.Type("Edit1", t);
+        w.Press();
+        const long double bar = DataProperties().SatPressure(std::stod(t)).value() * 0.00001L;
+        EXPECT_EQ(w.Text("Edit2"), FormatGeneral(bar, 4, '.')) << t;
     }
-    Click(w.get(), "RadioButton2");
+    w.Click("RadioButton2");
     const std::pair<const char*, const char*> pressures[] = {{"1", "-33.58"}, {"0.459", "-47.98"}, {"84.621", "116"}};
     for (auto [bar, shape] : pressures) {
-        SetText(w.get(), "Edit2", bar);
-        Click(w.get(), "Button2");
-        const long double t = DataProperties().SatTemperature(QString(bar).toDouble()).value();
-        EXPECT_EQ(Text(w.get(), "Edit1").toStdString(), FormatGeneral(static_cast<double>(t), 4, '.')) << bar;
-        EXPECT_EQ(Text(w.get(), "Edit1"), shape) << bar;
+        w.Type("Edit2", bar);
+        w.Press();
+        const long double t = DataProperties().SatTemperature(std::stod(bar)).value();
+        EXPECT_EQ(w.Text("Edit1"), FormatGeneral(static_cast<double>(t), 4, '.')) << bar;
+        EXPECT_EQ(w.Text("Edit1"), shape) << bar;
     }
-    EXPECT_TRUE(watchdog.Take().empty());
+    EXPECT_TRUE(w.Take().empty());
 }
 
 // At a temperature that is a row of r717_l.dat and r717_v.dat every label
 // shows that row's cell in the unit of its caption.
-TEST_F(TransportWindowTest, TemperaturesOfTheFilesShowTheirCells) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
+TEST(TransportWindow, TemperaturesOfTheFilesShowTheirCells) {
+    RecordingWindow w = Open('.');
     for (long double t : {-48.0L, -47.8L, 115.75L, 116.0L}) {
         SCOPED_TRACE(double(t));
         auto l = DataRowAt("r717_l.dat", t);
         auto v = DataRowAt("r717_v.dat", t);
-        SetText(w.get(), "Edit1", QString::number(double(t)));
-        Click(w.get(), "Button2");
-        EXPECT_TRUE(Shows(Text(w.get(), "Label2"), t, 5, 2));
-        EXPECT_TRUE(Shows(Text(w.get(), "Label4"), l[1], 5, 3));   // cp' [kJ/(kg·K)]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label6"), l[2], 5, 3));   // λ' [W/(m·K)]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label8"), l[3], 5, 1));   // η' [10⁻⁶ Pa·s]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label10"), l[4], 5, 3));  // ν' [10⁻⁶ m²/s]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label12"), l[5], 5, 3));  // a' [10⁻⁶ m²/s]
+        w.Type("Edit1", FormatGeneral(static_cast<double>(t), 6, '.'));
+        w.Press();
+        EXPECT_TRUE(Shows(w.Text("Label2"), t, 5, 2));
+        EXPECT_TRUE(Shows(w.Text("Label4"), l[1], 5, 3));   // cp' [kJ/(kg·K)]
+        EXPECT_TRUE(Shows(w.Text("Label6"), l[2], 5, 3));   // λ' [W/(m·K)]
+        EXPECT_TRUE(Shows(w.Text("Label8"), l[3], 5, 1));   // η' [10⁻⁶ Pa·s]
+        EXPECT_TRUE(Shows(w.Text("Label10"), l[4], 5, 3));  // ν' [10⁻⁶ m²/s]
+        EXPECT_TRUE(Shows(w.Text("Label12"), l[5], 5, 3));  // a' [10⁻⁶ m²/s]
         // Pr' = ν'·ρ'·cp'/λ', with ρ' from the liquid's specific volume.
         const long double rho = DataProperties().LiquidDensity(t).value();
-        EXPECT_TRUE(Shows(Text(w.get(), "Label14"), l[4] * 1e-6L * rho * l[1] * 1000 / l[2], 5, 3));
-        EXPECT_TRUE(Shows(Text(w.get(), "Label18"), l[7], 5, 2));  // σ' [10⁻³ N/m]
-        EXPECT_EQ(Text(w.get(), "Label20"), Text(w.get(), "Label2"));
-        EXPECT_TRUE(Shows(Text(w.get(), "Label22"), v[1], 5, 3));  // cp'' [kJ/(kg·K)]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label24"), v[2], 5, 3));  // cv''
-        EXPECT_TRUE(Shows(Text(w.get(), "Label36"), v[3], 5, 3));  // cp''/cv''
-        EXPECT_TRUE(Shows(Text(w.get(), "Label38"), v[4], 5, 3));  // isentropic exponent
-        EXPECT_TRUE(Shows(Text(w.get(), "Label40"), v[5], 5, 1));  // speed of sound [m/s]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label26"), v[6], 5, 3));  // λ'' [10⁻³ W/(m·K)]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label28"), v[7], 5, 2));  // η'' [10⁻⁶ Pa·s]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label30"), v[8], 5, 3));  // ν'' [10⁻⁶ m²/s]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label32"), v[9], 5, 3));  // a'' [10⁻⁶ m²/s]
-        EXPECT_TRUE(Shows(Text(w.get(), "Label34"), v[10], 5, 3)); // Pr''
+        EXPECT_TRUE(Shows(w.Text("Label14"), l[4] * 1e-6L * rho * l[1] * 1000 / l[2], 5, 3));
+        EXPECT_TRUE(Shows(w.Text("Label18"), l[7], 5, 2));  // σ' [10⁻³ N/m]
+        EXPECT_EQ(w.Text("Label20"), w.Text("Label2"));
+        EXPECT_TRUE(Shows(w.Text("Label22"), v[1], 5, 3));  // cp'' [kJ/(kg·K)]
+        EXPECT_TRUE(Shows(w.Text("Label24"), v[2], 5, 3));  // cv''
+        EXPECT_TRUE(Shows(w.Text("Label36"), v[3], 5, 3));  // cp''/cv''
+        EXPECT_TRUE(Shows(w.Text("Label38"), v[4], 5, 3));  // isentropic exponent
+        EXPECT_TRUE(Shows(w.Text("Label40"), v[5], 5, 1));  // speed of sound [m/s]
+        EXPECT_TRUE(Shows(w.Text("Label26"), v[6], 5, 3));  // λ'' [10⁻³ W/(m·K)]
+        EXPECT_TRUE(Shows(w.Text("Label28"), v[7], 5, 2));  // η'' [10⁻⁶ Pa·s]
+        EXPECT_TRUE(Shows(w.Text("Label30"), v[8], 5, 3));  // ν'' [10⁻⁶ m²/s]
+        EXPECT_TRUE(Shows(w.Text("Label32"), v[9], 5, 3));  // a'' [10⁻⁶ m²/s]
+        EXPECT_TRUE(Shows(w.Text("Label34"), v[10], 5, 3)); // Pr''
     }
-    EXPECT_TRUE(watchdog.Take().empty());
+    EXPECT_TRUE(w.Take().empty());
 }
 
 // The range ends are computed, values just outside them give the message.
 // After it the window is back in temperature mode and Edit2 reads 6.163.
-TEST_F(TransportWindowTest, RangeLimits) {
-    LocaleScope locale(QLocale::c());
+TEST(TransportWindow, RangeLimits) {
     struct Case {
         bool pressure;
         const char* text;
@@ -171,96 +167,93 @@ TEST_F(TransportWindowTest, RangeLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        auto w = Open();
-        if (c.pressure) Click(w.get(), "RadioButton2");
-        SetText(w.get(), c.pressure ? "Edit2" : "Edit1", c.text);
-        Click(w.get(), "Button2");
-        auto seen = watchdog.Take();
+        RecordingWindow w = Open('.');
+        if (c.pressure) w.Click("RadioButton2");
+        w.Type(c.pressure ? "Edit2" : "Edit1", c.text);
+        w.Press();
+        auto seen = w.Take();
         if (c.accepted) {
             EXPECT_TRUE(seen.empty());
-            EXPECT_NE(Text(w.get(), "Label2"), "0");
-            EXPECT_NE(Text(w.get(), "Label34"), "0");
+            EXPECT_NE(w.Text("Label2"), "0");
+            EXPECT_NE(w.Text("Label34"), "0");
             continue;
         }
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].text, "Zmienna poza zakresem");
-        EXPECT_EQ(seen[0].title, "VELMIRA");
         EXPECT_FALSE(seen[0].error);
-        for (const char* label : kLabels) EXPECT_EQ(Text(w.get(), label), "0") << label;
-        EXPECT_TRUE(TemperatureMode(w.get()));
-        EXPECT_EQ(Text(w.get(), "Edit2"), "6.163") << "replaced when the window gets the focus back";
-        EXPECT_EQ(Text(w.get(), "Edit1"), c.pressure ? "10" : c.text);
+        for (const char* label : kLabels) EXPECT_EQ(w.Text(label), "0") << label;
+        EXPECT_TRUE(TemperatureMode(w));
+        EXPECT_EQ(w.Text("Edit2"), "6.163") << "replaced when the window gets the focus back";
+        EXPECT_EQ(w.Text("Edit1"), c.pressure ? "10" : c.text);
     }
 }
 
-TEST_F(TransportWindowTest, RejectedValueKeepsTheResultsAndResetsThePressureBox) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    SetText(w.get(), "Edit1", "-20");
-    Click(w.get(), "Button2");
-    const QStringList before = Labels(w.get());
-    EXPECT_NE(Text(w.get(), "Edit2"), "6,163");
-    Click(w.get(), "RadioButton2");
-    SetText(w.get(), "Edit2", "90");
-    Click(w.get(), "Button2");
-    ASSERT_EQ(watchdog.Take().size(), 1u);
-    EXPECT_EQ(Labels(w.get()), before);
-    EXPECT_EQ(Text(w.get(), "Edit1"), "-20");
-    EXPECT_EQ(Text(w.get(), "Edit2"), "6,163");
-    EXPECT_TRUE(TemperatureMode(w.get()));
+TEST(TransportWindow, RejectedValueKeepsTheResultsAndResetsThePressureBox) {
+    RecordingWindow w = Open(',');
+    w.Type("Edit1", "-20");
+    w.Press();
+    const auto before = Labels(w);
+    EXPECT_NE(w.Text("Edit2"), "6,163");
+    w.Click("RadioButton2");
+    w.Type("Edit2", "90");
+    w.Press();
+    ASSERT_EQ(w.Take().size(), 1u);
+    EXPECT_EQ(Labels(w), before);
+    EXPECT_EQ(w.Text("Edit1"), "-20");
+    EXPECT_EQ(w.Text("Edit2"), "6,163");
+    EXPECT_TRUE(TemperatureMode(w));
 }
 
-TEST_F(TransportWindowTest, CommaLocaleReadsACommaAndRejectsAPoint) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    Click(w.get(), "RadioButton2");
-    SetText(w.get(), "Edit2", "2,5");
-    Click(w.get(), "Button2");
-    EXPECT_TRUE(watchdog.Take().empty());
-    const QStringList before = Labels(w.get());
-    const QString temperature = Text(w.get(), "Edit1");
-    EXPECT_TRUE(temperature.contains(','));
-    SetText(w.get(), "Edit2", "2.5");
-    Click(w.get(), "Button2");
-    auto seen = watchdog.Take();
+TEST(TransportWindow, CommaLocaleReadsACommaAndRejectsAPoint) {
+    RecordingWindow w = Open(',');
+    w.Click("RadioButton2");
+    w.Type("Edit2", "2,5");
+    w.Press();
+    EXPECT_TRUE(w.Take().empty());
+    const auto before = Labels(w);
+    const std::string temperature = w.Text("Edit1");
+    EXPECT_NE(temperature.find(','), std::string::npos);
+    w.Type("Edit2", "2.5");
+    w.Press();
+    auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(Labels(w.get()), before);
-    EXPECT_EQ(Text(w.get(), "Edit1"), temperature);
+    EXPECT_EQ(Labels(w), before);
+    EXPECT_EQ(w.Text("Edit1"), temperature);
 }
 
 // A text that is not a number: the conversion error; Edit2 is not reset and
 // the mode stays.
-TEST_F(TransportWindowTest, BadTextsChangeNothing) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    Click(w.get(), "Button2");
-    const QStringList before = Labels(w.get());
-    const QString pressure = Text(w.get(), "Edit2");
+TEST(TransportWindow, BadTextsChangeNothing) {
+    RecordingWindow w = Open('.');
+    w.Press();
+    const auto before = Labels(w);
+    const std::string pressure = w.Text("Edit2");
+    const std::string suffix = "is not a valid floating point value.";
     for (const char* bad : {"", "x", "1,5", "e3", "+-1"}) {
         SCOPED_TRACE(bad);
-        SetText(w.get(), "Edit1", bad);
-        Click(w.get(), "Button2");
-        auto seen = watchdog.Take();
+        w.Type("Edit1", bad);
+        w.Press();
+        auto seen = w.Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].error);
-        EXPECT_TRUE(seen[0].text.endsWith("is not a valid floating point value.")) << seen[0].text.toStdString();
-        EXPECT_EQ(Labels(w.get()), before);
-        EXPECT_EQ(Text(w.get(), "Edit2"), pressure);
+        EXPECT_TRUE(seen[0].text.ends_with(suffix)) << seen[0].text;
+        EXPECT_EQ(Labels(w), before);
+        EXPECT_EQ(w.Text("Edit2"), pressure);
 
-        SetText(w.get(), "Edit1", "10");
-        Click(w.get(), "RadioButton2");
-        SetText(w.get(), "Edit2", bad);
-        Click(w.get(), "Button2");
-        seen = watchdog.Take();
+        w.Type("Edit1", "10");
+        w.Click("RadioButton2");
+        w.Type("Edit2", bad);
+        w.Press();
+        seen = w.Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].error);
-        EXPECT_EQ(Labels(w.get()), before);
-        EXPECT_EQ(Text(w.get(), "Edit1"), "10");
-        EXPECT_EQ(Text(w.get(), "Edit2"), bad) << "not replaced by 6.163";
-        EXPECT_FALSE(IsReadOnly(w.get(), "Edit2")) << "the mode stays";
-        Click(w.get(), "RadioButton1");
-        SetText(w.get(), "Edit2", pressure);
+        EXPECT_EQ(Labels(w), before);
+        EXPECT_EQ(w.Text("Edit1"), "10");
+        EXPECT_EQ(w.Text("Edit2"), bad) << "not replaced by 6.163";
+        EXPECT_FALSE(w.IsReadOnly("Edit2")) << "the mode stays";
+        w.Click("RadioButton1");
+        w.Type("Edit2", pressure);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "tables/cycle.h"
 #include "tables/cycle_diagram.h"
-#include "tests/velmira_cycle/cycle_support.h"
+#include "tests/velmira/velmira_data.h"
 
 namespace r717::test {
 namespace {
@@ -15,9 +15,9 @@ const CycleInputs kDefault{-20, 35, 10, 5, 150000, 0.75L};
 
 TEST(ComputeCycle, HandsOutEveryResultOnceInOrder) {
     std::vector<int> order;
-    const CycleResult r = ComputeCycle(kDefault, Saturation(), [&](CycleQuantity q, Real value) {
+    const CycleResult r = ComputeCycle(kDefault, DataProperties(), [&](CycleQuantity q, Real value) {
         order.push_back(static_cast<int>(q));
-        EXPECT_EQ(value.value(), ComputeCycle(kDefault, Saturation())[q].value());
+        EXPECT_EQ(value.value(), ComputeCycle(kDefault, DataProperties())[q].value());
     });
     ASSERT_TRUE(r.dischargeFound);
     EXPECT_EQ(r.computed, kCycleQuantities);
@@ -35,7 +35,7 @@ TEST(ComputeCycle, UnresolvedDischargeHandsOutNothing) {
     for (int status : {2, 3}) {
         int handed = 0;
         const CycleResult r = ComputeCycle(
-            kDefault, Saturation(), [&](CycleQuantity, Real) { ++handed; },
+            kDefault, DataProperties(), [&](CycleQuantity, Real) { ++handed; },
             [status](const SuctionState& s, Real pk) {
                 DischargeState d = SolveDischargeState(s, pk);
                 d.outcome.status = status;
@@ -49,8 +49,8 @@ TEST(ComputeCycle, UnresolvedDischargeHandsOutNothing) {
 }
 
 TEST(CycleDiagram, HoldsTheCycleAndTheDome) {
-    const CycleResult r = ComputeCycle(kDefault, Saturation());
-    const CycleDiagram d = MakeCycleDiagram(r, Saturation());
+    const CycleResult r = ComputeCycle(kDefault, DataProperties());
+    const CycleDiagram d = MakeCycleDiagram(r, DataProperties());
     EXPECT_EQ(d.p0, r.p0.value());
     EXPECT_EQ(d.h2, r[CycleQuantity::H2].value());
     // The dome rises in pressure, the liquid left of the vapour, up to the
@@ -69,9 +69,9 @@ TEST(CycleDiagram, HoldsTheCycleAndTheDome) {
 TEST(CycleDiagram, AxesHoldTheCycle) {
     const CycleInputs cases[] = {kDefault, {-60, 50, 30, 0, 1000, 0.5L}, {10, 10, 0, 0, 1000, 0.5L}};
     for (const CycleInputs& in : cases) {
-        const CycleResult r = ComputeCycle(in, Saturation());
+        const CycleResult r = ComputeCycle(in, DataProperties());
         ASSERT_TRUE(r.dischargeFound);
-        const CycleDiagram d = MakeCycleDiagram(r, Saturation());
+        const CycleDiagram d = MakeCycleDiagram(r, DataProperties());
         const DiagramAxes axes = ChooseAxes(d);
         for (long double h : {d.h1, d.h2, d.h3, d.h4}) {
             EXPECT_GT(EnthalpyFraction(axes, h), 0.0);

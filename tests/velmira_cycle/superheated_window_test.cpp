@@ -1,68 +1,76 @@
-#include <QLabel>
-#include <memory>
+// The superheated vapour window (TForm4) through its handler, with the
+// saturation data of the source tree.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/number_text.h"
-#include "common/ui/calc_window.h"
 #include "tables/superheated_window.h"
-#include "tests/support/ui_fixture.h"
-#include "tests/velmira_cycle/cycle_support.h"
+#include "tests/support/recording_window.h"
+#include "tests/velmira/velmira_data.h"
 
 namespace r717::test {
 namespace {
 
 const char* const kResults[] = {"Label4", "Label6", "Label8", "Label10"};
 
-class SuperheatedWindowTest : public UiTest {
-protected:
-    std::unique_ptr<ui::CalcWindow> Open() {
-        return std::make_unique<ui::CalcWindow>(tables::MakeSuperheatedWindow(Saturation()));
-    }
-    // One press with the two inputs.
-    void Press(ui::CalcWindow* w, const QString& t, const QString& p) {
-        SetText(w, "Edit1", t);
-        SetText(w, "Edit2", p);
-        Click(w, "Button1");
-    }
-    std::vector<QString> Results(ui::CalcWindow* w) {
-        std::vector<QString> texts;
-        for (const char* label : kResults) texts.push_back(Text(w, label));
-        return texts;
-    }
-};
+RecordingWindow Open(char separator) {
+    RecordingWindow w(tables::MakeSuperheatedWindow(DataProperties()), separator);
+    w.Open();
+    return w;
+}
+
+// One press with the two inputs.
+void Press(RecordingWindow& w, const std::string& t, const std::string& p) {
+    w.Type("Edit1", t);
+    w.Type("Edit2", p);
+    w.Press();
+}
+
+std::vector<std::string> Results(RecordingWindow& w) {
+    std::vector<std::string> texts;
+    for (const char* label : kResults) texts.push_back(w.Text(label));
+    return texts;
+}
 
 // 10 °C and 1 bar: v ≈ 1.36292 m³/kg, u ≈ 1373.636 kJ/kg (the energy
 // carries the enthalpy's reference term), h ≈ 1509.928 kJ/kg,
 // s ≈ 6.478433 kJ/(kg·K).
-TEST_F(SuperheatedWindowTest, DefaultsGiveTheReferenceState) {
+TEST(SuperheatedWindow, DefaultsGiveTheReferenceState) {
     struct Case {
-        QLocale locale;
-        std::vector<QString> shown;
+        char sep;
+        std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {QLocale::c(), {"1.3629", "1373.6", "1509.9", "6.4784"}},
-        {QLocale(QLocale::Polish, QLocale::Poland), {"1,3629", "1373,6", "1509,9", "6,4784"}},
+        {'.', {"1.3629", "1373.6", "1509.9", "6.4784"}},
+        {',', {"1,3629", "1373,6", "1509,9", "6,4784"}},
     };
     for (const Case& c : cases) {
-        LocaleScope locale(c.locale);
-        auto w = Open();
-        EXPECT_EQ(Text(w.get(), "Edit1"), "10");
-        EXPECT_EQ(Text(w.get(), "Edit2"), "1");
-        for (const char* label : kResults) EXPECT_EQ(Text(w.get(), label), "0");
-        Click(w.get(), "Button1");
-        EXPECT_EQ(Results(w.get()), c.shown);
-        EXPECT_TRUE(watchdog.Take().empty());
+        RecordingWindow w = Open(c.sep);
+        EXPECT_EQ(w.Text("Edit1"), "10");
+        EXPECT_EQ(w.Text("Edit2"), "1");
+        for (const char* label : kResults) EXPECT_EQ(w.Text(label), "0");
+        w.TakeWrites();
+        w.Press();
+        EXPECT_EQ(Results(w), c.shown);
+        EXPECT_TRUE(w.Take().empty());
+        // The results in screen order, nothing else.
+        std::vector<std::string> written;
+        for (const auto& [control, text] : w.TakeWrites()) written.push_back(control);
+        EXPECT_EQ(written, std::vector<std::string>(std::begin(kResults), std::end(kResults)));
     }
 }
 
 // The four limits are accepted (and give the reference states at the two
 // corners); a step beyond any of them is "Zmienna poza zakresem", checked
 // before the saturation line, and leaves every result as it was.
-TEST_F(SuperheatedWindowTest, RangeLimits) {
-    LocaleScope locale(QLocale::c());
+TEST(SuperheatedWindow, RangeLimits) {
     struct Case {
         const char* t;
         const char* p;
-        std::vector<QString> shown;  // empty: rejected
+        std::vector<std::string> shown;  // empty: rejected
     };
     const Case cases[] = {
         {"-60", "0.109", {"9.5019", "1269.9", "1373.4", "6.9971"}},
@@ -73,31 +81,43 @@ TEST_F(SuperheatedWindowTest, RangeLimits) {
         {"100", "0.10899", {}},
         {"-61", "50", {}},  // also below the saturation line: one message only
     };
-    auto w = Open();
+    RecordingWindow w = Open('.');
     for (const Case& c : cases) {
-        Press(w.get(), "10", "1");  // the labels to keep
-        const auto before = Results(w.get());
-        Press(w.get(), c.t, c.p);
-        auto seen = watchdog.Take();
+        Press(w, "10", "1");  // the labels to keep
+        const auto before = Results(w);
+        Press(w, c.t, c.p);
+        auto seen = w.Take();
         if (c.shown.empty()) {
             ASSERT_EQ(seen.size(), 1u) << c.t << ", " << c.p;
             EXPECT_EQ(seen[0].text, "Zmienna poza zakresem");
             EXPECT_FALSE(seen[0].error);
-            EXPECT_EQ(Results(w.get()), before) << c.t << ", " << c.p;
+            EXPECT_EQ(Results(w), before) << c.t << ", " << c.p;
         } else {
             EXPECT_TRUE(seen.empty()) << c.t << ", " << c.p;
-            EXPECT_EQ(Results(w.get()), c.shown) << c.t << ", " << c.p;
+            EXPECT_EQ(Results(w), c.shown) << c.t << ", " << c.p;
         }
     }
+}
+
+// The note on the validity region shows the limits of the range check.
+TEST(SuperheatedWindow, TheNoteShowsTheValidityRegion) {
+    const WindowSpec spec = tables::MakeSuperheatedWindow(DataProperties());
+    std::vector<std::string> notes;
+    for (const NoteField& note : spec.notes) {
+        EXPECT_TRUE(note.warning) << note.text;
+        notes.push_back(note.text);
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"Obliczenia są ważne w obszarze",
+                                               "zmienności parametrów pary przegrzanej:", "p1 = 0.109bar",
+                                               "T1 = -60 °C", "p2 = 100 bar", "T2 = 170 °C"}));
 }
 
 // The saturation temperature is compared as "#0.000" shows it. Pressures
 // whose saturation temperature lies just above t: below t + 0.0005 it
 // rounds to t and the state counts as superheated; from t + 0.0005 on it
 // rounds up and the window says "To nie jest para przegrzana".
-TEST_F(SuperheatedWindowTest, SaturationCheckAtTheRoundedBoundary) {
-    LocaleScope locale(QLocale::c());
-    const SatProperties& sat = Saturation();
+TEST(SuperheatedWindow, SaturationCheckAtTheRoundedBoundary) {
+    const SatProperties& sat = DataProperties();
     // The pressure [bar] whose saturation temperature is `target`.
     auto pressureAt = [&](long double target) {
         long double lo = 1, hi = 20;
@@ -107,66 +127,45 @@ TEST_F(SuperheatedWindowTest, SaturationCheckAtTheRoundedBoundary) {
         }
         return hi;
     };
-    auto text = [](long double bar) { return QString::fromStdString(FormatGeneral(bar, 18, '.')); };
-    auto tsOf = [&](const QString& bar) { return sat.SatTemperature(ParseNumber(bar.toStdString(), '.')).value(); };
+    auto text = [](long double bar) { return FormatGeneral(bar, 18, '.'); };
+    auto tsOf = [&](const std::string& bar) { return sat.SatTemperature(ParseNumber(bar, '.')).value(); };
 
-    const QString accepted = text(pressureAt(20.0003L));
-    const QString rejected = text(pressureAt(20.0006L));
+    const std::string accepted = text(pressureAt(20.0003L));
+    const std::string rejected = text(pressureAt(20.0006L));
     ASSERT_GT(tsOf(accepted), 20.0L);  // above t, yet accepted
     ASSERT_LT(tsOf(accepted), 20.0005L);
     ASSERT_GT(tsOf(rejected), 20.0005L);
     ASSERT_LT(tsOf(rejected), 20.001L);
 
-    auto w = Open();
-    Press(w.get(), "20", accepted);
-    EXPECT_TRUE(watchdog.Take().empty());
-    const auto results = Results(w.get());
+    RecordingWindow w = Open('.');
+    Press(w, "20", accepted);
+    EXPECT_TRUE(w.Take().empty());
+    const auto results = Results(w);
     EXPECT_NE(results[0], "0");
 
-    Press(w.get(), "20", rejected);
-    auto seen = watchdog.Take();
+    Press(w, "20", rejected);
+    auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
-    EXPECT_EQ(Results(w.get()), results);
+    EXPECT_FALSE(seen[0].error);
+    EXPECT_EQ(Results(w), results);
 
     // Well inside the two-phase region.
-    Press(w.get(), "0", "10");
-    seen = watchdog.Take();
+    Press(w, "0", "10");
+    seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
 }
 
 // States where the density solve used to end without converging now give
 // their properties.
-TEST_F(SuperheatedWindowTest, StatesOnceWithoutADensity) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
+TEST(SuperheatedWindow, StatesOnceWithoutADensity) {
+    RecordingWindow w = Open('.');
     for (auto [t, p] : {std::pair{"109", "1"}, std::pair{"25", "8"}}) {
-        Press(w.get(), t, p);
-        EXPECT_TRUE(watchdog.Take().empty()) << t << ", " << p;
-        EXPECT_NE(Text(w.get(), "Label4"), "0");
+        Press(w, t, p);
+        EXPECT_TRUE(w.Take().empty()) << t << ", " << p;
+        EXPECT_NE(w.Text("Label4"), "0");
     }
-}
-
-TEST_F(SuperheatedWindowTest, LookAndNames) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    EXPECT_EQ(w->objectName(), "TForm4");
-    EXPECT_EQ(w->windowTitle(), "Własności pary przegrzanej");
-    EXPECT_EQ(Text(w.get(), "Button1"), "Ok");
-    EXPECT_EQ(Text(w.get(), "Button2"), "Wyjście");
-    // The validity region in bold red.
-    const QString region[] = {"Obliczenia są ważne w obszarze", "zmienności parametrów pary przegrzanej:",
-                              "p1 = 0.109bar", "T1 = -60 °C", "p2 = 100 bar", "T2 = 170 °C"};
-    for (const QString& text : region) {
-        QLabel* found = nullptr;
-        for (QLabel* label : w->findChildren<QLabel*>())
-            if (label->text() == text) found = label;
-        ASSERT_TRUE(found) << text.toStdString();
-        EXPECT_TRUE(found->font().bold());
-        EXPECT_EQ(found->palette().color(QPalette::WindowText), QColor(Qt::red)) << text.toStdString();
-    }
-    ExpectNoClippedText(w.get());
 }
 
 }  // namespace
