@@ -198,12 +198,6 @@ public:
     void SetChecked(const ChoiceId& choice, bool checked) { SetChecked(choice.name, checked); }
     void SetReadOnly(const InputId& input, bool readOnly) { SetReadOnly(input.name, readOnly); }
 
-    // Transitional: by object name, until every handler reads and writes
-    // through handles.
-    Real Read(const std::string& edit) { return Read(InputId{edit}); }
-    void Show(const std::string& label, Real value) { Show(ResultId{label}, value); }
-    long ReadInteger(const std::string& edit) { return ReadInteger(InputId{edit}); }
-
 private:
     Unit UnitOf(const ResultId& result) const;
 };

@@ -24,6 +24,7 @@ inline constexpr Unit mega{1000000, 0.000001L};
 inline constexpr Unit micro{0.000001L, 1000000};  // 10⁻⁶ Pa·s, 10⁻⁶ m²/s
 inline constexpr Unit tenToMinus4{0.0001L, 10000};  // "x 10^-4"
 inline constexpr Unit bar{100000, 0.00001L};     // bar ↔ Pa
+inline constexpr Unit percent{0.01L, 100};       // % ↔ fraction
 // The common names of these factors.
 inline constexpr Unit mm = milli;
 inline constexpr Unit kW = kilo;

@@ -17,10 +17,8 @@
 namespace r717::problems {
 
 namespace {
-using kalvento::Power;
-}  // namespace
 
-namespace {
+using kalvento::Power;
 
 constexpr long double kTotalPressure = 101325;  // Pa
 
@@ -91,28 +89,28 @@ WindowSpec MakeProblem10() {
     w.maximizeButton = true;
     w.headings = {"Obliczanie współczynnika intensyfikacji wnikania ciepła",
                   "przy przepływie powietrza w skraplaczu natryskowo-wyparnym"};
-    w.inputs = {
-        {"Edit1", "temperatura powietrza na wlocie do skraplacza  wg termometru suchego [°C]", "25"},
-        {"Edit2", "wilgotność względna powietrza na wlocie do skraplacza [%]", "70", 0.01L},
-        {"Edit3", "wilgotność względna powietrza na wylocie ze skraplacza [%]", "90", 0.01L},
-        {"Edit4", "średnia temperatura wody chłodzącej [°C]", "32"},
-    };
-    w.results = {
-        {"Label4", "współczynnik intensyfikacji wnikania ciepła", 5, 2},
-        {"Label7", "temperatura powietrza na wylocie ze skraplacza [°C]", 5, 2},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        auto zeros = [&win] {
-            win.SetText("Label4", "0");
-            win.SetText("Label7", "0");
+    const auto inletAir =
+        w.Input("Edit1", "temperatura powietrza na wlocie do skraplacza  wg termometru suchego [°C]", "25");
+    const auto inletHumidity =
+        w.Input("Edit2", "wilgotność względna powietrza na wlocie do skraplacza [%]", "70", units::percent);
+    const auto outletHumidity =
+        w.Input("Edit3", "wilgotność względna powietrza na wylocie ze skraplacza [%]", "90", units::percent);
+    const auto water = w.Input("Edit4", "średnia temperatura wody chłodzącej [°C]", "32");
+    const auto intensification = w.Result("Label4", "współczynnik intensyfikacji wnikania ciepła", 5, 2);
+    const auto outletAir = w.Result("Label7", "temperatura powietrza na wylocie ze skraplacza [°C]", 5, 2);
+
+    w.onCompute = [=](WindowAccess& win) {
+        auto zeros = [&win, &intensification, &outletAir] {
+            win.SetText(intensification, "0");
+            win.SetText(outletAir, "0");
         };
-        Real t1 = win.Read("Edit1");    // inlet air, dry bulb, °C
-        Real phi1 = win.Read("Edit2");  // inlet relative humidity
-        Real phi2 = win.Read("Edit3");  // outlet relative humidity
-        Real tw = win.Read("Edit4");    // mean cooling water temperature, °C
+        const Real t1 = win.Read(inletAir);
+        const Real phi1 = win.Read(inletHumidity);
+        const Real phi2 = win.Read(outletHumidity);
+        const Real tw = win.Read(water);
 
         OutletLine line{phi2, tw, HumidAirEnthalpy(tw, 1), 0, 0, 0};
-        Real h1 = HumidAirEnthalpy(t1, phi1);
+        const Real h1 = HumidAirEnthalpy(t1, phi1);
         if (tw == t1) {
             zeros();
             win.Message(kEqualTemperatures);
@@ -124,7 +122,7 @@ WindowSpec MakeProblem10() {
             return;
         }
         line.xs = HumidityRatio(tw, 1);
-        Real x1 = HumidityRatio(t1, phi1);
+        const Real x1 = HumidityRatio(t1, phi1);
         line.K1 = (h1 - line.hs) / (x1 - line.xs);
         line.K2 = (h1 - line.hs) / (t1 - tw);
 
@@ -138,12 +136,12 @@ WindowSpec MakeProblem10() {
             zeros();
             return;
         }
-        Real t2 = bisection.outlet;
-        win.Show("Label7", t2);
-        Real dtm = (t2 - t1) / Ln((tw - t1) / (tw - t2));
-        Real h2 = HumidAirEnthalpy(t2, phi2);
-        Real dhm = (h2 - h1) / Ln((line.hs - h1) / (line.hs - h2));
-        win.Show("Label4", dhm / (Abs(dtm) * 1.0L));
+        const Real t2 = bisection.outlet;
+        win.Show(outletAir, t2);
+        const Real dtm = (t2 - t1) / Ln((tw - t1) / (tw - t2));
+        const Real h2 = HumidAirEnthalpy(t2, phi2);
+        const Real dhm = (h2 - h1) / Ln((line.hs - h1) / (line.hs - h2));
+        win.Show(intensification, dhm / (Abs(dtm) * 1.0L));
     };
     return w;
 }

@@ -12,31 +12,30 @@ WindowSpec MakeProblem2() {
     w.width = 512;
     w.height = 348;
     w.headings = {"Obliczanie wymaganego pola powierzchni wymiany ciepła skraplacza"};
-    w.inputs = {
-        {"Edit1", "wydajność cieplna skraplacza [kW]", "50", 1000},
-        {"Edit2", "temperatura wody na wlocie [°C]", "12"},
-        {"Edit3", "podgrzew wody w skraplaczu [°C]", "8"},
-        {"Edit4", "temperatura skraplania [°C]", "35"},
-        {"Edit5", "średni współczynnik przenikania ciepła skraplacza [W/m^2·K]", "1200"},
-    };
-    w.results = {
-        {"Label4", "średnia logarytmiczna różnica temperatur [K]", 5, 2},
-        {"Label8", "pole powierzchni wymiany ciepła skraplacza [m^2]", 5, 2},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        Real q = win.Read("Edit1");    // condenser capacity, W
-        Real tw1 = win.Read("Edit2");  // water inlet, °C
-        Real dtw = win.Read("Edit3");  // water temperature rise, K
-        Real tk = win.Read("Edit4");   // condensing temperature, °C
-        Real k = win.Read("Edit5");    // heat transfer coefficient, W/(m²·K)
-        Real tw2 = tw1 + dtw;
+    const auto capacity = w.Input("Edit1", "wydajność cieplna skraplacza [kW]", "50", units::kW);  // W
+    const auto waterInlet = w.Input("Edit2", "temperatura wody na wlocie [°C]", "12");
+    const auto waterRise = w.Input("Edit3", "podgrzew wody w skraplaczu [°C]", "8");  // K
+    const auto condensing = w.Input("Edit4", "temperatura skraplania [°C]", "35");
+    const auto transferCoefficient =
+        w.Input("Edit5", "średni współczynnik przenikania ciepła skraplacza [W/m^2·K]", "1200");
+
+    const auto meanDifference = w.Result("Label4", "średnia logarytmiczna różnica temperatur [K]", 5, 2);
+    const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m^2]", 5, 2);
+
+    w.onCompute = [=](WindowAccess& win) {
+        const Real q = win.Read(capacity);
+        const Real tw1 = win.Read(waterInlet);
+        const Real dtw = win.Read(waterRise);
+        const Real tk = win.Read(condensing);
+        const Real k = win.Read(transferCoefficient);
+        const Real tw2 = tw1 + dtw;
 
         // Both results are computed before either is written.
-        Real inlet = tk - tw1, outlet = tk - tw2;
-        Real dtm = (inlet - outlet) / Ln(inlet / outlet);
-        Real area = q / (k * dtm);
-        win.Show("Label4", dtm);
-        win.Show("Label8", area);
+        const Real inlet = tk - tw1, outlet = tk - tw2;
+        const Real dtm = (inlet - outlet) / Ln(inlet / outlet);
+        const Real heatArea = q / (k * dtm);
+        win.Show(meanDifference, dtm);
+        win.Show(area, heatArea);
     };
     return w;
 }

@@ -50,38 +50,35 @@ WindowSpec MakeProblem3() {
     w.height = 391;
     w.headings = {"Obliczanie wymaganego pola powierzchni wymiany ciepła",
                   "krzyżowoprądowego wymiennika ciepła o podanej konfiguracji"};
-    w.inputs = {
-        {"Edit1", "temperatura czynnika cieplejszego na wlocie [°C]", "-10"},
-        {"Edit2", "temperatura czynnika cieplejszego na wylocie [°C]", "-15"},
-        {"Edit3", "temperatura czynnika zimniejszego na wlocie [°C]", "-20"},
-        {"Edit4", "temperatura czynnika zimniejszego na wylocie [°C]", "-18"},
-        {"Edit5", "współczynnik przenikania ciepła [W/m^2·K]", "1200"},
-        {"Edit6", "wydajność cieplna [kW]", "50", 1000},
-    };
+    const auto warmIn = w.Input("Edit1", "temperatura czynnika cieplejszego na wlocie [°C]", "-10");
+    const auto warmOut = w.Input("Edit2", "temperatura czynnika cieplejszego na wylocie [°C]", "-15");
+    const auto coldIn = w.Input("Edit3", "temperatura czynnika zimniejszego na wlocie [°C]", "-20");
+    const auto coldOut = w.Input("Edit4", "temperatura czynnika zimniejszego na wylocie [°C]", "-18");
+    const auto transferCoefficient = w.Input("Edit5", "współczynnik przenikania ciepła [W/m^2·K]", "1200");
+    const auto capacity = w.Input("Edit6", "wydajność cieplna [kW]", "50", units::kW);  // W
     w.pictures = {{"Image1", kCrossFlowPicture, 160, 160}};
-    w.results = {
-        {"Label10", "średnia różnica temperatur [K]", 5, 2},
-        {"Label11", "pole powierzchni wymiany ciepła [m^2]", 5, 2},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        Real t11 = win.Read("Edit1");  // warmer fluid in, °C
-        Real t12 = win.Read("Edit2");  // warmer fluid out, °C
-        Real t21 = win.Read("Edit3");  // colder fluid in, °C
-        Real t22 = win.Read("Edit4");  // colder fluid out, °C
-        Real k = win.Read("Edit5");    // W/(m²·K)
-        Real q = win.Read("Edit6");    // W
+    const auto meanDifference = w.Result("Label10", "średnia różnica temperatur [K]", 5, 2);
+    const auto area = w.Result("Label11", "pole powierzchni wymiany ciepła [m^2]", 5, 2);
 
-        Real p1 = (t11 - t12) / (t11 - t21);
-        Real p2 = (t22 - t21) / (t11 - t21);
+    w.onCompute = [=](WindowAccess& win) {
+        const Real t11 = win.Read(warmIn);
+        const Real t12 = win.Read(warmOut);
+        const Real t21 = win.Read(coldIn);
+        const Real t22 = win.Read(coldOut);
+        const Real k = win.Read(transferCoefficient);
+        const Real q = win.Read(capacity);
+
+        const Real p1 = (t11 - t12) / (t11 - t21);
+        const Real p2 = (t22 - t21) / (t11 - t21);
         // The chart covers 0 ≤ P₁, P₂ ≤ 1 only; outside it there is no value
         // to read.
         if (p1 < 0 || p1 > 1 || p2 < 0 || p2 > 1) {
-            win.Message("Zmienna poza zakresem");
+            win.Message(kOutOfRange);
             return;
         }
-        Real dtm = (t11 - t21) * CrossFlowTheta(p1, p2);
-        win.Show("Label10", dtm);
-        win.Show("Label11", q / (k * dtm));
+        const Real dtm = (t11 - t21) * CrossFlowTheta(p1, p2);
+        win.Show(meanDifference, dtm);
+        win.Show(area, q / (k * dtm));
     };
     return w;
 }

@@ -4,6 +4,7 @@
 
 #include "common/power.h"
 #include "common/spline.h"
+#include "problem_set/problem_limits.h"
 #include "problem_set/problems.h"
 #include "problem_set/water_flow.h"
 #include "water/water_table.h"
@@ -45,50 +46,48 @@ WindowSpec MakeProblem4() {
     w.width = 512;
     w.height = 419;
     w.headings = {"Obliczanie spadku ciśnienia przy przepływie wody w rurze "};
-    w.inputs = {
-        {"Edit1", "prędkość przepływu wody [m/s]", "2"},
-        {"Edit2", "temperatura wody [°C]", "20", units::one, "Temperatura wody w zakresie 0 : 200 [°C]", true},
-        {"Edit3", "średnica wewnętrzna [mm]", "20", 0.001L},
-        {"Edit4", "długość odcinków prostych [m]", "20"},
-        {"Edit5", "Ilość kolanek/łuków", "4"},
-        {"Edit6", "promień gięcia [mm]", "40", 0.001L},
-    };
-    w.choices = {
-        {"RadioButton1", "45°", "kąt gięcia"},
-        {"RadioButton2", "90°", "kąt gięcia", true},
-        {"RadioButton3", "180°", "kąt gięcia"},
-    };
-    w.results = {
-        {"Label4", "spadek ciśnienia na prostoliniowej części rurociągu [kPa]", 5, 2},
-        {"Label8", "spadek ciśnienia na pojedynczym łuku/kolanku [kPa]", 5, 2},
-        {"Label13", "całkowity spadek ciśnienia [kPa]", 5, 2},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        int column = win.IsChecked("RadioButton1") ? 1 : win.IsChecked("RadioButton3") ? 3 : 2;
-        Real v = win.Read("Edit1");      // velocity, m/s
-        Real t = win.Read("Edit2");      // water temperature, °C
-        Real d = win.Read("Edit3");      // inner diameter, m
-        Real length = win.Read("Edit4"); // straight sections, m
-        Real bends = win.Read("Edit5");  // number of bends
-        Real radius = win.Read("Edit6"); // bend radius, m
+    const auto velocity = w.Input("Edit1", "prędkość przepływu wody [m/s]", "2");
+    const auto temperature =
+        w.Input("Edit2", "temperatura wody [°C]", "20", units::one, WaterTemperatureHint(), true);
+    const auto diameter = w.Input("Edit3", "średnica wewnętrzna [mm]", "20", units::mm);  // m
+    const auto straightLength = w.Input("Edit4", "długość odcinków prostych [m]", "20");
+    const auto bends = w.Input("Edit5", "Ilość kolanek/łuków", "4");
+    const auto bendRadius = w.Input("Edit6", "promień gięcia [mm]", "40", units::mm);  // m
+    const auto angle45 = w.Choice({"RadioButton1", "45°", "kąt gięcia"});
+    w.Choice({"RadioButton2", "90°", "kąt gięcia", true});
+    const auto angle180 = w.Choice({"RadioButton3", "180°", "kąt gięcia"});
+    // Pressure drops in Pa, shown in kPa.
+    const auto straightDrop =
+        w.Result("Label4", "spadek ciśnienia na prostoliniowej części rurociągu [kPa]", 5, 2, units::kilo);
+    const auto bendDrop = w.Result("Label8", "spadek ciśnienia na pojedynczym łuku/kolanku [kPa]", 5, 2, units::kilo);
+    const auto totalDrop = w.Result("Label13", "całkowity spadek ciśnienia [kPa]", 5, 2, units::kilo);
 
-        if (t < 0 || t > 200) {
-            win.Message("Temperatura wody poza zakresem");
+    w.onCompute = [=](WindowAccess& win) {
+        const int column = win.IsChecked(angle45) ? 1 : win.IsChecked(angle180) ? 3 : 2;
+        const Real v = win.Read(velocity);
+        const Real t = win.Read(temperature);
+        const Real d = win.Read(diameter);
+        const Real length = win.Read(straightLength);
+        const Real bendCount = win.Read(bends);
+        const Real radius = win.Read(bendRadius);
+
+        if (!WaterFlowTemperatureInRange(t)) {
+            win.Message(kWaterTemperatureOutOfRange);
             return;
         }
-        Real rho = WaterDensity(t);
-        Real lambda = StraightPipeFriction(WaterReynolds(v, d, t));
-        Real ratio = radius / d;
-        if (ratio < 0.75L || ratio > 2) {
-            win.Message("Stosunek R/D poza zakresem");
+        const Real rho = WaterDensity(t);
+        const Real lambda = StraightPipeFriction(WaterReynolds(v, d, t));
+        const Real ratio = radius / d;
+        if (ratio < kMinBendRatio || ratio > kMaxBendRatio) {
+            win.Message(kBendRatioOutOfRange);
             return;
         }
-        Real zeta = BendTableCoefficient(column, ratio);
-        Real straight = v * v * lambda * 0.5L * length * rho / d;  // Pa
-        win.Show("Label4", straight * 0.001L);
-        Real bend = v * v * zeta * 0.5L * rho;  // Pa
-        win.Show("Label8", bend * 0.001L);
-        win.Show("Label13", (bends * bend + straight) * 0.001L);
+        const Real zeta = BendTableCoefficient(column, ratio);
+        const Real straight = v * v * lambda * 0.5L * length * rho / d;
+        win.Show(straightDrop, straight);
+        const Real bend = v * v * zeta * 0.5L * rho;
+        win.Show(bendDrop, bend);
+        win.Show(totalDrop, bendCount * bend + straight);
     };
     return w;
 }

@@ -32,64 +32,62 @@ WindowSpec MakeProblem5() {
     w.width = 512;
     w.height = 540;
     w.headings = {"Oszacowanie wartości współczynnika wnikania ciepła ", "oraz spadku ciśnienia przy przepływie wody:"};
-    w.inputs = {
-        {"Edit1", "strumień objętości wody [m^3/h]", "14.30"},
-        {"Edit2", "średnia temperatura wody [°C]", "20", units::one, "Temperatura wody w zakresie 0 : 200 [°C]", true},
-        {"Edit3", "średnica wewnętrzna [mm]", "50", 0.001L},
-        {"Edit4", "długość rury [m]", "4"},
-        {"Edit5", "średnia wysokość nierówności \npowierzchni wewnętrznej rury [mm]", "0.025", 0.001L},
-    };
+    const auto volumeFlow = w.Input("Edit1", "strumień objętości wody [m^3/h]", "14.30");
+    const auto temperature =
+        w.Input("Edit2", "średnia temperatura wody [°C]", "20", units::one, WaterTemperatureHint(), true);
+    const auto diameter = w.Input("Edit3", "średnica wewnętrzna [mm]", "50", units::mm);  // m
+    const auto tubeLength = w.Input("Edit4", "długość rury [m]", "4");
+    const auto roughness =
+        w.Input("Edit5", "średnia wysokość nierówności \npowierzchni wewnętrznej rury [mm]", "0.025", units::mm);  // m
     // The pipe kind is shown for information only: the friction regions
     // follow from Re and the roughness.
-    w.choices = {
-        {"RadioButton5", "rura hydraulicznie gładka", "rodzaj rury", false, false, nullptr, true},
-        {"RadioButton6", "rura chropowata", "rodzaj rury", true, false},
-        {"RadioButton3", "chłodzenie płynu", "proces", true, true, nullptr, true},
-        {"RadioButton4", "ogrzewanie płynu", "proces"},
-    };
-    w.results = {
-        {"Label4", "prędkość przepływu [m/s]", 5, 2},
-        {"Label8", "liczba Reynoldsa", 6, 0},
-        {"Label6", "współczynnik oporów liniowych", 6, 3},
-        {"Label10", "współczynnik wnikania ciepła [W/m^2·K]", 6, 1},
-        {"Label13", "spadek ciśnienia [kPa]", 6, 1},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        Real n = win.IsChecked("RadioButton4") ? 0.4L : 0.3L;  // exponent of Pr: heating or cooling
-        Real v = win.ReadRaw("Edit1") / 3600;                   // volume flow, m³/s
-        Real t = win.Read("Edit2");                             // mean water temperature, °C
-        if (t < 0 || t > 200) {
-            win.Message("Temperatura wody poza zakresem");
+    w.Choice({"RadioButton5", "rura hydraulicznie gładka", "rodzaj rury", false, false, nullptr, true});
+    w.Choice({"RadioButton6", "rura chropowata", "rodzaj rury", true, false});
+    w.Choice({"RadioButton3", "chłodzenie płynu", "proces", true, true, nullptr, true});
+    const auto heating = w.Choice({"RadioButton4", "ogrzewanie płynu", "proces"});
+    const auto flowVelocity = w.Result("Label4", "prędkość przepływu [m/s]", 5, 2);
+    const auto reynolds = w.Result("Label8", "liczba Reynoldsa", 6, 0);
+    const auto friction = w.Result("Label6", "współczynnik oporów liniowych", 6, 3);
+    const auto heatTransfer = w.Result("Label10", "współczynnik wnikania ciepła [W/m^2·K]", 6, 1);
+    // Pa, shown in kPa.
+    const auto pressureDrop = w.Result("Label13", "spadek ciśnienia [kPa]", 6, 1, units::kilo);
+
+    w.onCompute = [=](WindowAccess& win) {
+        const Real n = win.IsChecked(heating) ? 0.4L : 0.3L;  // exponent of Pr: heating or cooling
+        const Real v = win.Read(volumeFlow) / 3600;            // m³/s
+        const Real t = win.Read(temperature);
+        if (!WaterFlowTemperatureInRange(t)) {
+            win.Message(kWaterTemperatureOutOfRange);
             return;
         }
-        Real d = win.Read("Edit3");       // inner diameter, m
-        Real length = win.Read("Edit4");  // tube length, m
-        Real k = win.Read("Edit5");       // roughness height, m
+        const Real d = win.Read(diameter);
+        const Real length = win.Read(tubeLength);
+        const Real k = win.Read(roughness);
         if (!(length / d > 60)) {
             win.Message("Stosunek L/D<60");
             return;
         }
 
-        Real velocity = 4 * v / (kPi * d * d);
-        win.Show("Label4", velocity);
-        Real re = WaterReynolds(velocity, d, t);
-        win.Show("Label8", re);
+        const Real velocity = 4 * v / (kPi * d * d);
+        win.Show(flowVelocity, velocity);
+        const Real re = WaterReynolds(velocity, d, t);
+        win.Show(reynolds, re);
         if (re < 10000) {
             win.Message("To nie jest przepływ turbulentny");
             return;
         }
 
-        Real lambda = RoughPipeFriction(re, k / d);
-        win.Show("Label6", lambda);
-        Real mu = WaterViscosity(t) * 1e-6L;  // Pa·s
-        Real rho = WaterDensity(t);
-        Real cp = WaterCp(t);
-        Real conductivity = WaterConductivity(t);
-        Real pr = mu * cp / conductivity;
-        Real nu = 0.023L * Power(re, 0.8L) * Power(pr, n);
-        win.Show("Label10", nu * conductivity / d);
-        Real dp = velocity * velocity * lambda * 0.5L * length * rho / d;  // Pa
-        win.Show("Label13", dp * 0.001L);
+        const Real lambda = RoughPipeFriction(re, k / d);
+        win.Show(friction, lambda);
+        const Real mu = WaterViscosity(t) * 1e-6L;  // Pa·s
+        const Real rho = WaterDensity(t);
+        const Real cp = WaterCp(t);
+        const Real conductivity = WaterConductivity(t);
+        const Real pr = mu * cp / conductivity;
+        const Real nu = 0.023L * Power(re, 0.8L) * Power(pr, n);
+        win.Show(heatTransfer, nu * conductivity / d);
+        const Real dp = velocity * velocity * lambda * 0.5L * length * rho / d;
+        win.Show(pressureDrop, dp);
     };
     return w;
 }

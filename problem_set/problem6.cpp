@@ -1,22 +1,22 @@
 // Problem 6: overall heat transfer coefficient of a shell-and-tube
 // evaporator with ammonia boiling between the tubes and brine inside them.
-// The boiling coefficient α_a = 37.72·q^0.4 depends on the heat flux q, which
-// is found by iteration.
+// The boiling coefficient α_a = 37.72·q^0.4 (kBoilingFactor) depends on the
+// heat flux q, which is found by iteration.
 #include "problem_set/problem6.h"
 
 #include "common/power.h"
+#include "problem_set/problem_limits.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
 
 namespace {
 using kalvento::Power;
-constexpr const char* kDiverging = "Proces iteracyjny jest rozbiezny";
 }  // namespace
 
-Real HeatFluxResidual(Real q, Real r, Real dtheta) { return 1 / (37.72L * Power(q, 0.6L)) + q * r - dtheta; }
+Real HeatFluxResidual(Real q, Real r, Real dtheta) { return 1 / (kBoilingFactor * Power(q, 0.6L)) + q * r - dtheta; }
 
-Real HeatFluxSlope(Real q, Real r) { return 1 / (37.72L * Power(q, 1.6L)) + r; }
+Real HeatFluxSlope(Real q, Real r) { return 1 / (kBoilingFactor * Power(q, 1.6L)) + r; }
 
 HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void()>& onFirstGrowingStep) {
     HeatFluxIteration it;
@@ -51,35 +51,34 @@ WindowSpec MakeProblem6() {
     w.headings = {"Oszacowanie wartości współczynnika przenikania ciepła parownika ",
                   "płaszczowo-rurowego, w którym w przestrzeni międzyrurowej ",
                   "wrze amoniak, zaś wewnątrz rur płynie solanka."};
-    w.inputs = {
-        {"Edit1", "temperatura parowania [°C]", "-10"},
-        {"Edit2", "temperatura solanki [°C]", "-5"},
-        {"Edit3", "współczynnik wnikania ciepła po stronie  solanki [W/m^2·K]", "2500"},
-        {"Edit4", "współczynnik przewodzenia ciepła rur parownika [W/m·K]", "50"},
-        {"Edit5", "średnica wewnętrzna rury [mm]", "25", 0.001L},
-        {"Edit6", "grubość ścianki rury [mm]", "2.5"},
-    };
-    w.results = {
-        {"Label8", "współczynnik wnikania ciepła po stronie  wrzącego amoniaku [W/m^2·K]", 5, 1},
-        {"Label4", "współczynnik przenikania ciepła [W/m^2·K]", 5, 1},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        Real t0 = win.Read("Edit1");      // evaporating temperature, °C
-        Real ts = win.Read("Edit2");      // brine temperature, °C
-        Real alphaS = win.Read("Edit3");  // brine side, W/(m²·K)
-        Real lambda = win.Read("Edit4");  // tube wall, W/(m·K)
-        Real dw = win.Read("Edit5");      // inner diameter, m
-        Real s = win.Read("Edit6");       // wall thickness, mm
-        Real dz = s * 2 * 0.001L + dw;
+    const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-10");
+    const auto brine = w.Input("Edit2", "temperatura solanki [°C]", "-5");
+    const auto alphaBrine = w.Input("Edit3", "współczynnik wnikania ciepła po stronie  solanki [W/m^2·K]", "2500");
+    const auto lambda = w.Input("Edit4", "współczynnik przewodzenia ciepła rur parownika [W/m·K]", "50");
+    const auto innerDiameter = w.Input("Edit5", "średnica wewnętrzna rury [mm]", "25", units::mm);  // m
+    // Read in mm: the handler converts it together with the doubling.
+    const auto wallMm = w.Input("Edit6", "grubość ścianki rury [mm]", "2.5");
+    const auto alphaAmmonia =
+        w.Result("Label8", "współczynnik wnikania ciepła po stronie  wrzącego amoniaku [W/m^2·K]", 5, 1);
+    const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/m^2·K]", 5, 1);
 
-        Real dtheta = ts - t0;
+    w.onCompute = [=](WindowAccess& win) {
+        const Real t0 = win.Read(evaporating);
+        const Real ts = win.Read(brine);
+        const Real alphaS = win.Read(alphaBrine);
+        const Real lambdaWall = win.Read(lambda);
+        const Real dw = win.Read(innerDiameter);
+        const Real s = win.Read(wallMm);
+        const Real dz = s * 2 * 0.001L + dw;
+
+        const Real dtheta = ts - t0;
         // Tube wall and brine film, referred to the outer surface.
-        Real r = dz * Ln(dz / dw) / (2 * lambda) + dz / (alphaS * dw);
+        const Real r = dz * Ln(dz / dw) / (2 * lambdaWall) + dz / (alphaS * dw);
 
         // The message is shown once a press at most; an iteration that does
         // not settle within its bound leaves both results as they were.
         bool warned = false;
-        HeatFluxIteration it = IterateHeatFlux(r, dtheta, [&] {
+        const HeatFluxIteration it = IterateHeatFlux(r, dtheta, [&] {
             warned = true;
             win.Message(kDiverging);
         });
@@ -87,8 +86,8 @@ WindowSpec MakeProblem6() {
             if (!warned) win.Message(kDiverging);
             return;
         }
-        win.Show("Label4", it.q / dtheta);
-        win.Show("Label8", 37.72L * Power(it.q, 0.4L));
+        win.Show(transferCoefficient, it.q / dtheta);
+        win.Show(alphaAmmonia, kBoilingFactor * Power(it.q, 0.4L));
     };
     return w;
 }

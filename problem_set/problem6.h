@@ -9,9 +9,13 @@
 
 namespace r717::problems {
 
+// The boiling coefficient of ammonia between the tubes at the heat flux q
+// [W/m²]: α_a = kBoilingFactor·q^0.4 [W/(m²·K)].
+inline constexpr long double kBoilingFactor = 37.72L;
+
 // Residual of the heat-flux balance at q [W/m²], for the resistance r of
 // the tube wall and the brine film [m²·K/W] and the temperature difference
-// dtheta [K]: 1/(37.72·q^0.6) + q·r − Δθ.
+// dtheta [K]: 1/(37.72·q^0.6) + q·r − Δθ (q/α_a + q·r = Δθ).
 Real HeatFluxResidual(Real q, Real r, Real dtheta);
 // The step divisor of the iteration: 1/(37.72·q^1.6) + r.
 Real HeatFluxSlope(Real q, Real r);

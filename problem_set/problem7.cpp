@@ -11,15 +11,14 @@
 
 #include "common/power.h"
 #include "common/sat_properties.h"
+#include "problem_set/problem_limits.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
 
 namespace {
-using kalvento::Power;
-}  // namespace
 
-namespace {
+using kalvento::Power;
 
 // 0.43429·ln(5.74 / Re^0.9): the turbulent friction factor is 0.25 / g².
 Real G(Real re) { return 0.43429L * Ln(5.74L / Power(re, 0.9L)); }
@@ -62,74 +61,74 @@ WindowSpec MakeProblem7() {
     w.height = 510;
     w.headings = {"Obliczanie współczynnika wnikania ciepła oraz spadku ciśnienia ",
                   "podczas wrzenia amoniaku w parowniku ", "pracującym w układzie pompowym"};
-    w.inputs = {
-        {"Edit1", "tempeatura parowania [°C]", "-30"},
-        {"Edit2", "wielokrotność cyrkulacji", "4"},
-        {"Edit3", "średnica wewnętrzna rury [mm]", "15", 0.001L},
-        {"Edit4", "całkowita długość prostoliniowych odcinków rur [m]", "7.5"},
-        {"Edit5", "ilość kolan wężownicy", "8"},
-        {"Edit6", "gęstość strumienia masy amoniaku [kg/m^2·s]", "150"},
-        {"Edit7", "promień gięcia [mm]", "22.5", 0.001L},
-    };
+    const auto evaporating = w.Input("Edit1", "tempeatura parowania [°C]", "-30");
+    const auto circulation = w.Input("Edit2", "wielokrotność cyrkulacji", "4");
+    const auto diameter = w.Input("Edit3", "średnica wewnętrzna rury [mm]", "15", units::mm);  // m
+    const auto straightLength = w.Input("Edit4", "całkowita długość prostoliniowych odcinków rur [m]", "7.5");
+    const auto bends = w.Input("Edit5", "ilość kolan wężownicy", "8");
+    const auto massFlux = w.Input("Edit6", "gęstość strumienia masy amoniaku [kg/m^2·s]", "150");
+    const auto bendRadius = w.Input("Edit7", "promień gięcia [mm]", "22.5", units::mm);  // m
     w.computeFirstInTabOrder = false;
-    w.results = {
-        {"Label4", "średnia różnica temperatur powierzchni wewnętrznej rur i wrzącego amoniaku [K]", 5, 2},
-        {"Label8", "współczynnik wnikania ciepła [W/m^2·K]", 6, 0},
-        {"Label18", "spadek ciśnienia na odcinkach prostoliniowych [kPa]", 5, 2},
-        {"Label19", "spadek ciśnienia na pojedynczym kolanku [kPa]", 5, 2},
-        {"Label20", "całkowity spadek ciśnienia [kPa]", 5, 2},
-    };
+    const auto wallDifference =
+        w.Result("Label4", "średnia różnica temperatur powierzchni wewnętrznej rur i wrzącego amoniaku [K]", 5, 2);
+    const auto heatTransfer = w.Result("Label8", "współczynnik wnikania ciepła [W/m^2·K]", 6, 0);
+    // Pressure drops in Pa, shown in kPa.
+    const auto straightDrop =
+        w.Result("Label18", "spadek ciśnienia na odcinkach prostoliniowych [kPa]", 5, 2, units::kilo);
+    const auto bendDrop = w.Result("Label19", "spadek ciśnienia na pojedynczym kolanku [kPa]", 5, 2, units::kilo);
+    const auto totalDrop = w.Result("Label20", "całkowity spadek ciśnienia [kPa]", 5, 2, units::kilo);
+
     w.onCreate = [properties](WindowAccess& win) { properties->Load(".", win.DecimalSeparator()); };
-    w.onCompute = [properties](WindowAccess& win) {
-        Real t0 = win.Read("Edit1");  // evaporating temperature, °C
-        Real n = win.Read("Edit2");   // circulation ratio
+    w.onCompute = [=](WindowAccess& win) {
+        const Real t0 = win.Read(evaporating);
+        Real n = win.Read(circulation);
         if (n < 3.5L) {
             win.Message("Za mała wartość wielokrotności cyrkulacji");
             n = 4;
-            win.SetText("Edit2", "4");
+            win.SetText(circulation, "4");
         }
-        Real d = win.Read("Edit3");            // inner tube diameter, m
-        Real L = win.Read("Edit4");            // straight tube length, m
-        Real N = Real(win.ReadInteger("Edit5"));  // bends
-        Real G = win.Read("Edit6");            // mass flux, kg/(m²·s)
-        Real R = win.Read("Edit7");            // bend radius, m
+        const Real d = win.Read(diameter);
+        const Real L = win.Read(straightLength);
+        const Real N = Real(win.ReadInteger(bends));
+        const Real G = win.Read(massFlux);
+        const Real R = win.Read(bendRadius);
 
-        Real r = properties->LatentHeat(t0);         // J/kg
-        Real rhoL = properties->LiquidDensity(t0);   // kg/m³
-        Real rhoV = properties->VapourDensity(t0);   // kg/m³
-        Real muL = properties->LiquidViscosity(t0);  // Pa·s
-        Real muV = properties->VapourViscosity(t0);  // Pa·s
+        const Real r = properties->LatentHeat(t0);         // J/kg
+        const Real rhoL = properties->LiquidDensity(t0);   // kg/m³
+        const Real rhoV = properties->VapourDensity(t0);   // kg/m³
+        const Real muL = properties->LiquidViscosity(t0);  // Pa·s
+        const Real muV = properties->VapourViscosity(t0);  // Pa·s
 
         // Heat transfer: the outlet quality is 1/n, the inlet quality 0.
-        Real x = 1 / n;
-        Real dx = x - 0;
-        Real C = 0.037L * t0 * t0 - 5.195L * t0 + 739.2L;
-        Real dt = C * d * Power(dx / L, 0.5L);
-        win.Show("Label4", dt);
-        Real alpha = r * G * dx / (4 * dt * L / d);
-        win.Show("Label8", alpha);
+        const Real x = 1 / n;
+        const Real dx = x - 0;
+        const Real C = 0.037L * t0 * t0 - 5.195L * t0 + 739.2L;
+        const Real dt = C * d * Power(dx / L, 0.5L);
+        win.Show(wallDifference, dt);
+        const Real alpha = r * G * dx / (4 * dt * L / d);
+        win.Show(heatTransfer, alpha);
 
         // Straight sections: vapour-only drop times the mean multiplier.
-        Real reV = G * d / muV;
-        Real lambdaV = 0.0032L + 0.221L * Power(reV, -0.237L);
-        Real wV = G / rhoV;
-        Real dpV = lambdaV * L * rhoV * wV * wV / (2 * d);
-        Real reL = G * d / muL;
-        Real Y = TwoPhaseRatio(reL, reV, rhoL, rhoV);
-        Real dpS = MeanMultiplier(x, Y) * dpV;
-        win.Show("Label18", dpS * 0.001L);
+        const Real reV = G * d / muV;
+        const Real lambdaV = 0.0032L + 0.221L * Power(reV, -0.237L);
+        const Real wV = G / rhoV;
+        const Real dpV = lambdaV * L * rhoV * wV * wV / (2 * d);
+        const Real reL = G * d / muL;
+        const Real Y = TwoPhaseRatio(reL, reV, rhoL, rhoV);
+        const Real dpS = MeanMultiplier(x, Y) * dpV;
+        win.Show(straightDrop, dpS);
 
         // One bend, evaluated at the quality 0.125.
-        Real k = R / d;
-        if (k < 0.75L || k > 2) {
-            win.Message("Stosunek R/D poza zakresem");
+        const Real k = R / d;
+        if (k < kMinBendRatio || k > kMaxBendRatio) {
+            win.Message(kBendRatioOutOfRange);
             return;
         }
-        Real dpVB = BendLossCoefficient(k) * G * G / (2 * rhoV);
-        Real Bb = 1 + 0.82L * Sqr(180 / (360 * k));
-        Real dpB = LocalMultiplier(0.125L, Bb, Y) * dpVB;
-        win.Show("Label19", dpB * 0.001L);
-        win.Show("Label20", (N * dpB + dpS) * 0.001L);
+        const Real dpVB = BendLossCoefficient(k) * G * G / (2 * rhoV);
+        const Real Bb = 1 + 0.82L * Sqr(180 / (360 * k));
+        const Real dpB = LocalMultiplier(0.125L, Bb, Y) * dpVB;
+        win.Show(bendDrop, dpB);
+        win.Show(totalDrop, N * dpB + dpS);
     };
     return w;
 }

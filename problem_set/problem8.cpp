@@ -12,6 +12,7 @@
 
 #include "common/power.h"
 #include "common/spline.h"
+#include "problem_set/problem_limits.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
@@ -22,14 +23,14 @@ using kalvento::Power;
 
 const long double AirTable[kAirColumns][kAirRows] = {
     {-50, -40, -30, -20, -10, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200},
-    {1.548L, 1.515L, 1.453L, 1.395L, 1.342L, 1.293L, 1.247L, 1.205L, 1.165L, 1.128L, 1.093L,
+    {1.584L, 1.515L, 1.453L, 1.395L, 1.342L, 1.293L, 1.247L, 1.205L, 1.165L, 1.128L, 1.093L,
      1.06L, 1.029L, 1, 0.972L, 0.946L, 0.898L, 0.854L, 0.815L, 0.779L, 0.746L},
     {1.013L, 1.013L, 1.013L, 1.009L, 1.009L, 1.005L, 1.005L, 1.005L, 1.005L, 1.005L, 1.005L,
      1.005L, 1.009L, 1.009L, 1.009L, 1.009L, 1.009L, 1.013L, 1.017L, 1.022L, 1.026L},
     {2.04L, 2.12L, 2.2L, 2.28L, 2.36L, 2.44L, 2.51L, 2.59L, 2.67L, 2.76L, 2.83L,
      2.9L, 2.96L, 3.05L, 3.13L, 3.21L, 3.34L, 3.49L, 3.64L, 3.78L, 3.93L},
     {14.6L, 15.2L, 15.7L, 16.2L, 16.7L, 17.2L, 17.6L, 18.1L, 18.6L, 19.1L, 19.6L,
-     21.1L, 21.5L, 21.9L, 22.8L, 23.7L, 24.5L, 25.3L, 26, 27.4L, 29.7L},
+     20.1L, 20.6L, 21.1L, 21.5L, 21.9L, 22.8L, 23.7L, 24.5L, 25.3L, 26},
 };
 
 bool AirInTable(Real t) { return t >= Real(AirTable[0][0]) && t <= Real(AirTable[0][kAirRows - 1]); }
@@ -60,37 +61,34 @@ WindowSpec MakeProblem8() {
     w.height = 495;
     w.headings = {"Oszacowanie wartości współczynnika obejścia dla chłodnicy powietrza",
                   "składającej się z pęczka gładkich rur stalowych"};
-    w.choices = {
-        {"RadioButton1", "szeregowy", "układ rur", false},
-        {"RadioButton2", "przestawny", "układ rur", true},
-    };
-    w.inputs = {
-        {"Edit1", "podziałka rozstawu rur w kierunku wzdłużnym [mm]", "40", 0.001L},
-        {"Edit2", "podziałka rozstawu rur w kierunku poprzecznym [mm]", "40", 0.001L},
-        {"Edit3", "prędkość powietrza w najmniejszym przekroju chłodnicy [m/s]", "7"},
-        {"Edit4", "liczba rzędów rur", "5"},
-        {"Edit5", "całkowite pole powierzchni wymiany ciepła [m^2]", "20"},
-        {"Edit6", "strumień objętości powietrza [m^3/s]", "0.80"},
-        {"Edit7", "średnica zewnętrzna rur [mm]", "20", 0.001L},
-        {"Edit8", "średnia temperatura powietrza na wlocie do chłodnicy [°C]", "-7"},
-        {"Edit9", "średnia temperatura powierzchni chłodnicy [°C]", "-12"},
-    };
-    w.results = {
-        {"Label4", "Współczynnik wnikania ciepła [W/(m^2·K)}", 5, 2},
-        {"Label8", "Współczynnik obejścia", 5, 4},
-        {"Label16", "średnia temperatura powietrza za chłodnicą [°C]", 5, 2},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        bool inLine = win.IsChecked("RadioButton1") && !win.IsChecked("RadioButton2");
-        Real sl = win.Read("Edit1");  // longitudinal pitch, m
-        Real sq = win.Read("Edit2");  // transverse pitch, m
-        Real w = win.Read("Edit3");   // air velocity in the narrowest section, m/s
-        Real z = win.Read("Edit4");   // rows of tubes
-        Real A = win.Read("Edit5");   // heat transfer area, m²
-        Real V = win.Read("Edit6");   // air volume flow, m³/s
-        Real d = win.Read("Edit7");   // outer tube diameter, m
-        Real t1 = win.Read("Edit8");  // air inlet temperature, °C
-        Real tw = win.Read("Edit9");  // cooler surface temperature, °C
+    const auto inLineChoice = w.Choice({"RadioButton1", "szeregowy", "układ rur", false});
+    const auto staggeredChoice = w.Choice({"RadioButton2", "przestawny", "układ rur", true});
+    const auto longitudinalPitch =
+        w.Input("Edit1", "podziałka rozstawu rur w kierunku wzdłużnym [mm]", "40", units::mm);  // m
+    const auto transversePitch =
+        w.Input("Edit2", "podziałka rozstawu rur w kierunku poprzecznym [mm]", "40", units::mm);  // m
+    const auto airVelocity = w.Input("Edit3", "prędkość powietrza w najmniejszym przekroju chłodnicy [m/s]", "7");
+    const auto rows = w.Input("Edit4", "liczba rzędów rur", "5");
+    const auto area = w.Input("Edit5", "całkowite pole powierzchni wymiany ciepła [m^2]", "20");
+    const auto airFlow = w.Input("Edit6", "strumień objętości powietrza [m^3/s]", "0.80");
+    const auto outerDiameter = w.Input("Edit7", "średnica zewnętrzna rur [mm]", "20", units::mm);  // m
+    const auto airInlet = w.Input("Edit8", "średnia temperatura powietrza na wlocie do chłodnicy [°C]", "-7");
+    const auto surface = w.Input("Edit9", "średnia temperatura powierzchni chłodnicy [°C]", "-12");
+    const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m^2·K)}", 5, 2);
+    const auto bypass = w.Result("Label8", "Współczynnik obejścia", 5, 4);
+    const auto airOutlet = w.Result("Label16", "średnia temperatura powietrza za chłodnicą [°C]", 5, 2);
+
+    w.onCompute = [=](WindowAccess& win) {
+        const bool inLine = win.IsChecked(inLineChoice) && !win.IsChecked(staggeredChoice);
+        const Real sl = win.Read(longitudinalPitch);
+        const Real sq = win.Read(transversePitch);
+        const Real velocity = win.Read(airVelocity);
+        const Real z = win.Read(rows);
+        const Real A = win.Read(area);
+        const Real V = win.Read(airFlow);
+        const Real d = win.Read(outerDiameter);
+        const Real t1 = win.Read(airInlet);
+        const Real tw = win.Read(surface);
 
         Real cz = z >= 10 ? Real(1) : Power(0.1L * z, 0.12L);
 
@@ -114,11 +112,11 @@ WindowSpec MakeProblem8() {
         Real alpha, bf, t2;
         for (int pass = 1;; ++pass) {
             if (pass > kMaxPasses) {
-                win.Message("Proces iteracyjny jest rozbiezny");
+                win.Message(kDiverging);
                 return;
             }
             if (!AirInTable(tm)) {
-                win.Message("Zmienna poza zakresem");
+                win.Message(kOutOfRange);
                 return;
             }
             Real previous = tm;
@@ -126,16 +124,16 @@ WindowSpec MakeProblem8() {
             Real rho = AirDensity(tm);                  // kg/m³
             Real mu = AirViscosity(tm) * 1e-6L;         // Pa·s
             Real cp = AirCp(tm) * 1000;                 // J/(kg·K)
-            Real re = w * d * rho / mu;
+            Real re = velocity * d * rho / mu;
             alpha = Power(mu * cp / lambda, Real(1) / 3) * Power(re, 0.63352L) * lambda * C * cz / d;
             bf = Exp(-alpha * A / (cp * rho * V));
             t2 = tw + bf * (t1 - tw);
             tm = (t2 + t1) * 0.5L;
             if (Abs(tm - previous) < 0.001L) break;
         }
-        win.Show("Label4", alpha);
-        win.Show("Label8", bf);
-        win.Show("Label16", t2);
+        win.Show(heatTransfer, alpha);
+        win.Show(bypass, bf);
+        win.Show(airOutlet, t2);
     };
     return w;
 }

@@ -22,53 +22,53 @@ WindowSpec MakeProblem9() {
     w.left = 214;
     w.top = 26;
     w.headings = {"Oszacowanie czasu potrzebnego do zamarznięcia na rurach parownika", "warstwy lodu wodnego"};
-    w.inputs = {
-        {"Edit1", "grubość warstwy lodu [mm]", "20", 0.001L},
-        {"Edit2", "temperatura początkowa wody w zbiorniku [°C]", "3"},
-        {"Edit3", "średnica wewnętrzna rur parownika [mm]", "25", 0.001L},
-        {"Edit4", "grubość ścianki rur parownika [mm]", "2.5"},
-        {"Edit5", "tempeatura parowania [°C]", "-10"},
-        {"Edit6", "średnia tempeatura zewnętrznej powierzchni rur parownika [°C]", "-5"},
-        {"Edit7", "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/m^2·K]", "5000"},
-        {"Edit8", "współczynnik wnikania ciepła po stronie wody  [W/m^2·K]", "500"},
-        {"Edit9", "pole powierzchni wymiany ciepła parownika [m^2]", "25"},
-        {"Edit10", "objętość zbiornika z ochładzaną wodą [m^3]", "10"},
-    };
-    w.results = {
-        {"Label4", "czas schłodzania wody do temperatury zamarzania [h]", 5, 2},
-        {"Label8", "czas wymrożenia na rurach parownika warstwy lodu [h]", 6, 2},
-        {"Label14", "czas całkowity [h]", 6, 2},
-    };
-    w.onCompute = [](WindowAccess& win) {
-        Real delta = win.Read("Edit1");    // ice layer thickness, m
-        Real tp = win.Read("Edit2");       // initial water temperature, °C
-        Real dw = win.Read("Edit3");       // inner tube diameter, m
-        Real s = win.Read("Edit4");        // wall thickness, mm
-        Real t0 = win.Read("Edit5");       // evaporating temperature, °C
-        Real ts = win.Read("Edit6");       // outer tube surface temperature, °C
-        Real alphaA = win.Read("Edit7");   // boiling ammonia, W/(m²·K)
-        Real alphaW = win.Read("Edit8");   // water, W/(m²·K)
-        Real A = win.Read("Edit9");        // heat transfer area, m²
-        Real V = win.Read("Edit10");       // water volume, m³
+    const auto iceLayer = w.Input("Edit1", "grubość warstwy lodu [mm]", "20", units::mm);  // m
+    const auto initialWater = w.Input("Edit2", "temperatura początkowa wody w zbiorniku [°C]", "3");
+    const auto innerDiameter = w.Input("Edit3", "średnica wewnętrzna rur parownika [mm]", "25", units::mm);  // m
+    // Read in mm: the handler converts it together with the doubling.
+    const auto wallMm = w.Input("Edit4", "grubość ścianki rur parownika [mm]", "2.5");
+    const auto evaporating = w.Input("Edit5", "tempeatura parowania [°C]", "-10");
+    const auto tubeSurface = w.Input("Edit6", "średnia tempeatura zewnętrznej powierzchni rur parownika [°C]", "-5");
+    const auto alphaAmmonia =
+        w.Input("Edit7", "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/m^2·K]", "5000");
+    const auto alphaWater = w.Input("Edit8", "współczynnik wnikania ciepła po stronie wody  [W/m^2·K]", "500");
+    const auto area = w.Input("Edit9", "pole powierzchni wymiany ciepła parownika [m^2]", "25");
+    const auto waterVolume = w.Input("Edit10", "objętość zbiornika z ochładzaną wodą [m^3]", "10");
+    const auto coolingTime = w.Result("Label4", "czas schłodzania wody do temperatury zamarzania [h]", 5, 2);
+    const auto freezingTime = w.Result("Label8", "czas wymrożenia na rurach parownika warstwy lodu [h]", 6, 2);
+    const auto totalTime = w.Result("Label14", "czas całkowity [h]", 6, 2);
 
-        Real dz = s * 2 * 0.001L + dw;  // outer tube diameter, m
-        Real dl = delta * 2 + dz;       // outer diameter of the ice layer, m
+    w.onCompute = [=](WindowAccess& win) {
+        const Real delta = win.Read(iceLayer);
+        const Real tp = win.Read(initialWater);
+        const Real dw = win.Read(innerDiameter);
+        const Real s = win.Read(wallMm);
+        const Real t0 = win.Read(evaporating);
+        const Real ts = win.Read(tubeSurface);
+        const Real alphaA = win.Read(alphaAmmonia);
+        const Real alphaW = win.Read(alphaWater);
+        const Real A = win.Read(area);
+        const Real V = win.Read(waterVolume);
+
+        const Real dz = s * 2 * 0.001L + dw;  // outer tube diameter, m
+        const Real dl = delta * 2 + dz;       // outer diameter of the ice layer, m
 
         // Cooling of the water to 0 °C.
-        Real m = WaterDensity(tp) * V;
-        Real W = WaterCp(tp) * m;  // J/K
-        Real tau1 = Ln((tp - ts) / (0 - ts)) * W / (alphaW * 3600 * A);
-        win.Show("Label4", tau1);
+        const Real m = WaterDensity(tp) * V;
+        const Real W = WaterCp(tp) * m;  // J/K
+        const Real tau1 = Ln((tp - ts) / (0 - ts)) * W / (alphaW * 3600 * A);
+        win.Show(coolingTime, tau1);
 
         // Freezing of the ice layer.
-        Real B = Ln(dz / dw) * 1.75L * 0.02L + 3.5L / (alphaA * dw);
-        Real D = B * dz;
-        Real E = (Ln(dl / dz) + B) * dl;
-        Real ql = ((0 - ts) * 2090 + 333000) * 900;  // J/m³ of ice
-        Real tau2 = ql * ((E - dl * 0.5L) * dl * 0.5L - (D - dz * 0.5L) * dz * 0.5L) / ((0 - t0) * 25200);
-        win.Show("Label8", tau2);
+        const Real B = Ln(dz / dw) * 1.75L * 0.02L + 3.5L / (alphaA * dw);
+        const Real D = B * dz;
+        const Real E = (Ln(dl / dz) + B) * dl;
+        const Real ql = ((0 - ts) * 2090 + 333000) * 900;  // J/m³ of ice
+        const Real tau2 =
+            ql * ((E - dl * 0.5L) * dl * 0.5L - (D - dz * 0.5L) * dz * 0.5L) / ((0 - t0) * 25200);
+        win.Show(freezingTime, tau2);
 
-        win.Show("Label14", tau1 + tau2);
+        win.Show(totalTime, tau1 + tau2);
     };
     return w;
 }

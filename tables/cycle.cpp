@@ -49,7 +49,7 @@ DischargeState SolveDischargeState(const SuctionState& suction, Real pk) {
     out.outcome = SolveNonlinearSystem(
         2, x,
         [&system](int k, int n, const double* v) { return system.DischargeResidual(k, n, v); },
-        kDischargeIterationLimit, kDischargeEps, kDischargeEps2);
+        kDischargeIterationLimit, kDischargeTolerance, kDischargeTolerance);
     out.tau = x[0];
     out.delta = x[1];
     out.T = kCriticalTemperature * Real(x[0]);

@@ -57,8 +57,8 @@ private:
 };
 
 // Settings of the discharge solve.
-inline constexpr double kDischargeEps = 1e-14;
-inline constexpr double kDischargeEps2 = 1e-14;
+// The discharge solve uses one tolerance for both of the solver's tests.
+inline constexpr double kDischargeTolerance = 1e-14;
 inline constexpr int kDischargeIterationLimit = 1000;
 
 // State 2 at the compressor outlet, and how the solve ended.

@@ -1,10 +1,11 @@
+// Problem 10 through its handler: the heat-transfer intensification factor
+// of the air in an evaporative condenser, with the outlet air temperature
+// found by bisection. (The sizeable window with its maximise button is
+// checked in windows_test.cpp.)
 #include <cmath>
-#include <memory>
 
-#include "common/ui/calc_window.h"
 #include "problem_set/problem10.h"
-#include "problem_set/problems.h"
-#include "tests/support/ui_fixture.h"
+#include "tests/problem_set/problem_window.h"
 
 namespace r717::test {
 namespace {
@@ -12,17 +13,14 @@ namespace {
 using problems::HumidAirEnthalpy;
 using problems::HumidityRatio;
 
-class Problem10Test : public UiTest {
-protected:
-    std::unique_ptr<ui::CalcWindow> Open() { return std::make_unique<ui::CalcWindow>(problems::MakeProblem10()); }
-    static QStringList Results(QWidget* w) { return {Text(w, "Label4"), Text(w, "Label7")}; }
-    static void Inputs(QWidget* w, const char* t1, const char* phi1, const char* phi2, const char* tw) {
-        SetText(w, "Edit1", t1);
-        SetText(w, "Edit2", phi1);
-        SetText(w, "Edit3", phi2);
-        SetText(w, "Edit4", tw);
-    }
-};
+std::vector<std::string> Results(RecordingWindow& w) { return Texts(w, {"Label4", "Label7"}); }
+
+void Inputs(RecordingWindow& w, const char* t1, const char* phi1, const char* phi2, const char* tw) {
+    w.Type("Edit1", t1);
+    w.Type("Edit2", phi1);
+    w.Type("Edit3", phi2);
+    w.Type("Edit4", tw);
+}
 
 TEST(Problem10MoistAir, WorkedValues) {
     // x = 0.622·p_s/(101325 − p_s) at φ = 1 gives back p_s.
@@ -81,116 +79,90 @@ TEST(Problem10Bisection, ValuesAreHeldTo40Bits) {
     EXPECT_EQ(stuck.width.value(), 1.0L / 32);
 }
 
-struct WorkedCase {
-    const char* t1;
-    const char* phi1;
-    const char* phi2;
-    const char* tw;
-    QStringList shown;  // Label4, Label7 in a comma locale
-};
-
-TEST_F(Problem10Test, WorkedResults) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    EXPECT_EQ(Results(w.get()), QStringList({"0", "0"}));
-    const WorkedCase cases[] = {
+TEST(Problem10, WorkedResults) {
+    RecordingWindow w = OpenProblem(10, ',');
+    EXPECT_EQ(w.Description().className, "TForm14");
+    EXPECT_EQ(w.Description().caption, "Problem nr 10");
+    EXPECT_EQ(Results(w), std::vector<std::string>({"0", "0"}));
+    const struct {
+        const char* t1;
+        const char* phi1;
+        const char* phi2;
+        const char* tw;
+        std::vector<std::string> shown;  // Label4, Label7 in a comma locale
+    } cases[] = {
         {"25", "70", "90", "32", {"7,08", "28,66"}},  // heated, [25, 32], ten steps
         {"25", "70", "90", "22", {"1,31", "22,91"}},  // cooled, [22.01, 25]
         {"35", "70", "90", "32", {"3,65", "32,92"}},  // cooled, [32.01, 35]
     };
     for (const auto& c : cases) {
-        Inputs(w.get(), c.t1, c.phi1, c.phi2, c.tw);
-        Click(w.get(), "Button2");
-        EXPECT_EQ(Results(w.get()), c.shown) << c.t1 << " " << c.tw;
+        Inputs(w, c.t1, c.phi1, c.phi2, c.tw);
+        w.Press();
+        EXPECT_EQ(Results(w), c.shown) << c.t1 << " " << c.tw;
     }
-    EXPECT_TRUE(watchdog.Take().empty());
+    EXPECT_TRUE(w.Take().empty());
 }
 
-struct MessageCase {
-    const char* t1;
-    const char* phi2;
-    const char* tw;
-    const char* message;
-};
-
-TEST_F(Problem10Test, LimitCasesShowTheirMessageAndZeroBothResults) {
-    LocaleScope locale(QLocale::c());
+TEST(Problem10, LimitCasesShowTheirMessageAndZeroBothResults) {
     const char* equal = "Jednakowe wartości temperatury powietrza i wody - przypadek graniczny";
     const char* wetBulb = "Temperatura wody niższa od temperatury termometru mokrego powietrza na wlocie";
-    const MessageCase cases[] = {
+    const struct {
+        const char* t1;
+        const char* phi2;
+        const char* tw;
+        const char* message;
+    } cases[] = {
         {"25", "90", "25", equal},
         {"25", "90", "20", wetBulb},
         {"25", "90", "18", wetBulb},
         {"25", "50", "32", equal},  // no sign change of the residual over [25, 32]
     };
     for (const auto& c : cases) {
-        auto w = Open();
-        Click(w.get(), "Button2");
-        ASSERT_EQ(Results(w.get()), QStringList({"7.08", "28.66"}));
-        Inputs(w.get(), c.t1, "70", c.phi2, c.tw);
-        Click(w.get(), "Button2");
-        auto seen = watchdog.Take();
-        ASSERT_EQ(seen.size(), 1u) << c.tw;
-        EXPECT_FALSE(seen[0].error);
-        EXPECT_EQ(seen[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(Results(w.get()), QStringList({"0", "0"})) << c.tw;
+        SCOPED_TRACE(c.tw);
+        RecordingWindow w = OpenProblem(10, '.');
+        w.Press();
+        ASSERT_EQ(Results(w), std::vector<std::string>({"7.08", "28.66"}));
+        Inputs(w, c.t1, "70", c.phi2, c.tw);
+        w.Press();
+        ExpectMessage(w, c.message);
+        EXPECT_EQ(Results(w), std::vector<std::string>({"0", "0"}));
     }
 }
 
-TEST_F(Problem10Test, FaultAfterTheOutletTemperatureKeepsItAndLeavesTheFactor) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    Click(w.get(), "Button2");
+TEST(Problem10, FaultAfterTheOutletTemperatureKeepsItAndLeavesTheFactor) {
+    RecordingWindow w = OpenProblem(10, '.');
+    w.Press();
     // Outlet enthalpy above the saturated one: logarithm of a negative ratio.
-    Inputs(w.get(), "20", "25", "60", "10");
-    Click(w.get(), "Button2");
-    auto seen = watchdog.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(seen[0].text, "Invalid floating point operation.");
-    EXPECT_EQ(Results(w.get()), QStringList({"7.08", "14.11"}));
+    Inputs(w, "20", "25", "60", "10");
+    w.Press();
+    ExpectError(w, "Invalid floating point operation.");
+    EXPECT_EQ(Results(w), std::vector<std::string>({"7.08", "14.11"}));
 }
 
-TEST_F(Problem10Test, BadTextsChangeNoLabel) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    Click(w.get(), "Button2");
+TEST(Problem10, BadTextsChangeNoLabel) {
+    RecordingWindow w = OpenProblem(10, ',');
+    w.Press();
     for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
         for (const char* text : {"", "x", "2.5", "1e"}) {
-            QString saved = Text(w.get(), edit);
-            SetText(w.get(), edit, text);
-            Click(w.get(), "Button2");
-            auto seen = watchdog.Take();
-            ASSERT_EQ(seen.size(), 1u) << edit << " = " << text;
-            EXPECT_TRUE(seen[0].error);
-            EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(text));
-            EXPECT_EQ(Results(w.get()), QStringList({"7,08", "28,66"}));
-            SetText(w.get(), edit, saved);
+            SCOPED_TRACE(std::string(edit) + " = " + text);
+            const std::string saved = w.Text(edit);
+            w.Type(edit, text);
+            w.Press();
+            ExpectError(w, NotANumber(text));
+            EXPECT_EQ(Results(w), std::vector<std::string>({"7,08", "28,66"}));
+            w.Type(edit, saved);
         }
     }
 }
 
-TEST_F(Problem10Test, FarInletTemperatureEndsWhenTheBracketCannotBeHalved) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
+TEST(Problem10, FarInletTemperatureEndsWhenTheBracketCannotBeHalved) {
+    RecordingWindow w = OpenProblem(10, '.');
     // The zero lies near -9.7e9 °C, where neighbouring 40-bit values are
     // 1/64 K apart: the width never drops below 0.01.
-    Inputs(w.get(), "-1e10", "70", "90", "32");
-    Click(w.get(), "Button2");
-    auto seen = watchdog.Take();
-    for (auto& s : seen) ADD_FAILURE() << s.text.toStdString();
-    EXPECT_EQ(Results(w.get()), QStringList({"1.01", "-9.7115E+9"}));
-}
-
-TEST_F(Problem10Test, SizeableCentredWindowWithMaximiseButton) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    EXPECT_EQ(w->objectName(), "TForm14");
-    EXPECT_EQ(w->windowTitle(), "Problem nr 10");
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_NE(w->minimumSize(), w->maximumSize());
-    ExpectNoClippedText(w.get());
+    Inputs(w, "-1e10", "70", "90", "32");
+    w.Press();
+    for (const auto& seen : w.Take()) ADD_FAILURE() << seen.text;
+    EXPECT_EQ(Results(w), std::vector<std::string>({"1.01", "-9.7115E+9"}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-#include <QRadioButton>
+// Problem 5 through its handler: the heat transfer coefficient and pressure
+// drop of turbulent water flow in a rough tube.
+#include <cmath>
 #include <optional>
 
 #include "common/number_text.h"
@@ -10,47 +12,43 @@
 namespace r717::test {
 namespace {
 
-using Problem5Test = ProblemWindowTest;
-
 const char* const kResults[] = {"Label4", "Label8", "Label6", "Label10", "Label13"};
 
-TEST_F(Problem5Test, DefaultsInBothLocales) {
+TEST(Problem5, DefaultsInBothLocales) {
     struct Case {
-        QLocale locale;
+        char sep;
         const char* flow;
         const char* roughness;
         const char* w;
         const char* lambda;
         const char* alpha;
         const char* dp;
-    };
-    for (const Case& c : {Case{QLocale(QLocale::Polish, QLocale::Poland), "14,30", "0,025", "2,02", "0,018", "4979,0", "2,9"},
-                          Case{QLocale(QLocale::English, QLocale::UnitedStates), "14.30", "0.025", "2.02", "0.018", "4979.0", "2.9"}}) {
-        LocaleScope locale(c.locale);
-        auto w = Open(5);
-        EXPECT_EQ(w->objectName(), "TForm15");
-        EXPECT_EQ(Text(w.get(), "Edit1"), c.flow);
-        EXPECT_EQ(Text(w.get(), "Edit5"), c.roughness);
-        Click(w.get(), "Button2");
-        EXPECT_EQ(Text(w.get(), "Label4"), c.w);
-        EXPECT_EQ(Text(w.get(), "Label8"), "101641");
-        EXPECT_EQ(Text(w.get(), "Label6"), c.lambda);
-        EXPECT_EQ(Text(w.get(), "Label10"), c.alpha);
-        EXPECT_EQ(Text(w.get(), "Label13"), c.dp);
-        EXPECT_TRUE(watchdog.Take().empty());
+    } cases[] = {{',', "14,30", "0,025", "2,02", "0,018", "4979,0", "2,9"},
+                 {'.', "14.30", "0.025", "2.02", "0.018", "4979.0", "2.9"}};
+    for (const Case& c : cases) {
+        RecordingWindow w = OpenProblem(5, c.sep);
+        EXPECT_EQ(w.Description().className, "TForm15");
+        EXPECT_EQ(w.Text("Edit1"), c.flow);
+        EXPECT_EQ(w.Text("Edit5"), c.roughness);
+        w.Press();
+        EXPECT_EQ(w.Text("Label4"), c.w);
+        EXPECT_EQ(w.Text("Label8"), "101641");
+        EXPECT_EQ(w.Text("Label6"), c.lambda);
+        EXPECT_EQ(w.Text("Label10"), c.alpha);
+        EXPECT_EQ(w.Text("Label13"), c.dp);
+        EXPECT_TRUE(w.Take().empty());
     }
 }
 
-TEST_F(Problem5Test, DefaultFlowLiesBelowTheSmoothRegionLimit) {
+TEST(Problem5, DefaultFlowLiesBelowTheSmoothRegionLimit) {
     long double eps = 0.025L / 50;
     EXPECT_NEAR(double(problems::SmoothRegionLimit(eps).value()), 159525, 1);
     EXPECT_NEAR(double(problems::RoughRegionLimit(eps).value()), 3.0665e6, 50);
     EXPECT_NEAR(double(problems::RoughPipeFriction(101640.56L, eps).value()), 0.017709, 5e-7);
 }
 
-TEST_F(Problem5Test, HeatingLengthAndRoughnessEachChangeTheirOwnLabels) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open(5);
+TEST(Problem5, HeatingLengthAndRoughnessEachChangeTheirOwnLabels) {
+    RecordingWindow w = OpenProblem(5, '.');
     struct Case {
         const char* edit;  // nullptr: switch to heating
         const char* text;
@@ -65,21 +63,21 @@ TEST_F(Problem5Test, HeatingLengthAndRoughnessEachChangeTheirOwnLabels) {
     };
     for (const Case& c : cases) {
         if (c.edit)
-            SetText(w.get(), c.edit, c.text);
+            w.Type(c.edit, c.text);
         else
-            Click(w.get(), "RadioButton4");
-        Click(w.get(), "Button2");
+            w.Click("RadioButton4");
+        w.Press();
         SCOPED_TRACE(c.edit ? std::string(c.edit) + " = " + c.text : std::string("heating"));
-        EXPECT_EQ(Text(w.get(), "Label4"), "2.02");
-        EXPECT_EQ(Text(w.get(), "Label8"), "101641");
-        EXPECT_EQ(Text(w.get(), "Label6"), c.lambda);
-        EXPECT_EQ(Text(w.get(), "Label10"), c.alpha);
-        EXPECT_EQ(Text(w.get(), "Label13"), c.dp);
+        EXPECT_EQ(w.Text("Label4"), "2.02");
+        EXPECT_EQ(w.Text("Label8"), "101641");
+        EXPECT_EQ(w.Text("Label6"), c.lambda);
+        EXPECT_EQ(w.Text("Label10"), c.alpha);
+        EXPECT_EQ(w.Text("Label13"), c.dp);
     }
-    EXPECT_TRUE(watchdog.Take().empty());
+    EXPECT_TRUE(w.Take().empty());
 }
 
-TEST_F(Problem5Test, RoughnessRegionsMeetTheirLimits) {
+TEST(Problem5, RoughnessRegionsMeetTheirLimits) {
     // Fully rough above Re₂, transitional up to it, smooth up to Re₁.
     long double eps = 0.004L;
     long double re1 = problems::SmoothRegionLimit(eps).value(), re2 = problems::RoughRegionLimit(eps).value();
@@ -91,26 +89,22 @@ TEST_F(Problem5Test, RoughnessRegionsMeetTheirLimits) {
     EXPECT_NEAR(double(lambda(std::nextafter(re2, 2 * re2))), double(1 / std::pow(2 * std::log10(3.7L / eps), 2)), 1e-15);
 }
 
-TEST_F(Problem5Test, PipeKindIsFixed) {
-    auto w = Open(5);
-    auto* smooth = qobject_cast<QRadioButton*>(Find(w.get(), "RadioButton5"));
-    auto* rough = qobject_cast<QRadioButton*>(Find(w.get(), "RadioButton6"));
-    auto* cooling = qobject_cast<QRadioButton*>(Find(w.get(), "RadioButton3"));
-    auto* heating = qobject_cast<QRadioButton*>(Find(w.get(), "RadioButton4"));
-    ASSERT_TRUE(smooth && rough && cooling && heating);
-    EXPECT_FALSE(smooth->isEnabled());
-    EXPECT_FALSE(rough->isEnabled());
-    EXPECT_TRUE(rough->isChecked());
-    EXPECT_TRUE(cooling->isEnabled() && cooling->isChecked());
+// Whether the real window's radio buttons follow this is checked in
+// windows_test.cpp.
+TEST(Problem5, PipeKindIsFixed) {
+    RecordingWindow w = OpenProblem(5, '.');
+    EXPECT_FALSE(w.IsEnabled("RadioButton5"));
+    EXPECT_FALSE(w.IsEnabled("RadioButton6"));
+    EXPECT_TRUE(w.IsChecked("RadioButton6"));
+    EXPECT_TRUE(w.IsEnabled("RadioButton3") && w.IsChecked("RadioButton3"));
     // The two panels are independent of each other.
-    heating->click();
-    EXPECT_TRUE(rough->isChecked());
-    EXPECT_FALSE(cooling->isChecked());
+    w.Click("RadioButton4");
+    EXPECT_TRUE(w.IsChecked("RadioButton6"));
+    EXPECT_FALSE(w.IsChecked("RadioButton3"));
 }
 
-TEST_F(Problem5Test, RangeMessagesAndTheLabelsTheyLeave) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open(5);
+TEST(Problem5, RangeMessagesAndTheLabelsTheyLeave) {
+    RecordingWindow w = OpenProblem(5, '.');
     struct Case {
         const char* edit;
         const char* text;
@@ -124,32 +118,30 @@ TEST_F(Problem5Test, RangeMessagesAndTheLabelsTheyLeave) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " = " + c.text);
-        for (const char* label : kResults) w->SetText(label, "x");
-        QString saved = Text(w.get(), c.edit);
-        SetText(w.get(), c.edit, c.text);
-        Click(w.get(), "Button2");
-        ExpectMessage(c.message);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(Text(w.get(), kResults[i]) == "x", i >= c.written) << kResults[i];
-        SetText(w.get(), c.edit, saved);
+        for (const char* label : kResults) w.SetText(label, "x");
+        const std::string saved = w.Text(c.edit);
+        w.Type(c.edit, c.text);
+        w.Press();
+        ExpectMessage(w, c.message);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(w.Text(kResults[i]) == "x", i >= c.written) << kResults[i];
+        w.Type(c.edit, saved);
     }
     // Below 10000 the velocity and Re are shown.
-    SetText(w.get(), "Edit1", "1");
-    Click(w.get(), "Button2");
-    watchdog.Take();
-    EXPECT_EQ(Text(w.get(), "Label4"), "0.14");
-    EXPECT_EQ(Text(w.get(), "Label8"), "7108");
+    w.Type("Edit1", "1");
+    w.Press();
+    w.Take();
+    EXPECT_EQ(w.Text("Label4"), "0.14");
+    EXPECT_EQ(w.Text("Label8"), "7108");
 }
 
-TEST_F(Problem5Test, BoundariesAreAccepted) {
-    LocaleScope locale(QLocale::c());
-
+TEST(Problem5, BoundariesAreAccepted) {
     // Both temperature limits.
     for (const char* t : {"0", "200"}) {
-        auto w = Open(5);
-        SetText(w.get(), "Edit2", t);
-        Click(w.get(), "Button2");
-        EXPECT_TRUE(watchdog.Take().empty()) << t;
-        EXPECT_NE(Text(w.get(), "Label13"), "0") << t;
+        RecordingWindow w = OpenProblem(5, '.');
+        w.Type("Edit2", t);
+        w.Press();
+        EXPECT_TRUE(w.Take().empty()) << t;
+        EXPECT_NE(w.Text("Label13"), "0") << t;
     }
 
     // L/d of exactly 60 gives the message, the next length up does not.
@@ -160,15 +152,15 @@ TEST_F(Problem5Test, BoundariesAreAccepted) {
         ASSERT_TRUE(at);
         long double next = ParseNumber(*at, '.').value();
         while (!((Real(next) / d).value() > 60)) next = std::nextafter(next, 4.0L);
-        auto w = Open(5);
-        SetText(w.get(), "Edit4", QString::fromStdString(*at));
-        Click(w.get(), "Button2");
-        ExpectMessage("Stosunek L/D<60");
-        EXPECT_EQ(Text(w.get(), "Label4"), "0");
-        SetText(w.get(), "Edit4", QString::fromStdString(ShortestText(next)));
-        Click(w.get(), "Button2");
-        EXPECT_TRUE(watchdog.Take().empty());
-        EXPECT_EQ(Text(w.get(), "Label4"), "2.02");
+        RecordingWindow w = OpenProblem(5, '.');
+        w.Type("Edit4", *at);
+        w.Press();
+        ExpectMessage(w, "Stosunek L/D<60");
+        EXPECT_EQ(w.Text("Label4"), "0");
+        w.Type("Edit4", ShortestText(next));
+        w.Press();
+        EXPECT_TRUE(w.Take().empty());
+        EXPECT_EQ(w.Text("Label4"), "2.02");
     }
 
     // Re of exactly 10000 is turbulent; the flow just below is not. Re
@@ -187,49 +179,47 @@ TEST_F(Problem5Test, BoundariesAreAccepted) {
             if (at) break;
         }
         ASSERT_TRUE(at) << "no flow gives Re = 10000 exactly";
-        auto w = Open(5);
-        SetText(w.get(), "Edit3", QString::fromStdString(diameter));
-        SetText(w.get(), "Edit4", "100");
-        SetText(w.get(), "Edit1", QString::fromStdString(*at));
-        Click(w.get(), "Button2");
-        EXPECT_TRUE(watchdog.Take().empty()) << "V = " << *at << ", d = " << diameter;
-        EXPECT_EQ(Text(w.get(), "Label8"), "10000");
-        EXPECT_NE(Text(w.get(), "Label13"), "0");
-        SetText(w.get(), "Edit1", QString::fromStdString(below));
-        Click(w.get(), "Button2");
-        ExpectMessage("To nie jest przepływ turbulentny");
+        RecordingWindow w = OpenProblem(5, '.');
+        w.Type("Edit3", diameter);
+        w.Type("Edit4", "100");
+        w.Type("Edit1", *at);
+        w.Press();
+        EXPECT_TRUE(w.Take().empty()) << "V = " << *at << ", d = " << diameter;
+        EXPECT_EQ(w.Text("Label8"), "10000");
+        EXPECT_NE(w.Text("Label13"), "0");
+        w.Type("Edit1", below);
+        w.Press();
+        ExpectMessage(w, "To nie jest przepływ turbulentny");
     }
 }
 
-TEST_F(Problem5Test, FaultsKeepTheLabelsWrittenBefore) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open(5);
-    for (const char* label : kResults) w->SetText(label, "x");
-    SetText(w.get(), "Edit5", "0");  // roughness 0: Re₁ = 26.9/0
-    Click(w.get(), "Button2");
-    ExpectError("Floating point division by zero.");
-    EXPECT_EQ(Text(w.get(), "Label4"), "2.02");
-    EXPECT_EQ(Text(w.get(), "Label8"), "101641");
-    for (const char* label : {"Label6", "Label10", "Label13"}) EXPECT_EQ(Text(w.get(), label), "x");
+TEST(Problem5, FaultsKeepTheLabelsWrittenBefore) {
+    RecordingWindow w = OpenProblem(5, '.');
+    for (const char* label : kResults) w.SetText(label, "x");
+    w.Type("Edit5", "0");  // roughness 0: Re₁ = 26.9/0
+    w.Press();
+    ExpectError(w, "Floating point division by zero.");
+    EXPECT_EQ(w.Text("Label4"), "2.02");
+    EXPECT_EQ(w.Text("Label8"), "101641");
+    for (const char* label : {"Label6", "Label10", "Label13"}) EXPECT_EQ(w.Text(label), "x");
 
-    SetText(w.get(), "Edit5", "0.025");
-    SetText(w.get(), "Edit3", "0");  // diameter 0: L/d
-    Click(w.get(), "Button2");
-    ExpectError("Floating point division by zero.");
-    EXPECT_EQ(Text(w.get(), "Label13"), "x");
+    w.Type("Edit5", "0.025");
+    w.Type("Edit3", "0");  // diameter 0: L/d
+    w.Press();
+    ExpectError(w, "Floating point division by zero.");
+    EXPECT_EQ(w.Text("Label13"), "x");
 }
 
-TEST_F(Problem5Test, TextsThatAreNotNumbersChangeNoLabel) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open(5);
-    Click(w.get(), "Button2");
-    ExpectBadInputsRefused(w.get(), {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"},
+TEST(Problem5, TextsThatAreNotNumbersChangeNoLabel) {
+    RecordingWindow w = OpenProblem(5, ',');
+    w.Press();
+    ExpectBadInputsRefused(w, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"},
                            {"Label4", "Label8", "Label6", "Label10", "Label13"});
     // The last three edits are read only when the temperature is in range.
-    SetText(w.get(), "Edit2", "250");
-    SetText(w.get(), "Edit3", "abc");
-    Click(w.get(), "Button2");
-    ExpectMessage("Temperatura wody poza zakresem");
+    w.Type("Edit2", "250");
+    w.Type("Edit3", "abc");
+    w.Press();
+    ExpectMessage(w, "Temperatura wody poza zakresem");
 }
 
 }  // namespace

@@ -1,21 +1,28 @@
-#include <QDir>
-#include <QFile>
-#include <QListWidget>
-#include <QTemporaryDir>
+// Problem 7 through its handler: boiling heat transfer and two-phase
+// pressure drop of ammonia in a pumped evaporator coil, with the saturation
+// tables read from the data files of the working directory. (The window's
+// tab order and the opening despite a missing data file are checked in
+// windows_test.cpp.)
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/sat_properties.h"
-#include "common/ui/calc_window.h"
 #include "problem_set/problem7.h"
-#include "problem_set/problems.h"
-#include "problem_set/ui/main_window.h"
-#include "tests/support/ui_fixture.h"
+#include "tests/problem_set/problem_window.h"
 
 namespace r717::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 using problems::BendLossCoefficient;
 using problems::LocalMultiplier;
@@ -25,45 +32,65 @@ using problems::TwoPhaseRatio;
 // A temporary working directory holding copies of the project's data files.
 class DataDirectory {
 public:
-    DataDirectory() : saved_(QDir::currentPath()) {
-        QString source = QString::fromLocal8Bit(std::getenv("R717_SOURCE_DIR")) + "/data/";
+    DataDirectory() : saved_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "r717-problem7-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
+        dir_ = pattern;
+        const char* source = std::getenv("R717_SOURCE_DIR");
+        if (!source) throw std::runtime_error("R717_SOURCE_DIR is not set");
         for (const char* name : {"r717_ol.dat", "r717_ov.dat", "r717_l.dat", "r717_v.dat", "info.txt"})
-            QFile::copy(source + name, dir_.filePath(name));
-        QDir::setCurrent(dir_.path());
+            fs::copy_file(fs::path(source) / "data" / name, dir_ / name);
+        fs::current_path(dir_);
     }
-    ~DataDirectory() { QDir::setCurrent(saved_); }
-    bool Remove(const char* name) const { return QFile::remove(dir_.filePath(name)); }
-    // Multiplies one column of a data file by a factor.
+    ~DataDirectory() {
+        std::error_code ignored;
+        fs::current_path(saved_, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
+
+    bool Remove(const char* name) const { return fs::remove(dir_ / name); }
+    // Multiplies one column (from 1) of a data file by a factor.
     void ScaleColumn(const char* name, int column, double factor) const {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
-        file.close();
-        for (QByteArray& line : lines) {
-            QList<QByteArray> fields = line.split('\t');
-            if (fields.size() < column) continue;
-            fields[column - 1] = QByteArray::number(fields[column - 1].toDouble() * factor, 'g', 12);
-            line = fields.join('\t');
+        std::ifstream in(dir_ / name, std::ios::binary);
+        ASSERT_TRUE(in);
+        std::stringstream out;
+        std::string line;
+        bool first = true;
+        while (std::getline(in, line)) {
+            if (!first) out << '\n';
+            first = false;
+            std::vector<std::string> fields;
+            std::stringstream split(line);
+            for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+            if (static_cast<int>(fields.size()) >= column) {
+                char number[64];
+                std::snprintf(number, sizeof number, "%.12g", std::strtod(fields[column - 1].c_str(), nullptr) * factor);
+                fields[column - 1] = number;
+            }
+            for (size_t i = 0; i < fields.size(); ++i) out << (i ? "\t" : "") << fields[i];
         }
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(lines.join('\n'));
+        in.close();
+        std::ofstream(dir_ / name, std::ios::binary | std::ios::trunc) << out.str();
     }
 
 private:
-    QTemporaryDir dir_;
-    QString saved_;
+    fs::path saved_;
+    fs::path dir_;
 };
 
-class Problem7Test : public UiTest {
+class Problem7 : public ::testing::Test {
 protected:
-    std::unique_ptr<ui::CalcWindow> Open() { return std::make_unique<ui::CalcWindow>(problems::MakeProblem7()); }
-    static QStringList Results(QWidget* w) {
-        QStringList texts;
-        for (const char* label : {"Label4", "Label8", "Label18", "Label19", "Label20"}) texts << Text(w, label);
-        return texts;
+    static RecordingWindow Open(char separator) { return OpenProblem(7, separator); }
+    static std::vector<std::string> Results(RecordingWindow& w) {
+        return Texts(w, {"Label4", "Label8", "Label18", "Label19", "Label20"});
     }
+    static const std::vector<std::string> kZeros;
     DataDirectory data;
 };
+
+const std::vector<std::string> Problem7::kZeros = {"0", "0", "0", "0", "0"};
 
 TEST(Problem7Correlations, BendLossCoefficient) {
     EXPECT_NEAR(BendLossCoefficient(1.5L).value(), 0.233754L, 5e-7L);  // R/d = 22.5/15
@@ -116,16 +143,17 @@ TEST(Problem7Correlations, MeanMultiplierIsTheAverageOfTheLocalOne) {
                 (0.02L + 2 * bb * 0.125L * 0.98L) * std::pow(0.875L, 0.333L) + std::pow(0.125L, 2.277L), 1e-15L);
 }
 
-TEST_F(Problem7Test, DefaultsGiveAllFiveResults) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    EXPECT_TRUE(watchdog.Take().empty());
-    EXPECT_EQ(Text(w.get(), "Edit4"), "7,5");
-    EXPECT_EQ(Text(w.get(), "Edit7"), "22,5");
-    EXPECT_EQ(Results(w.get()), QStringList({"0", "0", "0", "0", "0"}));
-    Click(w.get(), "Button2");
-    EXPECT_TRUE(watchdog.Take().empty());
-    QStringList r = Results(w.get());
+TEST_F(Problem7, DefaultsGiveAllFiveResults) {
+    RecordingWindow w = Open(',');
+    EXPECT_EQ(w.Description().className, "TForm8");
+    EXPECT_EQ(w.Description().caption, "Problem nr 7");
+    EXPECT_TRUE(w.Take().empty());
+    EXPECT_EQ(w.Text("Edit4"), "7,5");
+    EXPECT_EQ(w.Text("Edit7"), "22,5");
+    EXPECT_EQ(Results(w), kZeros);
+    w.Press();
+    EXPECT_TRUE(w.Take().empty());
+    const std::vector<std::string> r = Results(w);
     EXPECT_EQ(r[0], "2,54");  // C = 928.35, Δt = 2.54239 K whatever the tables hold
 
     // α = r·G·Δx·d / (4·L·Δt) with the latent heat of the tables.
@@ -133,56 +161,58 @@ TEST_F(Problem7Test, DefaultsGiveAllFiveResults) {
     tables.Load(".", ',');
     long double dt = 928.35L * 0.015L * std::sqrt(0.25L / 7.5L);
     long double alpha = tables.LatentHeat(-30).value() * 150 * 0.25L * 0.015L / (4 * 7.5L * dt);
-    EXPECT_EQ(r[1].toStdString(), FormatFixed(alpha, 6, 0, ','));
+    EXPECT_EQ(r[1], FormatFixed(alpha, 6, 0, ','));
 
     // Total = 8 bends + the straight sections, up to the rounding of the texts.
-    auto value = [](const QString& text) { return QString(text).replace(',', '.').toDouble(); };
+    auto value = [](std::string text) {
+        for (char& c : text)
+            if (c == ',') c = '.';
+        return std::stod(text);
+    };
     for (int i = 2; i < 5; ++i) EXPECT_GT(value(r[i]), 0) << i;
     EXPECT_NEAR(value(r[4]), 8 * value(r[3]) + value(r[2]), 0.05);
 }
 
-TEST_F(Problem7Test, PointLocaleReadsTheSameDefaults) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    EXPECT_EQ(Text(w.get(), "Edit4"), "7.5");
-    EXPECT_EQ(Text(w.get(), "Edit7"), "22.5");
-    Click(w.get(), "Button2");
-    QStringList point = Results(w.get());
-    LocaleScope comma(QLocale(QLocale::Polish, QLocale::Poland));
-    auto v = Open();
-    Click(v.get(), "Button2");
-    EXPECT_EQ(Results(v.get()).join(' ').replace(',', '.'), point.join(' '));
+TEST_F(Problem7, PointLocaleReadsTheSameDefaults) {
+    RecordingWindow w = Open('.');
+    EXPECT_EQ(w.Text("Edit4"), "7.5");
+    EXPECT_EQ(w.Text("Edit7"), "22.5");
+    w.Press();
+    const std::vector<std::string> point = Results(w);
+    RecordingWindow v = Open(',');
+    v.Press();
+    std::vector<std::string> comma = Results(v);
+    for (std::string& text : comma)
+        for (char& c : text)
+            if (c == ',') c = '.';
+    EXPECT_EQ(comma, point);
 }
 
-TEST_F(Problem7Test, SmallCirculationRatioIsReplacedByFour) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    Click(w.get(), "Button2");
-    const QStringList four = Results(w.get());
+TEST_F(Problem7, SmallCirculationRatioIsReplacedByFour) {
+    RecordingWindow w = Open('.');
+    w.Press();
+    const std::vector<std::string> four = Results(w);
     const struct {
         const char* ratio;
         bool message;
     } cases[] = {{"3.5", false}, {"3.4999", true}, {"1", true}, {"0", true}, {"-2", true}, {"4", false}};
     for (const auto& c : cases) {
-        SetText(w.get(), "Edit2", c.ratio);
-        Click(w.get(), "Button2");
-        auto seen = watchdog.Take();
+        SCOPED_TRACE(c.ratio);
+        w.Type("Edit2", c.ratio);
+        w.Press();
         if (c.message) {
-            ASSERT_EQ(seen.size(), 1u) << c.ratio;
-            EXPECT_FALSE(seen[0].error);
-            EXPECT_EQ(seen[0].text, "Za mała wartość wielokrotności cyrkulacji");
-            EXPECT_EQ(Text(w.get(), "Edit2"), "4");
-            EXPECT_EQ(Results(w.get()), four) << c.ratio;
+            ExpectMessage(w, "Za mała wartość wielokrotności cyrkulacji");
+            EXPECT_EQ(w.Text("Edit2"), "4");
+            EXPECT_EQ(Results(w), four);
         } else {
-            EXPECT_TRUE(seen.empty()) << c.ratio;
-            EXPECT_EQ(Text(w.get(), "Edit2"), c.ratio);
-            EXPECT_EQ(Results(w.get()) == four, QString(c.ratio) == "4") << c.ratio;
+            EXPECT_TRUE(w.Take().empty());
+            EXPECT_EQ(w.Text("Edit2"), c.ratio);
+            EXPECT_EQ(Results(w) == four, std::string(c.ratio) == "4");
         }
     }
 }
 
-TEST_F(Problem7Test, BendRatioOutsideItsRangeStopsAfterTheStraightSections) {
-    LocaleScope locale(QLocale::c());
+TEST_F(Problem7, BendRatioOutsideItsRangeStopsAfterTheStraightSections) {
     const struct {
         const char* diameter;
         const char* radius;  // R/d
@@ -197,177 +227,135 @@ TEST_F(Problem7Test, BendRatioOutsideItsRangeStopsAfterTheStraightSections) {
         {"10", "20.1", false},  // 2.01
     };
     for (const auto& c : cases) {
-        auto w = Open();
-        Click(w.get(), "Button2");
-        const QStringList before = Results(w.get());
-        SetText(w.get(), "Edit3", c.diameter);
-        SetText(w.get(), "Edit7", c.radius);
-        Click(w.get(), "Button2");
-        auto seen = watchdog.Take();
-        QStringList after = Results(w.get());
+        SCOPED_TRACE(std::string("d = ") + c.diameter + ", R = " + c.radius);
+        RecordingWindow w = Open('.');
+        w.Press();
+        const std::vector<std::string> before = Results(w);
+        w.Type("Edit3", c.diameter);
+        w.Type("Edit7", c.radius);
+        w.Press();
+        const std::vector<std::string> after = Results(w);
         // Δt and the straight sections depend on d (α does not).
-        for (int i : {0, 2})
-            EXPECT_EQ(after[i] != before[i], QString(c.diameter) != "15") << c.radius << " label " << i;
+        for (int i : {0, 2}) EXPECT_EQ(after[i] != before[i], std::string(c.diameter) != "15") << "label " << i;
         if (c.accepted) {
-            EXPECT_TRUE(seen.empty()) << c.radius;
+            EXPECT_TRUE(w.Take().empty());
         } else {
-            ASSERT_EQ(seen.size(), 1u) << c.radius;
-            EXPECT_FALSE(seen[0].error);
-            EXPECT_EQ(seen[0].text, "Stosunek R/D poza zakresem");
+            ExpectMessage(w, "Stosunek R/D poza zakresem");
             EXPECT_EQ(after[3], before[3]);
             EXPECT_EQ(after[4], before[4]);
         }
     }
 }
 
-TEST_F(Problem7Test, NumberOfBendsChangesOnlyTheTotal) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    Click(w.get(), "Button2");
-    const QStringList eight = Results(w.get());
-    SetText(w.get(), "Edit5", "0");
-    Click(w.get(), "Button2");
-    QStringList none = Results(w.get());
+TEST_F(Problem7, NumberOfBendsChangesOnlyTheTotal) {
+    RecordingWindow w = Open('.');
+    w.Press();
+    const std::vector<std::string> eight = Results(w);
+    w.Type("Edit5", "0");
+    w.Press();
+    std::vector<std::string> none = Results(w);
     EXPECT_EQ(none[4], none[2]);  // no bends: total = straight sections
-    none.removeAt(4);
-    QStringList withBends = eight;
-    withBends.removeAt(4);
+    none.pop_back();
+    std::vector<std::string> withBends = eight;
+    withBends.pop_back();
     EXPECT_EQ(none, withBends);
     EXPECT_NE(eight[4], eight[2]);
-    EXPECT_TRUE(watchdog.Take().empty());
+    EXPECT_TRUE(w.Take().empty());
 }
 
-TEST_F(Problem7Test, TemperatureOutsideTheTransportTablesIsAnErrorBeforeAnyResult) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    Click(w.get(), "Button2");
-    const QStringList before = Results(w.get());
+TEST_F(Problem7, TemperatureOutsideTheTransportTablesIsAnErrorBeforeAnyResult) {
+    RecordingWindow w = Open('.');
+    w.Press();
+    const std::vector<std::string> before = Results(w);
     for (const char* t : {"-48.01", "-60", "116.01", "120"}) {
-        SetText(w.get(), "Edit1", t);
-        Click(w.get(), "Button2");
-        auto seen = watchdog.Take();
-        ASSERT_EQ(seen.size(), 1u) << t;
-        EXPECT_TRUE(seen[0].error);
-        EXPECT_EQ(seen[0].text, "Temperatura poza zakresem tablic: -48 … 116 °C.") << t;
-        EXPECT_EQ(Results(w.get()), before) << t;
+        SCOPED_TRACE(t);
+        w.Type("Edit1", t);
+        w.Press();
+        ExpectError(w, "Temperatura poza zakresem tablic: -48 … 116 °C.");
+        EXPECT_EQ(Results(w), before);
     }
     for (const char* t : {"-48", "116"}) {
-        SetText(w.get(), "Edit1", t);
-        Click(w.get(), "Button2");
-        EXPECT_TRUE(watchdog.Take().empty()) << t;
-        EXPECT_NE(Results(w.get()), before) << t;
+        w.Type("Edit1", t);
+        w.Press();
+        EXPECT_TRUE(w.Take().empty()) << t;
+        EXPECT_NE(Results(w), before) << t;
     }
 }
 
-TEST_F(Problem7Test, BadTextsChangeNoLabel) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    Click(w.get(), "Button2");
-    const QStringList good = Results(w.get());
+TEST_F(Problem7, BadTextsChangeNoLabel) {
+    RecordingWindow w = Open(',');
+    w.Press();
+    const std::vector<std::string> good = Results(w);
     for (int i = 1; i <= 7; ++i) {
-        QByteArray edit = "Edit" + QByteArray::number(i);
+        const std::string edit = "Edit" + std::to_string(i);
         const char* kind = i == 5 ? "integer" : "floating point";
         for (const char* text : {"", "abc", "7.5", i == 5 ? "8,5" : "1,2,3"}) {
-            QString saved = Text(w.get(), edit);
-            SetText(w.get(), edit, text);
-            SetText(w.get(), "Edit1", i == 1 ? text : "-20");  // would change every result
-            Click(w.get(), "Button2");
-            auto seen = watchdog.Take();
-            ASSERT_EQ(seen.size(), 1u) << edit.data() << " = " << text;
-            EXPECT_TRUE(seen[0].error);
-            EXPECT_EQ(seen[0].text, QString("'%1' is not a valid %2 value.").arg(text, kind));
-            EXPECT_EQ(Results(w.get()), good);
-            SetText(w.get(), edit, saved);
-            SetText(w.get(), "Edit1", "-30");
+            SCOPED_TRACE(edit + " = " + text);
+            const std::string saved = w.Text(edit);
+            w.Type(edit, text);
+            w.Type("Edit1", i == 1 ? text : "-20");  // would change every result
+            w.Press();
+            ExpectError(w, NotANumber(text, kind));
+            EXPECT_EQ(Results(w), good);
+            w.Type(edit, saved);
+            w.Type("Edit1", "-30");
         }
     }
     // The circulation check runs before the later inputs are read.
-    SetText(w.get(), "Edit2", "2");
-    SetText(w.get(), "Edit6", "x");
-    Click(w.get(), "Button2");
-    auto seen = watchdog.Take();
+    w.Type("Edit2", "2");
+    w.Type("Edit6", "x");
+    w.Press();
+    auto seen = w.Take();
     ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].error);
     EXPECT_EQ(seen[0].text, "Za mała wartość wielokrotności cyrkulacji");
+    EXPECT_TRUE(seen[1].error);
     EXPECT_EQ(seen[1].text, "'x' is not a valid floating point value.");
-    EXPECT_EQ(Text(w.get(), "Edit2"), "4");
-    EXPECT_EQ(Results(w.get()), good);
+    EXPECT_EQ(w.Text("Edit2"), "4");
+    EXPECT_EQ(Results(w), good);
 }
 
-TEST_F(Problem7Test, ArithmeticFaultsKeepTheLabelsWrittenBefore) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    SetText(w.get(), "Edit4", "0");  // L = 0: Δx/L
-    Click(w.get(), "Button2");
-    auto seen = watchdog.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point division by zero.");
-    EXPECT_EQ(Results(w.get()), QStringList({"0", "0", "0", "0", "0"}));
-    SetText(w.get(), "Edit4", "7.5");
-    SetText(w.get(), "Edit3", "0");  // d = 0: Δt = 0, then L/d
-    Click(w.get(), "Button2");
-    seen = watchdog.Take();
+TEST_F(Problem7, ArithmeticFaultsKeepTheLabelsWrittenBefore) {
+    RecordingWindow w = Open('.');
+    w.Type("Edit4", "0");  // L = 0: Δx/L
+    w.Press();
+    ExpectError(w, "Floating point division by zero.");
+    EXPECT_EQ(Results(w), kZeros);
+    w.Type("Edit4", "7.5");
+    w.Type("Edit3", "0");  // d = 0: Δt = 0, then L/d
+    w.Press();
+    auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(Results(w.get()), QStringList({"0.00", "0", "0", "0", "0"}));
+    EXPECT_EQ(Results(w), std::vector<std::string>({"0.00", "0", "0", "0", "0"}));
 }
 
-TEST_F(Problem7Test, MissingDataFileIsReportedAndTheWindowStillOpens) {
-    LocaleScope locale(QLocale::c());
+TEST_F(Problem7, MissingDataFileIsReportedAtOpeningAndAtEachPress) {
     ASSERT_TRUE(data.Remove("r717_l.dat"));
-    auto w = Open();
-    auto seen = watchdog.Take();
+    RecordingWindow w = Open('.');
+    ExpectError(w, "File not found.");
+    w.Press();
+    auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(seen[0].text, "File not found.");
-    ExpectNoClippedText(w.get());  // shown
-    Click(w.get(), "Button2");
-    seen = watchdog.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].error);
-    EXPECT_TRUE(seen[0].text.contains("r717_l.dat")) << seen[0].text.toStdString();
-    EXPECT_EQ(Results(w.get()), QStringList({"0", "0", "0", "0", "0"}));
+    EXPECT_NE(seen[0].text.find("r717_l.dat"), std::string::npos) << seen[0].text;
+    EXPECT_EQ(Results(w), kZeros);
 }
 
-TEST_F(Problem7Test, EachOpeningFromTheListReadsTheDataFilesAgain) {
-    LocaleScope locale(QLocale::c());
-    ui::KalventoMainWindow main;
-    auto* list = main.findChild<QListWidget*>("ListBox1");
-    ASSERT_TRUE(list);
-    QStringList results;
-    watchdog.onDialog = [&](QDialog* dialog) {
-        if (dialog->objectName() != "TForm8") return false;
-        Click(dialog, "Button2");
-        results << Text(dialog, "Label4") + " " + Text(dialog, "Label8");
-        dialog->reject();
-        return true;
-    };
-    list->setCurrentRow(6);  // "Problem nr 7"
-    data.ScaleColumn("r717_ov.dat", 4, 1.01);  // vapour enthalpy: a larger latent heat
-    list->setCurrentRow(-1);
-    list->setCurrentRow(6);
-    EXPECT_TRUE(watchdog.Take().empty());
-    ASSERT_EQ(results.size(), 2);
-    QStringList first = results[0].split(' '), second = results[1].split(' ');
-    EXPECT_EQ(first[0], "2.54");
-    EXPECT_EQ(second[0], "2.54");
-    EXPECT_GT(second[1].toDouble(), first[1].toDouble());
-}
-
-TEST_F(Problem7Test, WindowLook) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    EXPECT_EQ(w->objectName(), "TForm8");
-    EXPECT_EQ(w->windowTitle(), "Problem nr 7");
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());
-    // Tab order: the inputs top to bottom, then "Ok", then "Wyjście".
-    QStringList order;
-    QWidget* widget = Find(w.get(), "Edit1");
-    for (int i = 0; i < 9 && widget; ++i, widget = widget->nextInFocusChain()) {
-        while (widget->focusPolicy() == Qt::NoFocus) widget = widget->nextInFocusChain();
-        order << widget->objectName();
+// The main window builds a new window for each opening from its list (see
+// main_window_test.cpp); each new window reads the data files again.
+TEST_F(Problem7, EachNewWindowReadsTheDataFilesAgain) {
+    std::vector<std::vector<std::string>> results;
+    for (int opening = 0; opening < 2; ++opening) {
+        RecordingWindow w = OpenProblem(7, '.');
+        w.Press();
+        EXPECT_TRUE(w.Take().empty());
+        results.push_back({w.Text("Label4"), w.Text("Label8")});
+        if (opening == 0) data.ScaleColumn("r717_ov.dat", 4, 1.01);  // vapour enthalpy: a larger latent heat
     }
-    EXPECT_EQ(order, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button2", "Button1"}));
-    ExpectNoClippedText(w.get());
+    EXPECT_EQ(results[0][0], "2.54");
+    EXPECT_EQ(results[1][0], "2.54");
+    EXPECT_GT(std::stod(results[1][1]), std::stod(results[0][1]));
 }
 
 }  // namespace

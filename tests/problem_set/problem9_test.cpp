@@ -1,26 +1,22 @@
-#include <memory>
-
-#include "common/ui/calc_window.h"
-#include "problem_set/problems.h"
-#include "tests/support/ui_fixture.h"
+// Problem 9 through its handler: the time to build an ice layer on the
+// evaporator tubes of a water tank. (The window's position and border
+// buttons are checked in windows_test.cpp.)
+#include "tests/problem_set/problem_window.h"
 
 namespace r717::test {
 namespace {
 
-class Problem9Test : public UiTest {
-protected:
-    std::unique_ptr<ui::CalcWindow> Open() { return std::make_unique<ui::CalcWindow>(problems::MakeProblem9()); }
-    static QStringList Results(QWidget* w) { return {Text(w, "Label4"), Text(w, "Label8"), Text(w, "Label14")}; }
-};
+std::vector<std::string> Results(RecordingWindow& w) { return Texts(w, {"Label4", "Label8", "Label14"}); }
 
-TEST_F(Problem9Test, IceThicknessChangesOnlyTheFreezingTime) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    EXPECT_EQ(Text(w.get(), "Edit4"), "2,5");
-    EXPECT_EQ(Results(w.get()), QStringList({"0", "0", "0"}));
+TEST(Problem9, IceThicknessChangesOnlyTheFreezingTime) {
+    RecordingWindow w = OpenProblem(9, ',');
+    EXPECT_EQ(w.Description().className, "TForm13");
+    EXPECT_EQ(w.Description().caption, "Problem nr 9");
+    EXPECT_EQ(w.Text("Edit4"), "2,5");
+    EXPECT_EQ(Results(w), std::vector<std::string>({"0", "0", "0"}));
     const struct {
         const char* ice;
-        QStringList shown;
+        std::vector<std::string> shown;
     } cases[] = {
         // d_z = 0.030 m, d_l = 0.070 m; τ₁ = 0.4403 h, τ₂ = 1.4040 h.
         {"20", {"0,44", "1,40", "1,84"}},
@@ -30,28 +26,26 @@ TEST_F(Problem9Test, IceThicknessChangesOnlyTheFreezingTime) {
         {"0", {"0,44", "0,00", "0,44"}},  // no layer: τ₂ is exactly 0
     };
     for (const auto& c : cases) {
-        SetText(w.get(), "Edit1", c.ice);
-        Click(w.get(), "Button2");
-        EXPECT_EQ(Results(w.get()), c.shown) << c.ice << " mm";
+        w.Type("Edit1", c.ice);
+        w.Press();
+        EXPECT_EQ(Results(w), c.shown) << c.ice << " mm";
     }
-    EXPECT_TRUE(watchdog.Take().empty());
+    EXPECT_TRUE(w.Take().empty());
 }
 
-TEST_F(Problem9Test, PointLocale) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    EXPECT_EQ(Text(w.get(), "Edit4"), "2.5");
-    Click(w.get(), "Button2");
-    EXPECT_EQ(Results(w.get()), QStringList({"0.44", "1.40", "1.84"}));
+TEST(Problem9, PointLocale) {
+    RecordingWindow w = OpenProblem(9, '.');
+    EXPECT_EQ(w.Text("Edit4"), "2.5");
+    w.Press();
+    EXPECT_EQ(Results(w), std::vector<std::string>({"0.44", "1.40", "1.84"}));
 }
 
-TEST_F(Problem9Test, FaultsKeepTheLabelsWrittenBefore) {
-    LocaleScope locale(QLocale::c());
+TEST(Problem9, FaultsKeepTheLabelsWrittenBefore) {
     const struct {
         const char* edit;
         const char* text;
         const char* error;
-        QStringList shown;
+        std::vector<std::string> shown;
     } cases[] = {
         // 0 °C surface: division by zero while cooling the water.
         {"Edit6", "0", "Floating point division by zero.", {"9.99", "9.99", "9.99"}},
@@ -63,51 +57,34 @@ TEST_F(Problem9Test, FaultsKeepTheLabelsWrittenBefore) {
         {"Edit5", "0", "Floating point division by zero.", {"0.44", "9.99", "9.99"}},
     };
     for (const auto& c : cases) {
-        auto w = Open();
-        for (const char* label : {"Label4", "Label8", "Label14"}) w->SetText(label, "9.99");
-        SetText(w.get(), c.edit, c.text);
-        Click(w.get(), "Button2");
-        auto seen = watchdog.Take();
-        ASSERT_EQ(seen.size(), 1u) << c.edit << " = " << c.text;
-        EXPECT_TRUE(seen[0].error);
-        EXPECT_EQ(seen[0].text, QString::fromUtf8(c.error));
-        EXPECT_EQ(Results(w.get()), c.shown) << c.edit << " = " << c.text;
+        SCOPED_TRACE(std::string(c.edit) + " = " + c.text);
+        RecordingWindow w = OpenProblem(9, '.');
+        for (const char* label : {"Label4", "Label8", "Label14"}) w.SetText(label, "9.99");
+        w.Type(c.edit, c.text);
+        w.Press();
+        ExpectError(w, c.error);
+        EXPECT_EQ(Results(w), c.shown);
     }
 }
 
-TEST_F(Problem9Test, BadTextsChangeNoLabel) {
-    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
-    auto w = Open();
-    Click(w.get(), "Button2");
-    const QStringList good = {"0,44", "1,40", "1,84"};
+TEST(Problem9, BadTextsChangeNoLabel) {
+    RecordingWindow w = OpenProblem(9, ',');
+    w.Press();
+    const std::vector<std::string> good = {"0,44", "1,40", "1,84"};
     for (int i = 1; i <= 10; ++i) {
-        QByteArray edit = "Edit" + QByteArray::number(i);
+        const std::string edit = "Edit" + std::to_string(i);
         for (const char* text : {"", "abc", "2.5"}) {
-            QString saved = Text(w.get(), edit);
-            SetText(w.get(), edit, text);
-            SetText(w.get(), "Edit1", i == 1 ? text : "30");  // would change two results
-            Click(w.get(), "Button2");
-            auto seen = watchdog.Take();
-            ASSERT_EQ(seen.size(), 1u) << edit.data() << " = " << text;
-            EXPECT_TRUE(seen[0].error);
-            EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(text));
-            EXPECT_EQ(Results(w.get()), good);
-            SetText(w.get(), edit, saved);
-            SetText(w.get(), "Edit1", "20");
+            SCOPED_TRACE(edit + " = " + text);
+            const std::string saved = w.Text(edit);
+            w.Type(edit, text);
+            w.Type("Edit1", i == 1 ? text : "30");  // would change two results
+            w.Press();
+            ExpectError(w, NotANumber(text));
+            EXPECT_EQ(Results(w), good);
+            w.Type(edit, saved);
+            w.Type("Edit1", "20");
         }
     }
-}
-
-TEST_F(Problem9Test, OpensAtItsDesignedPositionWithStandardBorderButtons) {
-    LocaleScope locale(QLocale::c());
-    auto w = Open();
-    EXPECT_EQ(w->objectName(), "TForm13");
-    EXPECT_EQ(w->windowTitle(), "Problem nr 9");
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());  // fixed single border
-    ExpectNoClippedText(w.get());                   // shows the window
-    EXPECT_EQ(w->pos(), QPoint(214, 26));
 }
 
 }  // namespace
