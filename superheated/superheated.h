@@ -103,13 +103,6 @@ RootsOutcome PolynomialRoots(int n, const double* a, int maxIterations, long dou
                              long double correctionThreshold, RootList& roots, long double startP = -1,
                              long double startQ = -1);
 
-// The same refinement from x² − x − 1 with every working value in double
-// precision (the noise estimate still uses the extended epsilon). Exists to
-// show that the extended working precision is needed: it is not used by the
-// model.
-RootsOutcome PolynomialRootsInDouble(int n, const double* a, int maxIterations, double zeroThreshold,
-                                     double correctionThreshold, RootList& roots);
-
 // The vapour root: the smallest real part r among the slots with an
 // imaginary part of exactly 0 and 0 < r < 1; 1 when no slot qualifies.
 double SelectVapourRoot(const RootList& roots);
@@ -164,14 +157,13 @@ public:
     Real Energy(Real T, Real rho);
     // Enthalpy: Energy(T, ρ) + p/ρ.
     Real Enthalpy(Real T, Real p, Real rho);
-    // Entropy; the pressure is only stored, it does not enter the result.
+    // Entropy; the pressure does not enter the result.
     Real Entropy(Real T, Real p, Real rho);
     // Residual internal energy in units of R·T_c. δ ≥ 1 is an arithmetic
     // error (a power of 1 − δ ≤ 0).
     Real ResidualEnergy(Real T, Real rho);
 
     double ReducedTemperature() const { return tau_; }
-    double ReducedPressure() const { return pi_; }
     double ReducedDensity() const { return delta_; }
     const RootList& Roots() const { return roots_; }
     // Status and iteration count of the latest density solve (of its last
@@ -181,7 +173,6 @@ public:
 
 private:
     double tau_ = 0.0;
-    double pi_ = 0.0;
     double delta_ = 0.0;
     RootList roots_{};
     RootsOutcome lastSolve_{};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "superheated/bairstow.h"
+
 #include <cmath>
 #include <string>
 
@@ -76,7 +78,7 @@ TEST_P(ReferenceStateTest, ExtendedPrecisionIsNeededForTheRootFinder) {
     EXPECT_LT(ext.iterations, 60);
 
     RootList plain{};
-    const RootsOutcome dbl = PolynomialRootsInDouble(8, s.data(), 200, 1e-20, 1e-17, plain);
+    const RootsOutcome dbl = bairstow::Bairstow<double>(8, s.data(), 200, 1e-20, 1e-17, -1.0, -1.0, plain);
     EXPECT_EQ(dbl.status, 3);
     EXPECT_EQ(dbl.iterations, 200);
 }
