@@ -1,4 +1,5 @@
-// Superheated vapour density and the compressor states of the cycle.
+// Superheated vapour density and state, by Newton's method and by the root
+// finder alone, and the compressor states of the cycle.
 #include <benchmark/benchmark.h>
 
 #include "superheated/superheated.h"
@@ -8,31 +9,88 @@ namespace {
 
 using r717::Real;
 
-// Density at 10 °C and 1 bar (48 refinement iterations).
-void BM_SuperheatedDensity(benchmark::State& state) {
+// The two density solves: Newton's method with the root finder behind it
+// (the model's Density), and the root finder alone.
+using DensitySolve = Real (r717::SuperheatedVapour::*)(Real T, Real p);
+
+struct Point {
+    long double T, p;
+};
+
+// A coarse grid of superheated states over the validity region: −60 … 170 °C
+// and 0.109 … 100 bar.
+constexpr Point kRegion[] = {{213.15L, 10900}, {273.15L, 1e5L}, {283.15L, 1e5L}, {303.15L, 3e5L},
+                             {373.15L, 1e6L},  {403.15L, 5e6L}, {443.15L, 1e7L}, {443.15L, 1e5L}};
+
+// Density at 10 °C and 1 bar (4 Newton steps; the root finder spends 48
+// refinement iterations).
+void BM_SuperheatedDensity(benchmark::State& state, DensitySolve solve) {
     Real T = 283.15L, p = 1e5L;
     for (auto _ : state) {
         benchmark::DoNotOptimize(T);
         benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(r717::SuperheatedDensity(T, p));
+        r717::SuperheatedVapour model;
+        benchmark::DoNotOptimize((model.*solve)(T, p));
     }
 }
-BENCHMARK(BM_SuperheatedDensity);
+BENCHMARK_CAPTURE(BM_SuperheatedDensity, newton, &r717::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_SuperheatedDensity, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
 
-// Density over the validity region: −60 … 170 °C and 0.109 … 100 bar on a
-// coarse grid of superheated states.
-void BM_SuperheatedDensityRegion(benchmark::State& state) {
-    struct Point {
-        long double T, p;
-    };
-    const Point points[] = {{213.15L, 10900}, {273.15L, 1e5L}, {283.15L, 1e5L}, {303.15L, 3e5L},
-                            {373.15L, 1e6L},  {403.15L, 5e6L}, {443.15L, 1e7L}, {443.15L, 1e5L}};
+void BM_SuperheatedDensityRegion(benchmark::State& state, DensitySolve solve) {
     for (auto _ : state) {
-        for (const Point& pt : points) benchmark::DoNotOptimize(r717::SuperheatedDensity(pt.T, pt.p));
+        for (const Point& pt : kRegion) {
+            r717::SuperheatedVapour model;
+            benchmark::DoNotOptimize((model.*solve)(pt.T, pt.p));
+        }
     }
-    state.SetItemsProcessed(state.iterations() * std::size(points));
+    state.SetItemsProcessed(state.iterations() * std::size(kRegion));
 }
-BENCHMARK(BM_SuperheatedDensityRegion);
+BENCHMARK_CAPTURE(BM_SuperheatedDensityRegion, newton, &r717::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_SuperheatedDensityRegion, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
+
+// One vapour state as the window computes it: the density, then enthalpy and
+// entropy, at 10 °C and 1 bar.
+void BM_VapourState(benchmark::State& state, DensitySolve solve) {
+    Real T = 283.15L, p = 1e5L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(T);
+        benchmark::DoNotOptimize(p);
+        r717::SuperheatedVapour model;
+        const Real rho = (model.*solve)(T, p);
+        benchmark::DoNotOptimize(model.Enthalpy(T, p, rho));
+        benchmark::DoNotOptimize(model.Entropy(T, p, rho));
+    }
+}
+BENCHMARK_CAPTURE(BM_VapourState, newton, &r717::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_VapourState, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
+
+// The same over the grid of the region.
+void BM_VapourStateRegion(benchmark::State& state, DensitySolve solve) {
+    for (auto _ : state) {
+        for (const Point& pt : kRegion) {
+            r717::SuperheatedVapour model;
+            const Real rho = (model.*solve)(pt.T, pt.p);
+            benchmark::DoNotOptimize(model.Enthalpy(pt.T, pt.p, rho));
+            benchmark::DoNotOptimize(model.Entropy(pt.T, pt.p, rho));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::size(kRegion));
+}
+BENCHMARK_CAPTURE(BM_VapourStateRegion, newton, &r717::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_VapourStateRegion, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
+
+// Enthalpy and entropy alone, from a given density: the part of a state that
+// does not depend on the density solve.
+void BM_EnthalpyAndEntropy(benchmark::State& state) {
+    Real T = 283.15L, p = 1e5L, rho = 0.733719L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(T);
+        r717::SuperheatedVapour model;
+        benchmark::DoNotOptimize(model.Enthalpy(T, p, rho));
+        benchmark::DoNotOptimize(model.Entropy(T, p, rho));
+    }
+}
+BENCHMARK(BM_EnthalpyAndEntropy);
 
 // The discharge solve alone, from a given suction state.
 void BM_DischargeSolve(benchmark::State& state) {

@@ -1,169 +1,28 @@
 #include "superheated/superheated.h"
 
 #include <cmath>
-#include <limits>
+
+#include "superheated/bairstow.h"
 
 namespace r717 {
 
+namespace bairstow {
+template RootsOutcome Bairstow<Real>(int, const double*, int, Real, Real, Real, Real, RootList&);
+}  // namespace bairstow
+
 namespace {
 
-// Helpers that let the refinement run on the checked extended type or on
-// plain doubles.
-Real AbsOf(Real x) { return Abs(x); }
-long double Raw(Real x) { return x.value(); }
-long double Raw(double x) { return x; }
-double AbsOf(double x) { return std::fabs(x); }
-Real SqrtOf(Real x) { return Sqrt(x); }
-double SqrtOf(double x) { return std::sqrt(x); }
+using Polynomial = std::array<double, 9>;
+
 double ToDouble(Real x) { return static_cast<double>(x.value()); }
-double ToDouble(double x) { return x; }
-
-// Rounding of one extended-precision operation (2^-63), and how many of them
-// a correction may carry and still count as noise.
-constexpr long double kExtendedEpsilon = std::numeric_limits<long double>::epsilon();
-constexpr long double kNoiseUlps = 4;
-
-// Bairstow's method; W is the type of the working values (trial factor,
-// recurrences, corrections). The working coefficients are doubles.
-template <typename W>
-RootsOutcome Bairstow(int n, const double* a, int maxIterations, W zeroThreshold, W correctionThreshold,
-                      W startP, W startQ, RootList& roots) {
-    RootsOutcome out;
-    if (n < 1 || n > kMaxPolynomialDegree || maxIterations < 1 || !(correctionThreshold > W(0)) ||
-        !(zeroThreshold > W(0))) {
-        out.status = 1;
-        return out;
-    }
-
-    // Highest power first.
-    double w[kMaxPolynomialDegree + 1];
-    for (int k = 0; k <= n; ++k) w[k] = a[n - k];
-
-    W p = startP;
-    W q = startQ;
-    int j = 0;  // index of the next free slot
-    int m = n;
-
-    // x² + p·x + q = 0 into slots j and j + 1.
-    auto solveQuadratic = [&] {
-        const W P = -p / W(2);
-        const W disc = P * P - q;
-        const W root = SqrtOf(AbsOf(disc));
-        if (disc < W(0)) {
-            roots[j] = {ToDouble(P), ToDouble(root)};
-            roots[j + 1] = {ToDouble(P), ToDouble(-root)};
-        } else {
-            const W z = P > W(0) ? P + root : P - root;
-            roots[j + 1] = {ToDouble(z), 0.0};
-            roots[j] = {z == W(0) ? 0.0 : ToDouble(q / z), 0.0};
-        }
-    };
-
-    W beta[kMaxPolynomialDegree + 1];
-    W gamma[kMaxPolynomialDegree + 1];
-    // Running bound of the magnitudes that enter each beta: beta_k carries a
-    // rounding error of a few extended ulps of bound_k. An estimate, kept in
-    // plain extended precision whatever W is.
-    long double bound[kMaxPolynomialDegree + 1];
-    for (;;) {
-        if (m == 1) {
-            roots[j] = {ToDouble(-W(w[1]) / W(w[0])), 0.0};
-            return out;
-        }
-        if (m == 2) {
-            p = W(w[1]) / W(w[0]);
-            q = W(w[2]) / W(w[0]);
-            solveQuadratic();
-            return out;
-        }
-
-        W lastDp = W(1e63);
-        W lastDq = W(1e63);
-        for (;;) {
-            // The limit is checked before each refinement, which is the same
-            // as checking it after the previous one, and also holds when an
-            // earlier factor used up the last iteration.
-            if (out.iterations >= maxIterations) {
-                out.status = 3;
-                return out;
-            }
-            ++out.iterations;
-            beta[0] = W(w[0]);
-            beta[1] = W(w[1]) - p * W(w[0]);
-            gamma[0] = W(0);
-            gamma[1] = W(0);
-            const long double ap = std::fabs(Raw(p)), aq = std::fabs(Raw(q));
-            bound[0] = std::fabs(w[0]);
-            bound[1] = std::fabs(w[1]) + ap * bound[0];
-            for (int k = 2; k <= m; ++k) {
-                beta[k] = W(w[k]) - p * beta[k - 1] - q * beta[k - 2];
-                gamma[k] = beta[k - 2] - p * gamma[k - 1] - q * gamma[k - 2];
-                bound[k] = std::fabs(w[k]) + ap * bound[k - 1] + aq * bound[k - 2];
-            }
-            if (AbsOf(beta[m - 1]) + AbsOf(beta[m]) < zeroThreshold) break;  // divides exactly
-
-            const W K = q * gamma[m - 1] + p * gamma[m];
-            const W D = gamma[m] * gamma[m] + K * gamma[m - 1];
-            if (AbsOf(D) < zeroThreshold) {
-                out.status = 2;
-                return out;
-            }
-            const W dp = (gamma[m] * beta[m - 1] - gamma[m - 1] * beta[m]) / D;
-            const W dq = (K * beta[m - 1] + gamma[m] * beta[m]) / D;
-            const W adp = AbsOf(dp);
-            const W adq = AbsOf(dq);
-            // A correction counts as large only above the threshold and above
-            // the rounding noise it carries from the remainder: where the
-            // noise exceeds the threshold, the corrections would cycle on it
-            // and never meet the threshold. The noise is estimated with the
-            // extended epsilon in either working precision.
-            bool largeP = adp > correctionThreshold;
-            bool largeQ = adq > correctionThreshold;
-            if (largeP || largeQ) {
-                const long double scale = kNoiseUlps * kExtendedEpsilon / std::fabs(Raw(D));
-                const long double gm = std::fabs(Raw(gamma[m])), gm1 = std::fabs(Raw(gamma[m - 1]));
-                const long double noiseP = scale * (gm * bound[m - 1] + gm1 * bound[m]);
-                const long double noiseQ = scale * (std::fabs(Raw(K)) * bound[m - 1] + gm * bound[m]);
-                // An estimate that overflows says nothing.
-                if (std::isfinite(noiseP) && std::isfinite(noiseQ)) {
-                    largeP = largeP && Raw(adp) > noiseP;
-                    largeQ = largeQ && Raw(adq) > noiseQ;
-                }
-            }
-            const bool large = largeP || largeQ;
-            if (large || (adp < lastDp && adq < lastDq)) {
-                p = p + dp;
-                q = q + dq;
-                lastDp = adp;
-                lastDq = adq;
-            } else {
-                break;  // converged: the corrections are tiny and no longer shrink
-            }
-        }
-
-        solveQuadratic();
-        j += 2;
-        m -= 2;
-        // Divide the factor out in place (w_{-1} = 0).
-        for (int k = 1; k <= m; ++k) {
-            const W before = k >= 2 ? W(w[k - 2]) : W(0);
-            w[k] = ToDouble(W(w[k]) - p * W(w[k - 1]) - q * before);
-        }
-    }
-}
 
 }  // namespace
 
 RootsOutcome PolynomialRoots(int n, const double* a, int maxIterations, long double zeroThreshold,
                              long double correctionThreshold, RootList& roots, long double startP,
                              long double startQ) {
-    return Bairstow<Real>(n, a, maxIterations, Real(zeroThreshold), Real(correctionThreshold), Real(startP),
-                          Real(startQ), roots);
-}
-
-RootsOutcome PolynomialRootsInDouble(int n, const double* a, int maxIterations, double zeroThreshold,
-                                     double correctionThreshold, RootList& roots) {
-    return Bairstow<double>(n, a, maxIterations, zeroThreshold, correctionThreshold, -1.0, -1.0, roots);
+    return bairstow::Bairstow<Real>(n, a, maxIterations, Real(zeroThreshold), Real(correctionThreshold),
+                                    Real(startP), Real(startQ), roots);
 }
 
 double SelectVapourRoot(const RootList& roots) {
@@ -183,6 +42,156 @@ std::array<double, 9> EosPolynomial(Real tau, Real pi) {
         s[i] = ToDouble(row.a + row.b * t1 + row.c * (t1 * t1) / tau + row.e * pi);
     }
     return s;
+}
+
+namespace {
+
+// The unit roundoff of extended precision, 2^-64, and the relative sizes
+// that end the Newton iteration: a step below 2^-58 of the iterate is far
+// below the half unit of a double (2^-53); a step that no longer shrinks
+// once below 2^-40 has reached the rounding noise of the evaluation.
+constexpr long double kUnitRoundoff = 0x1p-64L;
+constexpr long double kConverged = 0x1p-58L;
+constexpr long double kStalled = 0x1p-40L;
+// A slope counts as positive above this share of Σ i·|s_i|: far above the
+// rounding error of P′ and of the bounds of P″ in (0, 1).
+constexpr long double kSlopeMargin = 0x1p-50L;
+
+Real Magnitude(Real x) { return Real(std::fabs(x.value())); }
+
+// P(x) and P′(x) by Horner's scheme.
+void Evaluate(const Polynomial& s, Real x, Real& value, Real& slope) {
+    Real f = s[8];
+    Real d = 0;
+    for (int i = 7; i >= 0; --i) {
+        d = d * x + f;
+        f = f * x + s[i];
+    }
+    value = f;
+    slope = d;
+}
+
+Real Slope(const Polynomial& s, Real x) {
+    Real d = 8 * Real(s[8]);
+    for (int i = 7; i >= 1; --i) d = d * x + i * Real(s[i]);
+    return d;
+}
+
+// P at x₁ and at x₂ by Horner's scheme, each with a bound of its rounding
+// error (the running error bound of the scheme, doubled for the rounding of
+// the bound itself). The points and the coefficients are exact; only the
+// scheme rounds.
+struct Bounded {
+    Real value;
+    Real error;
+};
+void EvaluateWithError(const Polynomial& s, Real x1, Real x2, Bounded& at1, Bounded& at2) {
+    Real f1 = s[8], f2 = s[8];
+    Real mu1 = Magnitude(f1) / 2, mu2 = mu1;
+    const Real ax1 = Magnitude(x1), ax2 = Magnitude(x2);
+    for (int i = 7; i >= 0; --i) {
+        f1 = f1 * x1 + s[i];
+        f2 = f2 * x2 + s[i];
+        mu1 = ax1 * mu1 + Magnitude(f1);
+        mu2 = ax2 * mu2 + Magnitude(f2);
+    }
+    at1 = {f1, 2 * kUnitRoundoff * (2 * mu1 - Magnitude(f1))};
+    at2 = {f2, 2 * kUnitRoundoff * (2 * mu2 - Magnitude(f2))};
+}
+
+// Whether P′ > 0 on [0, top], shown on intervals [a, b] from a = 0: each
+// term i·(i − 1)·s_i·δ^(i−2) of P″ is monotone in δ ≥ 0, which bounds P″
+// on [a, b] from below (low) and above (high). Then P′ > 0 on [a, b] if
+// P′(a) + (b − a)·min(low, 0) > 0, or if high ≤ 0 (P′ falls) and
+// P′(b) > 0. An interval that shows neither is halved.
+bool SlopePositiveUpTo(const Polynomial& s, Real top, int& checks) {
+    Real sum = 0;
+    for (int i = 1; i <= 8; ++i) sum = sum + i * Magnitude(s[i]);
+    const Real margin = kSlopeMargin * sum;
+    Real a = 0, b = top;
+    Real slopeA = s[1], slopeB = Slope(s, top);
+    for (;;) {
+        if (checks >= kSlopeCheckLimit) return false;
+        ++checks;
+        Real low = 0, high = 0, powerA = 1, powerB = 1;
+        for (int i = 2; i <= 8; ++i) {
+            const Real c = i * (i - 1) * Real(s[i]);
+            if (c > 0) {
+                low = low + c * powerA;
+                high = high + c * powerB;
+            } else {
+                low = low + c * powerB;
+                high = high + c * powerA;
+            }
+            powerA = powerA * a;
+            powerB = powerB * b;
+        }
+        const bool rising = slopeA + (b - a) * (low < 0 ? low : Real(0)) > margin || (high <= 0 && slopeB > margin);
+        if (rising) {
+            if (b == top) return true;
+            a = b;
+            slopeA = slopeB;
+            b = top;
+            slopeB = Slope(s, top);
+        } else {
+            b = a + (b - a) / 2;
+            slopeB = Slope(s, b);
+        }
+    }
+}
+
+}  // namespace
+
+NewtonOutcome NewtonVapourRoot(const Polynomial& s) {
+    NewtonOutcome out;
+    out.status = 2;
+    for (double c : s) {
+        if (!std::isfinite(c)) return out;
+    }
+    if (!(s[0] < 0 && s[1] > 0)) return out;
+
+    // From the smaller positive root of s_0 + s_1·δ + s_2·δ² (the gas with
+    // its second virial coefficient), or of s_0 + s_1·δ (the ideal gas) where
+    // that has none.
+    const Real discriminant = Real(s[1]) * s[1] - 4 * Real(s[0]) * s[2];
+    Real x = discriminant > 0 ? -2 * Real(s[0]) / (s[1] + Sqrt(discriminant)) : -Real(s[0]) / s[1];
+    Real last = 2;  // above any step inside (0, 1)
+    for (;;) {
+        if (!(x > 0 && x < 1)) return out;
+        if (out.iterations >= kNewtonIterationLimit) {
+            out.status = 1;
+            return out;
+        }
+        ++out.iterations;
+        Real f, d;
+        Evaluate(s, x, f, d);
+        if (!(d > 0)) return out;
+        const Real step = f / d;
+        x = x - step;
+        const Real size = Magnitude(step);
+        if (size <= kConverged * x || (size >= last && size <= kStalled * x)) break;
+        last = size;
+    }
+    const double r = static_cast<double>(x.value());
+    if (!(r > 0 && r < 1)) return out;
+
+    // A sign change across r, beyond the rounding of each value.
+    const double below = std::nextafter(r, 0.0);
+    const double above = std::nextafter(r, 1.0);
+    Bounded atBelow, atAbove;
+    EvaluateWithError(s, below, above, atBelow, atAbove);
+    if (!(atBelow.value < -atBelow.error && atAbove.value > atAbove.error)) {
+        out.status = 3;
+        return out;
+    }
+    // No root below: P rises all the way from P(0) = s_0 < 0.
+    if (!SlopePositiveUpTo(s, above, out.slopeChecks)) {
+        out.status = 4;
+        return out;
+    }
+    out.status = 0;
+    out.root = r;
+    return out;
 }
 
 Real DensityTermA(Real delta) {
@@ -208,9 +217,25 @@ Real EntropyAt(Real T, Real tau, Real delta) {
 }
 
 Real SuperheatedVapour::Density(Real T, Real p) {
-    const Real tau = T / kCriticalTemperature;
-    const Real pi = p * kReducedPressureFactor;
-    const std::array<double, 9> s = EosPolynomial(tau, pi);
+    const Polynomial s = EosPolynomial(T / kCriticalTemperature, p * kReducedPressureFactor);
+    // Newton's root is the root the root finder selects, the smallest in
+    // (0, 1), as the double nearest to it (the root finder's own lies within
+    // a few 1e-14 of it). Where Newton's method cannot vouch for its root,
+    // the root finder decides as it always has.
+    newton_ = NewtonVapourRoot(s);
+    if (newton_.status != 0) return SolveByRootFinder(s);
+    roots_ = {};
+    lastSolve_ = {};
+    lastStart_ = -1;
+    return Real(newton_.root) * kCriticalDensity;
+}
+
+Real SuperheatedVapour::DensityByRootFinder(Real T, Real p) {
+    newton_ = {};
+    return SolveByRootFinder(EosPolynomial(T / kCriticalTemperature, p * kReducedPressureFactor));
+}
+
+Real SuperheatedVapour::SolveByRootFinder(const std::array<double, 9>& s) {
     // The refinement from x² − x − 1 wanders without converging at about two
     // states in a hundred of the vapour region; from one of the other start
     // factors it then converges. Every solve finds all eight roots, so the
@@ -253,11 +278,10 @@ Real SuperheatedVapour::Energy(Real T, Real rho) {
 
 Real SuperheatedVapour::Enthalpy(Real T, Real p, Real rho) { return Energy(T, rho) + p / rho; }
 
-Real SuperheatedVapour::Entropy(Real T, Real p, Real rho) {
+Real SuperheatedVapour::Entropy(Real T, Real /*p*/, Real rho) {
     const Real tau = T / kCriticalTemperature;
     const Real delta = rho / kCriticalDensity;
     tau_ = ToDouble(tau);
-    pi_ = ToDouble(p * kReducedPressureFactor);
     delta_ = ToDouble(delta);
     return EntropyAt(T, tau, Real(delta_));
 }

@@ -6,7 +6,8 @@
 //   π·(1 + 4·(1 − δ)²) = Σ_{i=1…8} δ^i·(a_i + b_i·(τ − 1) + c_i·(τ − 1)²/τ)
 //
 // The density is the smallest root in (0, 1) of that equation written as a
-// polynomial of degree 8 in δ, found by Bairstow's method; internal energy,
+// polynomial of degree 8 in δ, found by Newton's method and, where Newton's
+// method gives no certain answer, by Bairstow's method; internal energy,
 // enthalpy and entropy follow in closed form from T and ρ.
 //
 // Units: T in K, p in Pa, ρ in kg/m³, u and h in J/kg, s in J/(kg·K).
@@ -103,13 +104,6 @@ RootsOutcome PolynomialRoots(int n, const double* a, int maxIterations, long dou
                              long double correctionThreshold, RootList& roots, long double startP = -1,
                              long double startQ = -1);
 
-// The same refinement from x² − x − 1 with every working value in double
-// precision (the noise estimate still uses the extended epsilon). Exists to
-// show that the extended working precision is needed: it is not used by the
-// model.
-RootsOutcome PolynomialRootsInDouble(int n, const double* a, int maxIterations, double zeroThreshold,
-                                     double correctionThreshold, RootList& roots);
-
 // The vapour root: the smallest real part r among the slots with an
 // imaginary part of exactly 0 and 0 < r < 1; 1 when no slot qualifies.
 double SelectVapourRoot(const RootList& roots);
@@ -126,6 +120,41 @@ struct StartFactor {
     long double q;
 };
 inline constexpr std::array<StartFactor, 4> kDensityStartFactors{{{-1, -1}, {2, 1}, {-2, 1}, {1, 1}}};
+
+// ---------------------------------------------------------------------------
+// The vapour root by Newton's method.
+
+struct NewtonOutcome {
+    // 0 the root was found; 1 the iteration limit was reached; 2 there was
+    // no start in (0, 1), an iterate left (0, 1) or met a slope ≤ 0; 3 the
+    // polynomial does not change sign, beyond its rounding error, across the
+    // rounded root; 4 the slope could not be shown to be positive from 0 up
+    // to the root within kSlopeCheckLimit intervals. −1: not attempted.
+    int status = -1;
+    // Newton steps taken.
+    int iterations = 0;
+    // Intervals examined by the slope check.
+    int slopeChecks = 0;
+    // With status 0: the root, rounded to double.
+    double root = 0;
+};
+
+inline constexpr int kNewtonIterationLimit = 40;
+inline constexpr int kSlopeCheckLimit = 40;
+
+// The smallest positive root of P(δ) = s_0 + s_1·δ + … + s_8·δ⁸ (the
+// coefficients of EosPolynomial), by Newton's method in extended precision,
+// rounded to double. Needs s_0 < 0 < s_1; the start is the smaller positive
+// root of s_0 + s_1·δ + s_2·δ² (of s_0 + s_1·δ, the ideal gas, where that
+// quadratic has none). Before it is returned the root is checked:
+//   - P changes sign across the rounded root r: P(r⁻) < 0 < P(r⁺) at the
+//     neighbouring doubles, each by more than the rounding error of its
+//     evaluation, so r lies within one unit in the last place of a root;
+//   - P′ > 0 on [0, r⁺], shown interval by interval from bounds of P″, so
+//     that P rises from P(0) = s_0 < 0 and has no other root below r.
+// The root is then the one SelectVapourRoot picks from exact roots. Any
+// other status leaves `root` 0; the caller falls back to the root finder.
+NewtonOutcome NewtonVapourRoot(const std::array<double, 9>& s);
 
 // The text of the error raised when the density solve fails.
 inline constexpr const char* kDensityNotFound =
@@ -151,41 +180,57 @@ Real EntropyAt(Real T, Real tau, Real delta);
 // The model.
 
 // The state of one evaluation: the reduced variables of the latest call
-// (held as doubles) and the root list of the latest density solve. Every
-// function sets what it reads before reading it, so results depend on the
-// arguments alone; an object serves one thread at a time.
+// (held as doubles) and how the latest density solve went. Every function
+// sets what it reads before reading it, so results depend on the arguments
+// alone; an object serves one thread at a time.
 class SuperheatedVapour {
 public:
-    // Density from temperature and pressure. Throws CalcError
-    // (kDensityNotFound) when the root finder succeeds from none of the
-    // start factors.
+    // Density from temperature and pressure: ρ_c times the vapour root as a
+    // double. NewtonVapourRoot first; when it gives no answer,
+    // DensityByRootFinder. Throws CalcError (kDensityNotFound) when the root
+    // finder then succeeds from none of the start factors.
     Real Density(Real T, Real p);
+    // The density by the root finder alone: Bairstow's method from each of
+    // kDensityStartFactors in turn until one solve succeeds, and the root
+    // SelectVapourRoot picks. The same errors as Density.
+    Real DensityByRootFinder(Real T, Real p);
     // Internal energy from temperature and density.
     Real Energy(Real T, Real rho);
     // Enthalpy: Energy(T, ρ) + p/ρ.
     Real Enthalpy(Real T, Real p, Real rho);
-    // Entropy; the pressure is only stored, it does not enter the result.
+    // Entropy; the pressure does not enter the result.
     Real Entropy(Real T, Real p, Real rho);
     // Residual internal energy in units of R·T_c. δ ≥ 1 is an arithmetic
     // error (a power of 1 − δ ≤ 0).
     Real ResidualEnergy(Real T, Real rho);
 
     double ReducedTemperature() const { return tau_; }
-    double ReducedPressure() const { return pi_; }
     double ReducedDensity() const { return delta_; }
+
+    // The Newton attempt of the latest density solve (status −1 after
+    // DensityByRootFinder, which makes none).
+    const NewtonOutcome& LastNewton() const { return newton_; }
+    // Whether the latest density solve ran the root finder.
+    bool UsedRootFinder() const { return lastStart_ >= 0; }
+    // The root finder of the latest density solve: its root slots, the
+    // status and iteration count of its last attempt, and the index in
+    // kDensityStartFactors of that attempt. After a solve that Newton's
+    // method answered (and before any solve) the root finder did not run:
+    // every slot is 0, the outcome is {0, 0} and the start is −1.
     const RootList& Roots() const { return roots_; }
-    // Status and iteration count of the latest density solve (of its last
-    // attempt), and the index in kDensityStartFactors of that attempt.
     RootsOutcome LastSolve() const { return lastSolve_; }
     int LastStart() const { return lastStart_; }
 
 private:
+    // The root finder's part of Density and DensityByRootFinder.
+    Real SolveByRootFinder(const std::array<double, 9>& s);
+
     double tau_ = 0.0;
-    double pi_ = 0.0;
     double delta_ = 0.0;
+    NewtonOutcome newton_{};
     RootList roots_{};
     RootsOutcome lastSolve_{};
-    int lastStart_ = 0;
+    int lastStart_ = -1;
 };
 
 // The four properties, each evaluated on a fresh model.

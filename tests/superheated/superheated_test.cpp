@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "superheated/bairstow.h"
+
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace r717 {
 namespace {
@@ -76,7 +79,7 @@ TEST_P(ReferenceStateTest, ExtendedPrecisionIsNeededForTheRootFinder) {
     EXPECT_LT(ext.iterations, 60);
 
     RootList plain{};
-    const RootsOutcome dbl = PolynomialRootsInDouble(8, s.data(), 200, 1e-20, 1e-17, plain);
+    const RootsOutcome dbl = bairstow::Bairstow<double>(8, s.data(), 200, 1e-20, 1e-17, -1.0, -1.0, plain);
     EXPECT_EQ(dbl.status, 3);
     EXPECT_EQ(dbl.iterations, 200);
 }
@@ -90,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Superheated, ReferenceStateTest, ::testing::ValuesIn(kR
 
 // A solve that does not succeed raises a clear error; it never returns a
 // density picked from root slots of another state. Far outside the vapour
-// region (0.647 K, 6.1e12 Pa) the refinement wanders without converging from
-// every start factor.
+// region (0.647 K, 6.1e12 Pa) Newton's method finds no root in (0, 1), and
+// the root finder wanders without converging from every start factor.
 TEST(SuperheatedDensity, FailedRootSolveIsAnError) {
     const Real T = 0.64728429569035351L, p = 6085660936928.708L;
     SuperheatedVapour model;
@@ -105,15 +108,19 @@ TEST(SuperheatedDensity, FailedRootSolveIsAnError) {
     } catch (const CalcError& e) {
         EXPECT_STREQ(e.what(), kDensityNotFound);
     }
+    EXPECT_NE(model.LastNewton().status, 0);
+    EXPECT_TRUE(model.UsedRootFinder());
     EXPECT_EQ(model.LastSolve().status, 3);
     EXPECT_EQ(model.LastSolve().iterations, kDensityIterationLimit);
     EXPECT_EQ(model.LastStart(), static_cast<int>(kDensityStartFactors.size()) - 1);
     EXPECT_THROW(SuperheatedDensity(T, p), CalcError);
+    EXPECT_THROW(model.DensityByRootFinder(T, p), CalcError);
 }
 
 // At 109 °C and 1 bar the refinement from x² − x − 1 wanders for all its
 // 200 iterations; the next start factor finds the roots, and the density is
-// that of a nearly ideal gas (p/(ρ·R·T) a little below 1).
+// that of a nearly ideal gas (p/(ρ·R·T) a little below 1). Newton's method
+// needs no retry and gives the same density.
 TEST(SuperheatedDensity, AnotherStartFactorWhenTheFirstDoesNotConverge) {
     const Real T = 382.15L, p = 1e5L;
     const std::array<double, 9> s = EosPolynomial(T / kCriticalTemperature, p * kReducedPressureFactor);
@@ -122,51 +129,106 @@ TEST(SuperheatedDensity, AnotherStartFactorWhenTheFirstDoesNotConverge) {
     EXPECT_EQ(first.status, 3);
 
     SuperheatedVapour model;
-    const Real rho = model.Density(T, p);
+    const Real rho = model.DensityByRootFinder(T, p);
+    EXPECT_EQ(model.LastNewton().status, -1);
     EXPECT_EQ(model.LastSolve().status, 0);
     EXPECT_GT(model.LastStart(), 0);
     const long double z = (p / (rho * kGasConstant * T)).value();
     EXPECT_GT(z, 0.99L);
     EXPECT_LT(z, 1.0L);
+
+    EXPECT_EQ(model.Density(T, p).value(), rho.value());
+    EXPECT_EQ(model.LastNewton().status, 0);
+    EXPECT_FALSE(model.UsedRootFinder());
+}
+
+// Real roots of the equation of state in (0, 1), by the root finder, and
+// the density both ways.
+struct UnitIntervalRoots {
+    std::vector<double> roots;
+    Real byRootFinder;
+    Real byNewton;
+};
+
+UnitIntervalRoots RootsAt(Real T, Real p) {
+    UnitIntervalRoots out;
+    SuperheatedVapour model;
+    out.byRootFinder = model.DensityByRootFinder(T, p);
+    for (const ComplexRoot& r : model.Roots())
+        if (r.im == 0.0 && r.re > 0.0 && r.re < 1.0) out.roots.push_back(r.re);
+    out.byNewton = model.Density(T, p);
+    return out;
 }
 
 // At 10 °C and 1 bar the equation of state has two real roots in (0, 1);
-// the larger one (about 0.3052) has no physical meaning.
+// the larger one (about 0.3052) has no physical meaning. Both ways find the
+// smaller one.
 TEST(SuperheatedDensity, SecondRootInTheUnitIntervalIsRejected) {
-    SuperheatedVapour model;
-    const Real rho = model.Density(283.15L, 1e5L);
-    EXPECT_NEAR(rho.value(), 0.733719L, 5e-7L);
-    EXPECT_NEAR((rho / kCriticalDensity).value(), 0.003122L, 5e-7L);
-
-    int inUnitInterval = 0;
-    bool sawSecond = false;
-    for (const ComplexRoot& r : model.Roots()) {
-        if (r.im != 0.0) continue;
-        if (r.re > 0.0 && r.re < 1.0) ++inUnitInterval;
-        if (std::fabs(r.re - 0.3052) < 5e-5) sawSecond = true;
-    }
-    EXPECT_EQ(inUnitInterval, 2);
+    const UnitIntervalRoots r = RootsAt(283.15L, 1e5L);
+    ASSERT_EQ(r.roots.size(), 2u);
+    const bool sawSecond = std::fabs(r.roots[0] - 0.3052) < 5e-5 || std::fabs(r.roots[1] - 0.3052) < 5e-5;
     EXPECT_TRUE(sawSecond);
+    for (const Real rho : {r.byRootFinder, r.byNewton}) {
+        EXPECT_NEAR(rho.value(), 0.733719L, 5e-7L);
+        EXPECT_NEAR((rho / kCriticalDensity).value(), 0.003122L, 5e-7L);
+    }
 }
 
 TEST(SuperheatedDensity, SingleRootInTheUnitIntervalAtHighPressure) {
+    const UnitIntervalRoots r = RootsAt(443.15L, 1e7L);
+    EXPECT_EQ(r.roots.size(), 1u);
+    EXPECT_NEAR((r.byRootFinder / kCriticalDensity).value(), 0.2649L, 5e-5L);
+    EXPECT_NEAR(r.byNewton.value(), r.byRootFinder.value(), 1e-10L * r.byRootFinder.value());
+}
+
+// Beyond the critical pressure (160 °C, 160 bar) the slope of the equation
+// of state comes close to zero below the root, and Newton's method cannot
+// vouch for its root: the root finder gives the density, as
+// DensityByRootFinder does.
+TEST(SuperheatedDensity, RootFinderWhereNewtonGivesNoAnswer) {
+    const Real T = 433.15L, p = 1.6e7L;
     SuperheatedVapour model;
-    const Real rho = model.Density(443.15L, 1e7L);
-    EXPECT_NEAR((rho / kCriticalDensity).value(), 0.2649L, 5e-5L);
-    int inUnitInterval = 0;
-    for (const ComplexRoot& r : model.Roots())
-        if (r.im == 0.0 && r.re > 0.0 && r.re < 1.0) ++inUnitInterval;
-    EXPECT_EQ(inUnitInterval, 1);
+    const Real rho = model.Density(T, p);
+    EXPECT_EQ(model.LastNewton().status, 4);
+    EXPECT_EQ(model.LastNewton().root, 0.0);
+    EXPECT_TRUE(model.UsedRootFinder());
+    EXPECT_EQ(model.LastSolve().status, 0);
+    EXPECT_EQ(rho.value(), (Real(SelectVapourRoot(model.Roots())) * kCriticalDensity).value());
+    EXPECT_EQ(rho.value(), SuperheatedVapour().DensityByRootFinder(T, p).value());
+    EXPECT_GT((rho / kCriticalDensity).value(), 0.5L);
+}
+
+// After a density that Newton's method answered, the accessors of the root
+// finder say that it did not run, whatever an earlier solve left there.
+TEST(SuperheatedDensity, RootFinderAccessorsAfterANewtonSolve) {
+    SuperheatedVapour model;
+    model.DensityByRootFinder(382.15L, 1e5L);
+    ASSERT_GT(model.LastStart(), 0);
+    model.Density(283.15L, 1e5L);
+    EXPECT_EQ(model.LastNewton().status, 0);
+    EXPECT_GT(model.LastNewton().iterations, 0);
+    EXPECT_FALSE(model.UsedRootFinder());
+    EXPECT_EQ(model.LastStart(), -1);
+    EXPECT_EQ(model.LastSolve().status, 0);
+    EXPECT_EQ(model.LastSolve().iterations, 0);
+    for (const ComplexRoot& r : model.Roots()) {
+        EXPECT_EQ(r.re, 0.0);
+        EXPECT_EQ(r.im, 0.0);
+    }
 }
 
 // The result depends on the arguments alone, whatever the object computed
 // before.
 TEST(SuperheatedDensity, ResultDoesNotDependOnEarlierCalls) {
     const Real fresh = SuperheatedDensity(373.15L, 1e6L);
+    const Real freshByRoots = SuperheatedVapour().DensityByRootFinder(373.15L, 1e6L);
     SuperheatedVapour model;
     model.Density(213.15L, 10900);
     model.Entropy(443.15L, 1e7L, 62.2L);
+    EXPECT_THROW(model.Density(0.64728429569035351L, 6085660936928.708L), CalcError);
     EXPECT_EQ(model.Density(373.15L, 1e6L).value(), fresh.value());
+    model.DensityByRootFinder(382.15L, 1e5L);
+    EXPECT_EQ(model.DensityByRootFinder(373.15L, 1e6L).value(), freshByRoots.value());
 }
 
 TEST(SelectVapourRoot, SmallestRealRootStrictlyInsideTheUnitInterval) {

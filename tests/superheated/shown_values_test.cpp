@@ -1,0 +1,212 @@
+// What the windows show with the density by Newton's method (the model as it
+// is) and with the density by the root finder alone: the same texts over the
+// superheated vapour window's region and over a grid of typical cycles.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "superheated/superheated.h"
+#include "tables/cycle.h"
+#include "tables/cycle_window.h"
+#include "tables/superheated_window.h"
+#include "tests/superheated/saturation.h"
+
+namespace r717 {
+namespace {
+
+using test::Saturation;
+
+// A window without a screen: edit texts in, result texts out, each result
+// written with its own precision and decimals as the window writes it.
+class Screen : public WindowAccess {
+public:
+    explicit Screen(const WindowSpec& description) : spec_(description) {}
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> messages;
+
+    Real Read(const std::string& edit) override {
+        const Real v = ReadRaw(edit);
+        const InputField* f = spec_.FindInput(edit);
+        return f ? v * Real(f->scale) : v;
+    }
+    Real ReadRaw(const std::string& edit) override { return ParseNumber(texts[edit], '.'); }
+    void Show(const std::string& label, Real value) override {
+        const ResultField* f = spec_.FindResult(label);
+        ASSERT_NE(f, nullptr) << label;
+        ShowFixed(label, value, f->precision, f->decimals);
+    }
+    void ShowFixed(const std::string& control, Real value, int precision, int decimals) override {
+        texts[control] = FormatFixed(value.value(), precision, decimals, '.');
+    }
+    std::string Text(const std::string& control) override { return texts[control]; }
+    void SetText(const std::string& control, const std::string& text) override { texts[control] = text; }
+    bool IsChecked(const std::string&) override { return false; }
+    void SetChecked(const std::string&, bool) override {}
+    void SetEnabled(const std::string&, bool) override {}
+    void Message(const std::string& text) override { messages.push_back(text); }
+    char DecimalSeparator() override { return '.'; }
+    void SetPictureData(const std::string&, const std::vector<long double>&) override {}
+
+    // The text the window would write for `label`.
+    std::string Shown(const std::string& label, Real value) const {
+        const ResultField* f = spec_.FindResult(label);
+        return f ? FormatFixed(value.value(), f->precision, f->decimals, '.') : "no such result";
+    }
+
+private:
+    const WindowSpec& spec_;
+};
+
+std::string Text(long double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6Lg", v);
+    return buffer;
+}
+
+// Every 0.5 K and 80 pressures a decade (as typed, to six digits) over the
+// window's region: about 79 000 states the window takes as superheated.
+// Where both solves give the same double the window's texts are the same
+// by construction; where they differ (one state in thirteen) the window
+// shows what it would have shown with the root finder's density.
+TEST(ShownValues, SuperheatedWindowIsTheSameWithTheRootFinder) {
+    const WindowSpec description = tables::MakeSuperheatedWindow(Saturation());
+    int states = 0, compared = 0;
+    for (int halfK = -120; halfK <= 340; ++halfK) {
+        for (int k = 0;; ++k) {
+            const long double bar = std::fmin(0.109L * std::pow(10.0L, k / 80.0L), 100.0L);
+            Screen screen(description);
+            screen.texts["Edit1"] = Text(halfK / 2.0L);
+            screen.texts["Edit2"] = Text(bar);
+            const Real t = ParseNumber(screen.texts["Edit1"], '.');
+            const Real pBar = ParseNumber(screen.texts["Edit2"], '.');
+            // The window's test for a superheated state.
+            if (tables::RoundToPattern000(Saturation().SatTemperature(pBar), '.') <= t) {
+                ++states;
+                const Real T = t + 273.15L, p = pBar * 100000;
+                SuperheatedVapour model;
+                const Real rho = model.DensityByRootFinder(T, p);
+                if (rho.value() != SuperheatedDensity(T, p).value()) {
+                    ++compared;
+                    description.onCompute(screen);
+                    const std::string where = screen.texts["Edit1"] + " °C, " + screen.texts["Edit2"] + " bar";
+                    ASSERT_TRUE(screen.messages.empty()) << where;
+                    EXPECT_EQ(screen.texts["Label4"], screen.Shown("Label4", 1 / rho)) << where;
+                    EXPECT_EQ(screen.texts["Label6"], screen.Shown("Label6", model.Energy(T, rho) * 0.001L)) << where;
+                    EXPECT_EQ(screen.texts["Label8"], screen.Shown("Label8", model.Enthalpy(T, p, rho) * 0.001L))
+                        << where;
+                    EXPECT_EQ(screen.texts["Label10"], screen.Shown("Label10", model.Entropy(T, p, rho) * 0.001L))
+                        << where;
+                }
+            }
+            if (bar >= 100) break;
+        }
+    }
+    EXPECT_GT(states, 78000);
+    // The comparison is not empty.
+    EXPECT_GT(compared, 1000);
+    RecordProperty("states", states);
+    RecordProperty("compared", compared);
+}
+
+// The label of each CycleQuantity in the cycle window and the factor to its
+// shown unit.
+struct CycleLabel {
+    const char* label;
+    long double factor;
+};
+constexpr std::array<CycleLabel, kCycleQuantities> kCycleLabels{{
+    {"Label5", 1e-5L}, {"Label7", 1e-5L},  {"Label11", 1},     {"Label14", 1},     {"Label18", 1e-3L},
+    {"Label20", 1e-3L}, {"Label22", 1e-3L}, {"Label24", 1e-3L}, {"Label16", 1},     {"Label26", 1e-3L},
+    {"Label28", 1e-3L}, {"Label30", 1e-3L}, {"Label32", 1},     {"Label34", 1},     {"Label36", 1},
+    {"Label38", 1e-3L}, {"Label40", 1e-3L}, {"Label42", 1},
+}};
+
+// The suction state of ComputeSuctionState with the density of the root
+// finder.
+SuctionState SuctionByRootFinder(Real T1, Real p0) {
+    SuctionState s;
+    s.T = T1;
+    s.p = p0;
+    s.rho = static_cast<double>(SuperheatedVapour().DensityByRootFinder(T1, p0).value());
+    s.v = 1 / Real(s.rho);
+    s.h = SuperheatedEnthalpy(T1, p0, s.rho);
+    s.s = SuperheatedEntropy(T1, p0, s.rho);
+    return s;
+}
+
+// The results of ComputeCycle from a given suction state; empty when the
+// discharge solve does not converge.
+std::vector<Real> CycleFrom(const CycleInputs& in, const SatProperties& sat, const SuctionState& suction) {
+    const Real p0 = sat.SatPressure(in.t0), pk = sat.SatPressure(in.tk);
+    const DischargeState discharge = SolveDischargeState(suction, pk);
+    if (discharge.outcome.status != 0) return {};
+    const Real h1 = suction.h, h2 = discharge.h, h3 = sat.LiquidEnthalpy(in.tk - in.subcooling), h4 = h3;
+    const Real q0 = h1 - h4, qk = h2 - h3, l = h2 - h1;
+    const Real m = in.capacity / q0;
+    const Real V = m * suction.v / in.deliveryRatio;
+    const Real N = m * l;
+    return {p0, pk, suction.v, discharge.T - 273.15L, h1, h2, h3, h4,
+            (h4 - sat.LiquidEnthalpy(in.t0)) / sat.LatentHeat(in.t0), q0, qk, l, m, V, V * 3600, N, m * qk,
+            in.capacity / N};
+}
+
+// Evaporating −50 … 10 °C and condensing 20 … 50 °C every 2.5 K, superheat
+// 0 … 30 K, subcooling 0 … 10 K: 4875 cycles.
+TEST(ShownValues, CycleWindowIsTheSameWithTheRootFinder) {
+    const SatProperties& sat = Saturation();
+    const WindowSpec description = tables::MakeCycleWindow(sat);
+    int cycles = 0, unresolved = 0;
+    for (int i0 = 0; i0 <= 24; ++i0) {
+        for (int ik = 0; ik <= 12; ++ik) {
+            for (int superheat : {0, 5, 10, 20, 30}) {
+                for (int subcooling : {0, 5, 10}) {
+                    ++cycles;
+                    Screen screen(description);
+                    screen.texts = {{"Edit1", Text(-50 + 2.5L * i0)}, {"Edit2", Text(20 + 2.5L * ik)},
+                                    {"Edit3", Text(superheat)},       {"Edit4", Text(subcooling)},
+                                    {"Edit5", "150"},                 {"Edit6", "0.75"}};
+                    description.onCompute(screen);
+                    const std::string where = screen.texts["Edit1"] + " / " + screen.texts["Edit2"] + " °C, " +
+                                              screen.texts["Edit3"] + " K, " + screen.texts["Edit4"] + " K";
+
+                    const CycleInputs in{ParseNumber(screen.texts["Edit1"], '.'),
+                                         ParseNumber(screen.texts["Edit2"], '.'),
+                                         superheat,
+                                         subcooling,
+                                         150000,
+                                         0.75L};
+                    const Real T1 = in.t0 + in.superheat + 273.15L, p0 = sat.SatPressure(in.t0);
+                    // CycleFrom is ComputeCycle's chain: from the model's own
+                    // suction state it gives ComputeCycle's results.
+                    const CycleResult cycle = ComputeCycle(in, sat);
+                    const std::vector<Real> same = CycleFrom(in, sat, ComputeSuctionState(T1, p0));
+                    ASSERT_EQ(same.size(), cycle.dischargeFound ? static_cast<size_t>(kCycleQuantities) : 0u) << where;
+                    for (size_t q = 0; q < same.size(); ++q) ASSERT_EQ(same[q].value(), cycle.values[q].value()) << where;
+
+                    const std::vector<Real> before = CycleFrom(in, sat, SuctionByRootFinder(T1, p0));
+                    if (before.empty()) {
+                        ++unresolved;
+                        EXPECT_EQ(screen.messages, std::vector<std::string>{tables::kDischargeNotFound}) << where;
+                        continue;
+                    }
+                    EXPECT_TRUE(screen.messages.empty()) << where;
+                    for (int q = 0; q < kCycleQuantities; ++q) {
+                        const CycleLabel& shown = kCycleLabels[q];
+                        EXPECT_EQ(screen.texts[shown.label], screen.Shown(shown.label, before[q] * shown.factor))
+                            << where << ": " << shown.label;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cycles, 4875);
+    EXPECT_LT(unresolved, cycles / 100);
+}
+
+}  // namespace
+}  // namespace r717
