@@ -15,52 +15,27 @@
 #include "tables/cycle_window.h"
 #include "tables/superheated_window.h"
 #include "tests/superheated/saturation.h"
+#include "tests/support/recording_window.h"
 
 namespace r717 {
 namespace {
 
 using test::Saturation;
 
-// A window without a screen: edit texts in, result texts out, each result
-// written with its own precision and decimals as the window writes it.
-class Screen : public WindowAccess {
-public:
-    explicit Screen(const WindowSpec& description) : spec_(description) {}
-    std::map<std::string, std::string> texts;
-    std::vector<std::string> messages;
+// The texts a window writes for `label` when the value shown is `value`
+// (already in the shown unit), with the result's own precision and
+// decimals.
+std::string Shown(const WindowSpec& description, const std::string& label, Real value) {
+    const ResultField* f = description.FindResult(label);
+    return f ? FormatFixed(value.value(), f->precision, f->decimals, '.') : "no such result";
+}
 
-    Real Read(const std::string& edit) override {
-        const Real v = ReadRaw(edit);
-        const InputField* f = spec_.FindInput(edit);
-        return f ? v * Real(f->scale) : v;
-    }
-    Real ReadRaw(const std::string& edit) override { return ParseNumber(texts[edit], '.'); }
-    void Show(const std::string& label, Real value) override {
-        const ResultField* f = spec_.FindResult(label);
-        ASSERT_NE(f, nullptr) << label;
-        ShowFixed(label, value, f->precision, f->decimals);
-    }
-    void ShowFixed(const std::string& control, Real value, int precision, int decimals) override {
-        texts[control] = FormatFixed(value.value(), precision, decimals, '.');
-    }
-    std::string Text(const std::string& control) override { return texts[control]; }
-    void SetText(const std::string& control, const std::string& text) override { texts[control] = text; }
-    bool IsChecked(const std::string&) override { return false; }
-    void SetChecked(const std::string&, bool) override {}
-    void SetEnabled(const std::string&, bool) override {}
-    void Message(const std::string& text) override { messages.push_back(text); }
-    char DecimalSeparator() override { return '.'; }
-    void SetPictureData(const std::string&, const std::vector<long double>&) override {}
-
-    // The text the window would write for `label`.
-    std::string Shown(const std::string& label, Real value) const {
-        const ResultField* f = spec_.FindResult(label);
-        return f ? FormatFixed(value.value(), f->precision, f->decimals, '.') : "no such result";
-    }
-
-private:
-    const WindowSpec& spec_;
-};
+// The texts of the messages the window showed since the last call.
+std::vector<std::string> Messages(test::RecordingWindow& window) {
+    std::vector<std::string> texts;
+    for (const auto& report : window.Take()) texts.push_back(report.text);
+    return texts;
+}
 
 std::string Text(long double v) {
     char buffer[32];
@@ -79,11 +54,11 @@ TEST(ShownValues, SuperheatedWindowIsTheSameWithTheRootFinder) {
     for (int halfK = -120; halfK <= 340; ++halfK) {
         for (int k = 0;; ++k) {
             const long double bar = std::fmin(0.109L * std::pow(10.0L, k / 80.0L), 100.0L);
-            Screen screen(description);
-            screen.texts["Edit1"] = Text(halfK / 2.0L);
-            screen.texts["Edit2"] = Text(bar);
-            const Real t = ParseNumber(screen.texts["Edit1"], '.');
-            const Real pBar = ParseNumber(screen.texts["Edit2"], '.');
+            test::RecordingWindow screen(description, '.');
+            screen.Type("Edit1", Text(halfK / 2.0L));
+            screen.Type("Edit2", Text(bar));
+            const Real t = ParseNumber(screen.Text("Edit1"), '.');
+            const Real pBar = ParseNumber(screen.Text("Edit2"), '.');
             // The window's test for a superheated state.
             if (tables::RoundToPattern000(Saturation().SatTemperature(pBar), '.') <= t) {
                 ++states;
@@ -92,14 +67,14 @@ TEST(ShownValues, SuperheatedWindowIsTheSameWithTheRootFinder) {
                 const Real rho = model.DensityByRootFinder(T, p);
                 if (rho.value() != SuperheatedDensity(T, p).value()) {
                     ++compared;
-                    description.onCompute(screen);
-                    const std::string where = screen.texts["Edit1"] + " °C, " + screen.texts["Edit2"] + " bar";
-                    ASSERT_TRUE(screen.messages.empty()) << where;
-                    EXPECT_EQ(screen.texts["Label4"], screen.Shown("Label4", 1 / rho)) << where;
-                    EXPECT_EQ(screen.texts["Label6"], screen.Shown("Label6", model.Energy(T, rho) * 0.001L)) << where;
-                    EXPECT_EQ(screen.texts["Label8"], screen.Shown("Label8", model.Enthalpy(T, p, rho) * 0.001L))
+                    screen.Press();
+                    const std::string where = screen.Text("Edit1") + " °C, " + screen.Text("Edit2") + " bar";
+                    ASSERT_TRUE(Messages(screen).empty()) << where;
+                    EXPECT_EQ(screen.Text("Label4"), Shown(description, "Label4", 1 / rho)) << where;
+                    EXPECT_EQ(screen.Text("Label6"), Shown(description, "Label6", model.Energy(T, rho) * 0.001L)) << where;
+                    EXPECT_EQ(screen.Text("Label8"), Shown(description, "Label8", model.Enthalpy(T, p, rho) * 0.001L))
                         << where;
-                    EXPECT_EQ(screen.texts["Label10"], screen.Shown("Label10", model.Entropy(T, p, rho) * 0.001L))
+                    EXPECT_EQ(screen.Text("Label10"), Shown(description, "Label10", model.Entropy(T, p, rho) * 0.001L))
                         << where;
                 }
             }
@@ -166,16 +141,19 @@ TEST(ShownValues, CycleWindowIsTheSameWithTheRootFinder) {
             for (int superheat : {0, 5, 10, 20, 30}) {
                 for (int subcooling : {0, 5, 10}) {
                     ++cycles;
-                    Screen screen(description);
-                    screen.texts = {{"Edit1", Text(-50 + 2.5L * i0)}, {"Edit2", Text(20 + 2.5L * ik)},
-                                    {"Edit3", Text(superheat)},       {"Edit4", Text(subcooling)},
-                                    {"Edit5", "150"},                 {"Edit6", "0.75"}};
-                    description.onCompute(screen);
-                    const std::string where = screen.texts["Edit1"] + " / " + screen.texts["Edit2"] + " °C, " +
-                                              screen.texts["Edit3"] + " K, " + screen.texts["Edit4"] + " K";
+                    test::RecordingWindow screen(description, '.');
+                    screen.Type("Edit1", Text(-50 + 2.5L * i0));
+                    screen.Type("Edit2", Text(20 + 2.5L * ik));
+                    screen.Type("Edit3", Text(superheat));
+                    screen.Type("Edit4", Text(subcooling));
+                    screen.Type("Edit5", "150");
+                    screen.Type("Edit6", "0.75");
+                    screen.Press();
+                    const std::string where = screen.Text("Edit1") + " / " + screen.Text("Edit2") + " °C, " +
+                                              screen.Text("Edit3") + " K, " + screen.Text("Edit4") + " K";
 
-                    const CycleInputs in{ParseNumber(screen.texts["Edit1"], '.'),
-                                         ParseNumber(screen.texts["Edit2"], '.'),
+                    const CycleInputs in{ParseNumber(screen.Text("Edit1"), '.'),
+                                         ParseNumber(screen.Text("Edit2"), '.'),
                                          superheat,
                                          subcooling,
                                          150000,
@@ -191,13 +169,13 @@ TEST(ShownValues, CycleWindowIsTheSameWithTheRootFinder) {
                     const std::vector<Real> before = CycleFrom(in, sat, SuctionByRootFinder(T1, p0));
                     if (before.empty()) {
                         ++unresolved;
-                        EXPECT_EQ(screen.messages, std::vector<std::string>{tables::kDischargeNotFound}) << where;
+                        EXPECT_EQ(Messages(screen), std::vector<std::string>{tables::kDischargeNotFound}) << where;
                         continue;
                     }
-                    EXPECT_TRUE(screen.messages.empty()) << where;
+                    EXPECT_TRUE(Messages(screen).empty()) << where;
                     for (int q = 0; q < kCycleQuantities; ++q) {
                         const CycleLabel& shown = kCycleLabels[q];
-                        EXPECT_EQ(screen.texts[shown.label], screen.Shown(shown.label, before[q] * shown.factor))
+                        EXPECT_EQ(screen.Text(shown.label), Shown(description, shown.label, before[q] * shown.factor))
                             << where << ": " << shown.label;
                     }
                 }
