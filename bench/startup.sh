@@ -17,8 +17,10 @@ done
 export QT_QPA_PLATFORM=offscreen R717_QUIT_AFTER_SHOW=1
 cd "$top/data"
 
-hyperfine --shell=none --warmup 5 --runs 40 --export-markdown /dev/stdout \
-  -n bare "$bin/bare_qt" -n kalvento "$bin/kalvento" -n velmira "$bin/velmira" | tail -n 5
+hyperfine --shell=none --warmup 5 --runs 40 --export-markdown "${TMPDIR:-/tmp}/r717_startup.md" \
+  -n bare "$bin/bare_qt" -n "bare with a label" "$bin/bare_qt --label" \
+  -n kalvento "$bin/kalvento" -n velmira "$bin/velmira" >/dev/null
+cat "${TMPDIR:-/tmp}/r717_startup.md"
 
 peak() {  # median of 15 runs, MiB
   for _ in $(seq 15); do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; done |
@@ -27,4 +29,6 @@ peak() {  # median of 15 runs, MiB
 echo
 echo "| program | peak memory [MiB] |"
 echo "|---|---|"
-for p in bare_qt kalvento velmira; do echo "| $p | $(peak "$bin/$p") |"; done
+echo "| bare | $(peak "$bin/bare_qt") |"
+echo "| bare with a label | $(peak "$bin/bare_qt" --label) |"
+for p in kalvento velmira; do echo "| $p | $(peak "$bin/$p") |"; done
