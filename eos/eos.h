@@ -193,7 +193,8 @@ Saturation SaturationAtT(Real T, const IterationLimits& limits = {});
 // pressure is decided without the phase equilibrium.
 Real AncillarySaturationPressure(Real T);
 // The band: the ancillary pressure lies within 2.2e-6 of the equilibrium over
-// the whole range (within 1e-9 in the last 0.1 K below the critical point).
+// the whole range (tested; 7e-7 at 0.1 K below the critical point, falling
+// towards it, where both end at p_c). The densities are within 0.6 %.
 inline constexpr long double kAncillaryPressureBand = 1e-4L;
 Real AncillaryLiquidDensity(Real T);
 Real AncillaryVapourDensity(Real T);
