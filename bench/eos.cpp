@@ -29,8 +29,8 @@ BENCHMARK_CAPTURE(PropertiesTP, HotVapour, 393.15L, 13.5e5L);
 BENCHMARK_CAPTURE(PropertiesTP, Liquid, 303.15L, 13.5e5L);
 // Supercritical, 180 °C and 300 bar.
 BENCHMARK_CAPTURE(PropertiesTP, Supercritical, 453.15L, 300e5L);
-// 0.1 K above saturation at 0 °C (within the band of the phase equilibrium
-// solve: p is 1e-6 below the saturation pressure).
+// Vapour at 0 °C, 1e-6 below the saturation pressure: inside the band where
+// the phase is decided by the phase equilibrium, which is solved as well.
 BENCHMARK_CAPTURE(PropertiesTP, NearSaturation, 273.15L, 429247.35L);
 
 // Every property at (T, p), with c_p and w (one more evaluation).

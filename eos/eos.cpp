@@ -20,15 +20,16 @@ constexpr long double kMaxReducedDensity = kMaxDensity / kCriticalDensity;
 
 // Newton steps below this fraction of the density end the density solve; the
 // last step is applied to the density and, to first order, to u, h and s.
-constexpr long double kDensityTolerance = 1e-9L;
+constexpr long double kDensityTolerance = 1e-10L;
 // Rounding of the reduced pressure δ·(1 + δ·αr_δ), relative to δ.
 constexpr long double kPressureNoise = 1e-16L;
 // A bracket narrower than this fraction of its ends holds the root to the
 // last digits.
 constexpr long double kBracketClosed = 1e-17L;
-// The liquid branch starts at this multiple of the (ancillary) saturated
-// liquid density.
-constexpr long double kLiquidStart = 1.02L;
+// The liquid branch starts at the saturated liquid density: the ancillary
+// estimate, or the equilibrium density raised by this fraction (to lie inside
+// its bracket).
+constexpr long double kLiquidStartAbove = 1e-9L;
 // The presumed end of a branch's bracket lies this fraction beyond the
 // ancillary saturated density (at most half-way to the critical density).
 constexpr long double kBracketMargin = 1e-2L;
@@ -257,7 +258,7 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
     } else if (p > pAnc * (1 + kAncillaryPressureBand)) {
         const Real rhoL = AncillaryLiquidDensity(T) / kCriticalDensity;
         const Real lo = Max(rhoL * (1 - kBracketMargin), (rhoL + 1) / 2);
-        const Solved s = SolveBranch(iso, P, {lo, false}, top, rhoL * kLiquidStart, Side::Liquid, limits.density);
+        const Solved s = SolveBranch(iso, P, {lo, false}, top, rhoL, Side::Liquid, limits.density);
         if (s.ok) return {s, Region::Liquid};
     }
 
@@ -273,7 +274,7 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
             SolveBranch(iso, P, zero, {eq.deltaVapour, true}, idealGas, Side::Vapour, limits.density);
         if (s.ok) return {s, Region::Vapour};
     } else {
-        const Solved s = SolveBranch(iso, P, {eq.deltaLiquid, true}, top, eq.deltaLiquid * kLiquidStart,
+        const Solved s = SolveBranch(iso, P, {eq.deltaLiquid, true}, top, eq.deltaLiquid * (1 + kLiquidStartAbove),
                                      Side::Liquid, limits.density);
         if (s.ok) return {s, Region::Liquid};
     }
