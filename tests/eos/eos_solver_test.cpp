@@ -257,25 +257,32 @@ TEST(EosSolvers, RoundTrips) {
 // Faults.
 
 // A solve that cannot converge within its bound throws its text; it never
-// returns a number.
+// returns a number. Each solver with a bound too small for the state.
 TEST(EosSolvers, UnconvergedSolveThrows) {
-    IterationLimits density;
+    IterationLimits density, temperature, saturation;
     density.density = 1;
-    IterationLimits temperature;
     temperature.temperature = 1;
-    IterationLimits saturation;
     saturation.saturation = 1;
-    EXPECT_EQ(ErrorOf([&] { PropertiesTP(300, 1e5L, density); }), kDensityNotFound);
-    EXPECT_EQ(ErrorOf([&] { DensityTP(300, 1e7L, density); }), kDensityNotFound);
-    EXPECT_EQ(ErrorOf([&] { TemperaturePH(1e5L, 1.5e6L, density); }), kDensityNotFound);
-    EXPECT_EQ(ErrorOf([&] { TemperaturePH(1e5L, 1.5e6L, temperature); }), kTemperatureNotFound);
-    EXPECT_EQ(ErrorOf([&] { TemperaturePS(1e6L, 6e3L, temperature); }), kTemperatureNotFound);
-    EXPECT_EQ(ErrorOf([&] { SaturationAtT(300, saturation); }), kSaturationNotFound);
-    // Near the saturation pressure the density solve needs the equilibrium.
-    const Saturation sat = SaturationAtT(300);
-    EXPECT_EQ(ErrorOf([&] { PropertiesTP(300, sat.p * (1 + 1e-9L), saturation); }), kSaturationNotFound);
-    // The default bounds are enough.
-    EXPECT_NO_THROW(PropertiesTP(300, 1e5L));
+    const Real pNearSaturation = SaturationAtT(300).p * (1 + 1e-9L);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"vapour density", ErrorOf([&] { PropertiesTP(300, 1e5L, density); }), kDensityNotFound},
+        {"liquid density", ErrorOf([&] { DensityTP(300, 1e7L, density); }), kDensityNotFound},
+        {"density inside (p, h)", ErrorOf([&] { TemperaturePH(1e5L, 1.5e6L, density); }), kDensityNotFound},
+        {"temperature from (p, h)", ErrorOf([&] { TemperaturePH(1e5L, 1.5e6L, temperature); }),
+         kTemperatureNotFound},
+        {"temperature from (p, s)", ErrorOf([&] { TemperaturePS(1e6L, 6e3L, temperature); }),
+         kTemperatureNotFound},
+        {"saturation", ErrorOf([&] { SaturationAtT(300, saturation); }), kSaturationNotFound},
+        {"saturation inside (T, p)", ErrorOf([&] { PropertiesTP(300, pNearSaturation, saturation); }),
+         kSaturationNotFound},
+        {"default bounds", ErrorOf([&] { PropertiesTP(300, pNearSaturation); }), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
 }
 
 // Inside the spinodal (∂p/∂ρ)_T < 0: the pressure exists, c_p and w do not.
