@@ -412,8 +412,7 @@ Real TemperatureFrom(Real p, Real target, Given given, const IterationLimits& li
             if (!rootA && !rootB && vb.f - va.f > jump) {
                 throw CalcError(RangeText(twoPhase, va.f + target, vb.f + target, given));
             }
-            if (rootA && rootB) return -va.f <= vb.f ? a : b;
-            if (rootA || rootB) return rootA ? a : b;
+            if (rootA != rootB) return rootA ? a : b;
             return -va.f <= vb.f ? a : b;
         }
         stepBefore = lastStep;
