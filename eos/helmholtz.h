@@ -1,0 +1,97 @@
+// The reduced Helmholtz energy α(τ, δ) = α⁰ + αr of the equation of state and
+// its derivatives, with τ = T_c/T and δ = ρ/ρ_c (see eos.h for the source).
+//
+// The temperature parts of every term are computed once per temperature
+// (Isotherm: one logarithm of τ, one exponential per term), so that an
+// evaluation at a density needs only integer powers of δ, exp(−δ), exp(−δ²)
+// and one exponential per Gaussian or associating term. A density solve
+// evaluates the two δ-derivatives it needs (EvaluatePressure) and keeps the
+// density parts of the terms, from which the remaining derivatives at the
+// same density follow without another exponential (Complete).
+//
+// Checking. The kernels below are sums of products of checked values: their
+// inputs (T, δ), the arguments and results of every exponential, logarithm
+// and division, every value compared, and every output pass through Real or
+// Checked, while the products and sums in between (including the temperature
+// factors stored in Isotherm) are formed on the raw extended values. An infinity or not-a-number cannot vanish in a chain of
+// additions, subtractions and multiplications, so a fault anywhere in a chain
+// reaches the checked output and raises there, exactly as a check after every
+// operation would (only the operation named in the error can differ). This
+// halves the time of an evaluation.
+#pragma once
+
+#include <array>
+
+#include "common/real.h"
+
+namespace r717::eos {
+
+// Residual terms: 5 plain power terms, 3 power terms with exp(−δ^l),
+// 10 Gaussian and 2 associating terms.
+inline constexpr int kPlainPowerTerms = 5;
+inline constexpr int kExpPowerTerms = 3;
+inline constexpr int kBellTerms = 12;  // Gaussian and associating
+// The terms whose density part carries an exponential.
+inline constexpr int kDensityTerms = kExpPowerTerms + kBellTerms;
+
+// The temperature parts at one temperature.
+struct Isotherm {
+    // Not range-checked: any T > 0.
+    explicit Isotherm(Real T);
+
+    Real T;    // K
+    Real tau;  // T_c/T
+    Real lnTau;
+    // The plain power terms summed per power d = 1 … 4 of δ (index d):
+    // Σ n·τ^t, Σ t·n·τ^t, Σ t(t − 1)·n·τ^t.
+    std::array<long double, 5> plain, plainT, plainTT;
+    // Term i of the others (exp-power terms first): n·θ(τ) of its temperature
+    // part θ (τ^t times the exponential of a Gaussian or associating term),
+    // and τθ′/θ, τ²θ″/θ. n·θ is 0 for a Gaussian term whose temperature part
+    // lies below e^−80 (its share is then below 1e-27 in every derivative,
+    // far under the rounding of the sums).
+    std::array<long double, kDensityTerms> b, gt, ggt;
+};
+
+// αr and its scaled derivatives at one density.
+struct Residual {
+    Real ar;  // αr
+    Real d;   // δ·∂αr/∂δ
+    Real dd;  // δ²·∂²αr/∂δ²
+    Real t;   // τ·∂αr/∂τ
+    Real tt;  // τ²·∂²αr/∂τ²
+    Real dt;  // δ·τ·∂²αr/∂δ∂τ
+};
+
+// The density parts at one δ: for each term with an exponential its density
+// part times its temperature factor, A = a(δ)·n·θ(τ), with δa′/a and δ²a″/a.
+struct DensityParts {
+    Real delta;
+    std::array<long double, kDensityTerms> A, g, gg;
+};
+
+// δ·∂αr/∂δ and δ²·∂²αr/∂δ² at δ (the two the pressure and its slope need);
+// fills `parts` for Complete.
+struct PressureDerivatives {
+    Real d;
+    Real dd;
+};
+PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityParts& parts);
+
+// Every residual derivative at the δ of `parts` (as filled by
+// EvaluatePressure at the same isotherm).
+Residual Complete(const Isotherm& iso, const DensityParts& parts);
+
+// Both steps at once.
+Residual EvaluateResidual(const Isotherm& iso, Real delta);
+
+// The ideal part at the isotherm, without its ln δ.
+struct Ideal {
+    Real a;   // α⁰ − ln δ
+    Real t;   // τ·∂α⁰/∂τ
+    Real tt;  // τ²·∂²α⁰/∂τ²
+};
+
+Ideal EvaluateIdeal(const Isotherm& iso);
+
+}  // namespace r717::eos
