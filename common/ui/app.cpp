@@ -24,11 +24,42 @@ void ApplyApplicationLook(QApplication& app) {
     app.setFont(font);
 }
 
+QPalette WindowPalette() {
+    // Every role, so that nothing of the desktop's palette (a dark theme's
+    // light text, say) mixes with the window colour.
+    // The grey of disabled text still reads at 4.5 : 1 on the window colour.
+    const QColor black(0, 0, 0), white(255, 255, 255), grey(88, 88, 88);
+    const QColor button(240, 240, 240), highlight(0, 84, 166);
+    QPalette palette(button, kWindowColour);  // button and window colours; the rest derived, then set below
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor text = disabled ? grey : black;
+        palette.setColor(group, QPalette::Window, kWindowColour);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, disabled ? button : white);
+        palette.setColor(group, QPalette::AlternateBase, QColor(245, 240, 215));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::PlaceholderText, grey);
+        palette.setColor(group, QPalette::Button, button);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::BrightText, white);
+        palette.setColor(group, QPalette::Highlight, disabled ? grey : highlight);
+        palette.setColor(group, QPalette::HighlightedText, white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
+        palette.setColor(group, QPalette::ToolTipText, black);
+        palette.setColor(group, QPalette::Link, QColor(0, 0, 170));
+        palette.setColor(group, QPalette::LinkVisited, QColor(85, 26, 139));
+        palette.setColor(group, QPalette::Light, white);
+        palette.setColor(group, QPalette::Midlight, QColor(227, 227, 227));
+        palette.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+        palette.setColor(group, QPalette::Dark, QColor(105, 105, 105));
+        palette.setColor(group, QPalette::Shadow, black);
+    }
+    return palette;
+}
+
 void ApplyWindowLook(QWidget* window) {
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    window->setPalette(palette);
+    window->setPalette(WindowPalette());
     window->setAutoFillBackground(true);
 }
 
@@ -48,7 +79,7 @@ QFont BoldFont() {
 void MakeWarning(QWidget* label) {
     label->setFont(BoldFont());
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::WindowText, kWarningColour);
     label->setPalette(palette);
 }
 
@@ -63,6 +94,7 @@ char DecimalSeparator() {
 
 void ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    box.setPalette(WindowPalette());
     box.setObjectName("MessageBox");
     box.exec();
 }
@@ -71,6 +103,7 @@ void ShowErrorReport(QWidget* parent, const QString& text) {
     QString shown = text;
     if (!shown.endsWith('.')) shown += '.';
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), shown, QMessageBox::Ok, parent);
+    box.setPalette(WindowPalette());
     box.setObjectName("ErrorReport");
     box.exec();
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <functional>
 
@@ -13,15 +14,23 @@ namespace r717::ui {
 
 // Window colour 10542310: red 230, green 220, blue 160.
 inline const QColor kWindowColour(230, 220, 160);
+// The red of range warnings: dark enough to read on the window colour
+// (contrast 5.5 : 1; pure red would give 2.9 : 1).
+inline const QColor kWarningColour(170, 0, 0);
 
 // Sets the application-wide font (8-point sans, the stand-in for
 // "MS Sans Serif"). Call once after the QApplication exists.
 void ApplyApplicationLook(QApplication& app);
-// Window colour for a top-level window and everything inside it.
+// The palette of every window of both programs: the window colour with
+// black text, white edit boxes, light buttons, a dark blue selection, grey
+// disabled text; every role set, so that it reads the same on any desktop
+// theme, a dark one included.
+QPalette WindowPalette();
+// The window palette for a top-level window and everything inside it.
 void ApplyWindowLook(QWidget* window);
 QFont HeadingFont();   // bold, larger: the heading lines
 QFont BoldFont();
-// Bold red text: warnings about permitted input ranges.
+// Bold red text (kWarningColour): warnings about permitted input ranges.
 void MakeWarning(QWidget* label);
 
 // Caption of every message box: the title set here, or the platform's

@@ -409,8 +409,7 @@ void CalcWindow::SetReadOnly(const std::string& edit, bool readOnly) {
     if (!box) throw std::logic_error(edit + " is not an edit box");
     box->setReadOnly(readOnly);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, readOnly ? QApplication::palette().color(QPalette::Button)
-                                              : QApplication::palette().color(QPalette::Base));
+    palette.setColor(QPalette::Base, WindowPalette().color(readOnly ? QPalette::Button : QPalette::Base));
     box->setPalette(palette);
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/picture.h"
 #include "problem_set/problems.h"
@@ -139,7 +140,7 @@ TEST_F(ProblemWindows, RangeHintsAreRedAndBold) {
                 if (label->text().toStdString() != input.after) continue;
                 found = true;
                 EXPECT_TRUE(label->font().bold()) << input.after;
-                EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red)) << input.after;
+                EXPECT_EQ(label->palette().color(QPalette::WindowText), ui::kWarningColour) << input.after;
             }
             EXPECT_TRUE(found) << "Problem " << problem << ": " << input.after;
         }

@@ -170,8 +170,8 @@ TEST_F(VelmiraWindows, RangeMessagesInTheProgramsMessageBox) {
 // Read-only edit boxes are on the button face, editable ones on the normal
 // window colour, whichever mode a radio button selected.
 TEST_F(VelmiraWindows, ReadOnlyEditsOnTheButtonFace) {
-    const QColor face = QApplication::palette().color(QPalette::Button);
-    const QColor normal = QApplication::palette().color(QPalette::Base);
+    const QColor face = ui::WindowPalette().color(QPalette::Button);
+    const QColor normal = ui::WindowPalette().color(QPalette::Base);
     for (int index = 0; index < tables::kCalcWindowCount; ++index) {
         auto w = Show(index);
         const WindowSpec& spec = w->description();
@@ -212,7 +212,7 @@ TEST_F(VelmiraWindows, WarningsRedAndBoldInTheWindowsFont) {
                 if (label->text().toStdString() == note.text) found = label;
             ASSERT_TRUE(found) << note.text;
             EXPECT_TRUE(found->font().bold()) << note.text;
-            EXPECT_EQ(found->palette().color(QPalette::WindowText), QColor(Qt::red)) << note.text;
+            EXPECT_EQ(found->palette().color(QPalette::WindowText), ui::kWarningColour) << note.text;
         }
         if (spec.fontPixels > 0) {
             for (QLabel* label : w->findChildren<QLabel*>()) {
