@@ -51,9 +51,64 @@ const ResultField& ResultOf(const WindowSpec& spec, const ResultId& result) {
     return *field;
 }
 
+// The caption the user sees beside an edit box: its label, or the radio
+// button standing in its place; line breaks and runs of blanks shown as one
+// blank. An edit the description does not declare is named by its object
+// name.
+std::string CaptionOf(const WindowSpec& spec, const std::string& edit) {
+    std::string caption;
+    if (const InputField* field = spec.FindInput(edit)) caption = field->label;
+    for (const auto& [editName, choiceName] : spec.choiceCaptions)
+        for (const ChoiceField& choice : spec.choices)
+            if (caption.empty() && editName == edit && choice.name == choiceName) caption = choice.caption;
+    std::string shown;
+    for (char c : caption) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank)
+            shown += c;
+        else if (!shown.empty() && shown.back() != ' ')
+            shown += ' ';
+    }
+    if (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return shown.empty() ? edit : shown;
+}
+
+// The other of the two decimal separators.
+char OtherSeparator(char separator) { return separator == ',' ? '.' : ','; }
+
+// The report of a text that is not a number, naming the field. When the
+// text is a number written with the other decimal separator, the report
+// shows it as it must be typed.
+[[noreturn]] void ThrowNotANumber(const WindowSpec& spec, const std::string& edit, const std::string& text,
+                                  char separator, bool integer) {
+    std::string report = "Pole „" + CaptionOf(spec, edit) + "”: „" + QuotedText(text) +
+                         "” nie jest liczbą" + (integer ? " całkowitą" : "");
+    if (!integer && text.find(OtherSeparator(separator)) != std::string::npos) {
+        std::string retyped = text;
+        for (char& c : retyped)
+            if (c == OtherSeparator(separator)) c = separator;
+        try {
+            ParseNumber(retyped, separator);
+            const size_t first = retyped.find_first_not_of(" \t");
+            const size_t last = retyped.find_last_not_of(" \t");
+            report += " — wpisz " + retyped.substr(first, last - first + 1);
+        } catch (const ConversionError&) {
+        }
+    }
+    throw ConversionError(ConversionError::Report{report + "."});
+}
+
 }  // namespace
 
-Real WindowAccess::ReadRaw(const std::string& edit) { return ParseNumber(Text(edit), DecimalSeparator()); }
+Real WindowAccess::ReadRaw(const std::string& edit) {
+    const std::string text = Text(edit);
+    const char separator = DecimalSeparator();
+    try {
+        return ParseNumber(text, separator);
+    } catch (const ConversionError&) {
+        ThrowNotANumber(Description(), edit, text, separator, false);
+    }
+}
 
 Real WindowAccess::ReadRaw(const InputId& input) { return ReadRaw(InputOf(Description(), input).name); }
 
@@ -63,7 +118,15 @@ Real WindowAccess::Read(const InputId& input) {
     return field.unit.toBase != 1 ? value * Real(field.unit.toBase) : value;
 }
 
-long WindowAccess::ReadInteger(const InputId& input) { return ParseInteger(Text(InputOf(Description(), input).name)); }
+long WindowAccess::ReadInteger(const InputId& input) {
+    const std::string& edit = InputOf(Description(), input).name;
+    const std::string text = Text(edit);
+    try {
+        return ParseInteger(text);
+    } catch (const ConversionError&) {
+        ThrowNotANumber(Description(), edit, text, DecimalSeparator(), true);
+    }
+}
 
 Unit WindowAccess::UnitOf(const ResultId& result) const { return ResultOf(Description(), result).unit; }
 
@@ -84,8 +147,17 @@ void WindowAccess::ShowFixed(const std::string& control, Real value, int precisi
 
 std::string ErrorReportText(const std::exception& error) {
     std::string text = error.what();
+    // A fault of the program itself (a control that does not exist, a table
+    // column out of the store) is no fault of what the user typed.
+    if (dynamic_cast<const std::logic_error*>(&error)) return InternalErrorText(text);
     if (text.empty() || text.back() != '.') text += '.';
     return text;
+}
+
+std::string InternalErrorText(std::string what) {
+    while (!what.empty() && what.back() == '.') what.pop_back();
+    return "Błąd wewnętrzny programu: " + what +
+           ". Prosimy o zgłoszenie go autorom programu (z opisem, co zostało wpisane i naciśnięte).";
 }
 
 }  // namespace r717

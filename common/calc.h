@@ -167,14 +167,19 @@ public:
     // schematic).
     virtual void SetPictureData(const std::string& picture, std::any data) = 0;
 
-    // The edit's text converted as a number (ConversionError if it is not
-    // one), multiplied by the input's unit.toBase.
+    // The edit's text converted as a number, multiplied by the input's
+    // unit.toBase. A text that is not a number throws ConversionError
+    // "Pole „<caption>”: „<text>” nie jest liczbą." naming the edit by the
+    // caption the user sees (its label, or the radio button in its place);
+    // a number typed with the other decimal separator adds how it must be
+    // typed: "… nie jest liczbą — wpisz 2,5.".
     Real Read(const InputId& input);
     // The edit's text converted as a number, without unit.
     Real ReadRaw(const InputId& input);
     Real ReadRaw(const std::string& edit);
-    // The edit's text converted as a whole number (ConversionError "… is not
-    // a valid integer value" if it is not one), without unit.
+    // The edit's text converted as a whole number (ConversionError
+    // "Pole „<caption>”: „<text>” nie jest liczbą całkowitą." if it is not
+    // one), without unit.
     long ReadInteger(const InputId& input);
     // Writes the value times the result's unit.fromBase as fixed-point text
     // with the result's own precision and decimals. A value beyond the range
@@ -203,7 +208,11 @@ private:
 };
 
 // The text of the error report of an error a handler raised: the error's
-// own text with a full stop added.
+// own text with a full stop added; a fault of the program itself
+// (std::logic_error) as InternalErrorText.
 std::string ErrorReportText(const std::exception& error);
+// "Błąd wewnętrzny programu: <what>. Prosimy o zgłoszenie go autorom …":
+// the report of a fault of the program, not of the user's input.
+std::string InternalErrorText(std::string what);
 
 }  // namespace r717

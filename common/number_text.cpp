@@ -12,17 +12,21 @@ namespace r717 {
 ConversionError::ConversionError(std::string_view text)
     : ConversionError(text, "floating point") {}
 
-namespace {
-// The text is quoted as typed, except that a NUL character (which would end
-// the report's text there) is shown as U+FFFD.
-std::string NotAValue(std::string_view text, std::string_view kind) {
-    std::string message = "'";
+std::string QuotedText(std::string_view text) {
+    std::string quoted;
     for (char c : text) {
         if (c == '\0')
-            message += "\uFFFD";
+            quoted += "\uFFFD";
         else
-            message += c;
+            quoted += c;
     }
+    return quoted;
+}
+
+namespace {
+std::string NotAValue(std::string_view text, std::string_view kind) {
+    std::string message(1, '\'');  // not "'" + …: a false -Wrestrict of GCC 12
+    message += QuotedText(text);
     message.append("' is not a valid ").append(kind).append(" value");
     return message;
 }
@@ -33,6 +37,8 @@ ConversionError::ConversionError(std::string_view text, std::string_view kind)
 
 ConversionError::ConversionError(std::string_view where, const ConversionError& error)
     : CalcError(std::string(where) + ": " + error.what()) {}
+
+ConversionError::ConversionError(Report report) : CalcError(report.text) {}
 
 namespace {
 

@@ -20,7 +20,17 @@ public:
     ConversionError(std::string_view text, std::string_view kind);
     // The same error with the place of the text in front: "<where>: <text>".
     ConversionError(std::string_view where, const ConversionError& error);
+    // A report whose whole text the caller wrote (a window's report, which
+    // names the field the text was typed into).
+    struct Report {
+        std::string text;
+    };
+    explicit ConversionError(Report report);
 };
+
+// The text as a report quotes it: a NUL character, which would end the
+// report there, shown as U+FFFD.
+std::string QuotedText(std::string_view text);
 
 // Converts the whole text as a decimal number: optional blanks around it,
 // optional sign, digits with at most one decimal separator (at least one

@@ -31,9 +31,13 @@ public:
     using CalcError::CalcError;
 };
 
-inline constexpr const char* kDivisionByZero = "Floating point division by zero";
-inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
-inline constexpr const char* kOverflow = "Floating point overflow";
+// The texts of the three faults, as the error report shows them (with a
+// full stop added).
+inline constexpr const char* kDivisionByZero = "Dzielenie przez zero — sprawdź wpisane dane";
+inline constexpr const char* kInvalidOperation =
+    "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź "
+    "wpisane dane";
+inline constexpr const char* kOverflow = "Wynik poza zakresem liczb — sprawdź wpisane dane";
 
 [[noreturn]] void ThrowArithmetic(const char* text);
 

@@ -1,6 +1,7 @@
 #include "problem_set/problems.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace r717::problems {
 
@@ -12,6 +13,22 @@ WindowSpec MakeProblem(int position) {
     };
     if (position < 0 || position >= kProblemCount) throw std::out_of_range("no problem at this position");
     return kFactories[position]();
+}
+
+std::string Subject(int position) {
+    std::string subject;
+    for (const std::string& line : MakeProblem(position).headings) {
+        for (char c : line) {
+            if (c != ' ' && c != '\n')
+                subject += c;
+            else if (!subject.empty() && subject.back() != ' ')
+                subject += ' ';
+        }
+        if (!subject.empty() && subject.back() != ' ') subject += ' ';
+    }
+    while (!subject.empty() && (subject.back() == ' ' || subject.back() == ':' || subject.back() == '.'))
+        subject.pop_back();
+    return subject;
 }
 
 }  // namespace r717::problems

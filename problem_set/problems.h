@@ -22,4 +22,10 @@ inline constexpr int kProblemCount = 10;
 // The window of list position 0 … 9 ("Problem nr 1" … "Problem nr 10").
 WindowSpec MakeProblem(int position);
 
+// The subject of the problem at list position 0 … 9: its window's heading
+// lines as one sentence ("Obliczanie całkowitej długości rur
+// płaszczowo-rurowego wymiennika ciepła"); the list's tooltip and info.txt
+// name the problems by it.
+std::string Subject(int position);
+
 }  // namespace r717::problems

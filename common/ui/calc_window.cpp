@@ -1,5 +1,6 @@
 #include "common/ui/calc_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -34,6 +35,12 @@ QString LocalDefault(const std::string& text, char sep) {
 }
 
 bool IsCopyKey(QKeyEvent* key) { return key->matches(QKeySequence::Copy); }
+
+// Grey, still legible on the window colour.
+const QColor kStaleColour(120, 120, 120);
+const char* const kStaleTip = "Wynik dla poprzednich danych — naciśnij Ok";
+const char* const kCopyTip =
+    "Ctrl+C kopiuje dane i wyniki do schowka (także prawy przycisk myszy → „Kopiuj wyniki”)";
 
 }  // namespace
 
@@ -94,7 +101,19 @@ void CalcWindow::Build() {
     computeRow->addStretch();
     inputsLayout->addLayout(computeRow);
     layout.column->addWidget(layout.inputs);
+    // "Kopiuj wyniki": the window's context menu, and the result labels'.
+    // Its shortcut is only shown there: Ctrl+C itself is handled by
+    // keyPressEvent and the edit boxes' event filter.
+    copyAction_ = new QAction("Kopiuj wyniki", this);
+    copyAction_->setObjectName("CopyResults");
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    copyAction_->setShortcutVisibleInContextMenu(true);
+    connect(copyAction_, &QAction::triggered, this, &CalcWindow::CopyToClipboard);
+    addAction(copyAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     BuildResults(layout);
+    MarkResultsStale();
     BuildExitButton(layout);
     for (size_t i = 1; i < layout.tabOrder.size(); ++i) setTabOrder(layout.tabOrder[i - 1], layout.tabOrder[i]);
     ApplyFontSize();
@@ -127,6 +146,7 @@ QRadioButton* CalcWindow::BuildChoice(Layout& layout, const ChoiceField& choice)
     auto& group = layout.exclusive[choice.group];
     if (!group) group = new QButtonGroup(this);
     group->addButton(radio);
+    connect(radio, &QRadioButton::clicked, this, &CalcWindow::MarkResultsStale);
     if (choice.onClick) {
         Handler handler = choice.onClick;
         connect(radio, &QRadioButton::clicked, this,
@@ -153,6 +173,7 @@ void CalcWindow::BuildInputs(Layout& layout) {
         edit->setObjectName(Q(field.name));
         edit->setFixedWidth(90);
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &CalcWindow::MarkResultsStale);
         if (!choice) {
             auto* label = new QLabel(Q(field.label), layout.inputs);
             label->setBuddy(edit);
@@ -240,6 +261,7 @@ void CalcWindow::BuildResults(Layout& layout) {
     for (size_t g = 0; g < parts.size(); ++g) {
         auto* results = new QGroupBox(Q(parts[g].caption), this);
         results->setObjectName(QString("GroupBox%1").arg(g + 2));
+        results->setToolTip(QString::fromUtf8(kCopyTip));
         auto* resultsGrid = new QGridLayout(results);
         resultsGrid->setColumnStretch(1, 1);
         // The last group takes whatever results are left.
@@ -252,6 +274,8 @@ void CalcWindow::BuildResults(Layout& layout) {
             value->setObjectName(Q(field.name));
             value->setMinimumWidth(80);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value->setContextMenuPolicy(Qt::ActionsContextMenu);
+            value->addAction(copyAction_);
             resultsGrid->addWidget(caption, r, 0);
             resultsGrid->addWidget(value, r, 1);
         }
@@ -318,15 +342,60 @@ void CalcWindow::showEvent(QShowEvent* event) {
         else
             move(spec_.left, spec_.top);
         RunActivate();
+        FocusFirstInput();
     }
+}
+
+// The cursor in the first edit box the user can type into, its text
+// selected, so that typing replaces it.
+void CalcWindow::FocusFirstInput() {
+    for (const auto& field : spec_.inputs) {
+        auto* edit = findChild<QLineEdit*>(Q(field.name));
+        if (!edit || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisibleTo(this)) continue;
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        return;
+    }
+}
+
+void CalcWindow::CopyToClipboard() { QApplication::clipboard()->setText(ClipboardText()); }
+
+void CalcWindow::MarkResultsStale() {
+    for (const auto& field : spec_.results)
+        if (auto* label = findChild<QLabel*>(Q(field.name))) SetResultStale(label, true);
+}
+
+void CalcWindow::SetResultStale(QLabel* label, bool stale) {
+    if (label->property("stale").toBool() == stale) return;
+    label->setProperty("stale", stale);
+    if (stale) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, kStaleColour);
+        label->setPalette(palette);
+        label->setToolTip(QString::fromUtf8(kStaleTip));
+    } else {
+        label->setPalette(QPalette());  // the window's again
+        label->setToolTip(QString());
+    }
+}
+
+bool CalcWindow::IsResultStale(const std::string& name) const {
+    auto* label = findChild<QLabel*>(Q(name));
+    return label && spec_.FindResult(name) && label->property("stale").toBool();
 }
 
 void CalcWindow::RunActivate() {
     if (spec_.onActivate) RunReported(this, [this] { spec_.onActivate(*this); });
 }
 
+// A press greys every result; each result it writes is shown normally
+// again, so that a press ending early leaves the rest greyed.
 void CalcWindow::Compute() {
-    if (spec_.onCompute) RunReported(this, [this] { spec_.onCompute(*this); });
+    if (!spec_.onCompute) return;
+    MarkResultsStale();
+    pressing_ = true;
+    RunReported(this, [this] { spec_.onCompute(*this); });
+    pressing_ = false;
 }
 
 QString CalcWindow::ClipboardText() const {
@@ -349,7 +418,7 @@ QString CalcWindow::ClipboardText() const {
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {
     if (IsCopyKey(event)) {
-        QApplication::clipboard()->setText(ClipboardText());
+        CopyToClipboard();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -386,7 +455,11 @@ std::string CalcWindow::Text(const std::string& control) {
 
 void CalcWindow::SetText(const std::string& control, const std::string& text) {
     QWidget* widget = Control(control);
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->setText(Q(text));
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(Q(text));
+        if (pressing_ && spec_.FindResult(control)) SetResultStale(label, false);
+        return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->setText(Q(text));
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->setText(Q(text));
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->setTitle(Q(text));
@@ -408,6 +481,9 @@ void CalcWindow::SetReadOnly(const std::string& edit, bool readOnly) {
     auto* box = qobject_cast<QLineEdit*>(Control(edit));
     if (!box) throw std::logic_error(edit + " is not an edit box");
     box->setReadOnly(readOnly);
+    // Tab passes over a box the user cannot type into; a click still puts
+    // the cursor there, to select and copy its text.
+    box->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, WindowPalette().color(readOnly ? QPalette::Button : QPalette::Base));
     box->setPalette(palette);

@@ -12,7 +12,16 @@
 //   it raises an overflow;
 // - Enter in an edit box computes (the computing button is the default
 //   button); Esc closes the window like "Wyjście";
-// - Ctrl+C copies the inputs and results as "caption<TAB>value" lines;
+// - Ctrl+C copies the inputs and results as "caption<TAB>value" lines; so
+//   does "Kopiuj wyniki" of the window's and the result labels' context menu,
+//   and the results group's tooltip says so;
+// - a result label that the latest press did not write (the "0" before the
+//   first press, the results of a press that ended in a message or an error
+//   before it wrote them, every result once the user edits an input or
+//   clicks a radio button) is shown greyed with the tooltip "Wynik dla
+//   poprzednich danych — naciśnij Ok" until a press writes it again;
+// - the window opens with the cursor in its first editable edit box, its
+//   text selected; a read-only edit box is no Tab stop;
 // - the activation handler runs when the window is first shown and each
 //   time a message box of the window closes (the window gets the focus back
 //   from another window of the program), not after an error report.
@@ -24,6 +33,7 @@
 
 #include "common/calc.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +54,9 @@ public:
     QString ClipboardText() const;
     // The control of that object name; throws std::logic_error if none.
     QWidget* Control(const std::string& name) const;
+    // The result label shows a value that does not belong to the inputs as
+    // they stand (greyed, with its tooltip).
+    bool IsResultStale(const std::string& name) const;
 
     // WindowAccess
     const WindowSpec& Description() const override { return spec_; }
@@ -84,9 +97,16 @@ private:
     void ApplyFontSize();
     void FitSize();
     void RunActivate();
+    void FocusFirstInput();
+    void CopyToClipboard();
+    // Greys every result label: the inputs changed, or a press begins.
+    void MarkResultsStale();
+    void SetResultStale(QLabel* label, bool stale);
 
     WindowSpec spec_;
     bool shownOnce_ = false;
+    bool pressing_ = false;  // the computing handler runs
+    QAction* copyAction_ = nullptr;
 };
 
 // Shows a window modally and destroys it when its modal loop ends, whatever

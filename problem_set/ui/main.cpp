@@ -11,6 +11,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/icons/kalvento.svg"));
     QGuiApplication::setDesktopFileName("kalvento");
+    // The caption of every message box (else the executable's lower-case
+    // name).
+    r717::ui::SetApplicationTitle("KALVENTO");
     r717::ui::ApplyApplicationLook(app);
     r717::ui::KalventoMainWindow window;
     if (!window.endsAtStart()) {

@@ -71,7 +71,10 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     list->setObjectName("ListBox1");
     list->setFont(BoldFont());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int i = 1; i <= problems::kProblemCount; ++i) list->addItem(QString("Problem nr %1").arg(i));
+    for (int i = 1; i <= problems::kProblemCount; ++i) {
+        list->addItem(QString("Problem nr %1").arg(i));
+        list->item(i - 1)->setToolTip(QString::fromStdString(problems::Subject(i - 1)));
+    }
     list->setCurrentRow(-1);
     list->setFixedSize(QSize(121, 161).expandedTo(QSize(list->sizeHintForColumn(0) + 24, 161)));
     listColumn->addWidget(list);

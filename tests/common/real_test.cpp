@@ -27,9 +27,10 @@ TEST(Real, ErrorTexts) {
         }
         return std::string();
     };
-    EXPECT_EQ(text([] { return Real(1) / 0; }), "Floating point division by zero");
-    EXPECT_EQ(text([] { return Real(0) / 0; }), "Invalid floating point operation");
-    EXPECT_EQ(text([] { return Exp(1e6L); }), "Floating point overflow");
+    EXPECT_EQ(text([] { return Real(1) / 0; }), "Dzielenie przez zero — sprawdź wpisane dane");
+    EXPECT_EQ(text([] { return Real(0) / 0; }),
+              "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane");
+    EXPECT_EQ(text([] { return Exp(1e6L); }), "Wynik poza zakresem liczb — sprawdź wpisane dane");
 }
 
 TEST(Power, ZeroSafeVariant) {

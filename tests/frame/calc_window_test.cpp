@@ -1,7 +1,17 @@
-// The calculation window's number output, with a window of one input and
-// one result.
+// The calculation window on its own, with a window of two inputs and two
+// results: its number output, the look of results that no longer belong to
+// the inputs, the focus at opening, copying and the report of a fault of
+// the program.
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <cfloat>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/ui/calc_window.h"
 #include "tests/support/ui_fixture.h"
@@ -11,15 +21,35 @@ namespace {
 
 class CalcWindowTest : public UiTest {
 protected:
-    // Label1 = Edit1 × Edit2, precision 5, 1 decimal.
-    static std::unique_ptr<ui::CalcWindow> Open() {
+    // Label1 = Edit1 × Edit2, then Label2 = Edit1 / Edit2, precision 5, 1
+    // decimal. `change` changes the description first.
+    static std::unique_ptr<ui::CalcWindow> Open(const std::function<void(WindowSpec&)>& change = {}) {
         WindowSpec w;
         w.className = "TFormTest";
         const auto a = w.Input("Edit1", "a", "2");
         const auto b = w.Input("Edit2", "b", "3");
         const auto product = w.Result("Label1", "a·b", 5, 1);
-        w.onCompute = [=](WindowAccess& win) { win.Show(product, win.Read(a) * win.Read(b)); };
+        const auto quotient = w.Result("Label2", "a/b", 5, 1);
+        w.onCompute = [=](WindowAccess& win) {
+            win.Show(product, win.Read(a) * win.Read(b));
+            win.Show(quotient, win.Read(a) / win.Read(b));
+        };
+        if (change) change(w);
         return std::make_unique<ui::CalcWindow>(std::move(w));
+    }
+    // A key typed into a control, as the user types it.
+    static void Type(QWidget* window, const char* name, Qt::Key key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(Find(window, name), &press);
+    }
+    static std::vector<bool> Stale(ui::CalcWindow* w) {
+        return {w->IsResultStale("Label1"), w->IsResultStale("Label2")};
+    }
+    static void ExpectLook(ui::CalcWindow* w, const char* name, bool stale) {
+        auto* label = qobject_cast<QLabel*>(Find(w, name));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText) != QColor(Qt::black), stale) << name;
+        EXPECT_EQ(label->toolTip(), stale ? "Wynik dla poprzednich danych — naciśnij Ok" : "") << name;
     }
 };
 
@@ -51,10 +81,121 @@ TEST_F(CalcWindowTest, NumbersBeyondDoublePrecisionAreAnOverflow) {
         } else {
             ASSERT_EQ(seen.size(), 1u) << c.a << " × " << c.b;
             EXPECT_TRUE(seen[0].error);
-            EXPECT_EQ(seen[0].text, "Floating point overflow.");
+            EXPECT_EQ(seen[0].text, "Wynik poza zakresem liczb — sprawdź wpisane dane.");
             EXPECT_EQ(Text(w.get(), "Label1"), "before") << c.a << " × " << c.b;
         }
     }
+}
+
+// Results that no longer belong to the inputs are greyed until a press
+// writes them: the "0" before the first press, every result after an edit,
+// and those a press ending in an error did not write.
+TEST_F(CalcWindowTest, ResultsOfEarlierInputsAreGreyed) {
+    LocaleScope locale(QLocale::c());
+    auto w = Open();
+    using V = std::vector<bool>;
+    EXPECT_EQ(Stale(w.get()), V({true, true})) << "before the first press";
+    ExpectLook(w.get(), "Label1", true);
+
+    Click(w.get(), "Button2");
+    EXPECT_EQ(Stale(w.get()), V({false, false}));
+    ExpectLook(w.get(), "Label1", false);
+    ExpectLook(w.get(), "Label2", false);
+
+    Type(w.get(), "Edit1", Qt::Key_5, "5");  // the user edits an input
+    EXPECT_EQ(Text(w.get(), "Edit1"), "25");
+    EXPECT_EQ(Stale(w.get()), V({true, true}));
+    EXPECT_EQ(Text(w.get(), "Label1"), "6.0") << "the text stays";
+    ExpectLook(w.get(), "Label2", true);
+
+    Click(w.get(), "Button2");
+    EXPECT_EQ(Stale(w.get()), V({false, false}));
+    EXPECT_EQ(Text(w.get(), "Label1"), "75.0");
+
+    // b = 0: the product is written, the quotient ends the press.
+    SetText(w.get(), "Edit2", "0");
+    Click(w.get(), "Button2");
+    ASSERT_EQ(watchdog.Take().size(), 1u);
+    EXPECT_EQ(Stale(w.get()), V({false, true}));
+    EXPECT_EQ(Text(w.get(), "Label2"), "8.3");
+    ExpectLook(w.get(), "Label2", true);
+
+    // A text that is not a number: nothing written, everything greyed.
+    SetText(w.get(), "Edit1", "x");
+    Click(w.get(), "Button2");
+    ASSERT_EQ(watchdog.Take().size(), 1u);
+    EXPECT_EQ(Stale(w.get()), V({true, true}));
+}
+
+// The window opens with the cursor in its first edit box the user can type
+// into, its text selected: typing replaces it, Enter computes. A read-only
+// box is passed over, and is no Tab stop until it is editable again.
+TEST_F(CalcWindowTest, OpensWithTheFirstEditableBoxSelected) {
+    LocaleScope locale(QLocale::c());
+    {
+        auto w = Open();
+        w->show();
+        QApplication::processEvents();
+        auto* edit = qobject_cast<QLineEdit*>(Find(w.get(), "Edit1"));
+        EXPECT_EQ(w->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), "2");
+        Type(w.get(), "Edit1", Qt::Key_7, "7");
+        EXPECT_EQ(edit->text(), "7");
+        Type(w.get(), "Edit1", Qt::Key_Return);
+        EXPECT_EQ(Text(w.get(), "Label1"), "21.0");
+        w->hide();
+    }
+    auto w = Open([](WindowSpec& spec) {
+        spec.onCreate = [](WindowAccess& win) { win.SetReadOnly(InputId{"Edit1"}, true); };
+    });
+    w->show();
+    QApplication::processEvents();
+    auto* first = Find(w.get(), "Edit1");
+    EXPECT_EQ(w->focusWidget(), Find(w.get(), "Edit2"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Find(w.get(), "Edit2"))->selectedText(), "3");
+    EXPECT_FALSE(first->focusPolicy() & Qt::TabFocus);
+    w->SetReadOnly(InputId{"Edit1"}, false);
+    EXPECT_EQ(first->focusPolicy(), Qt::StrongFocus);
+    w->hide();
+    EXPECT_TRUE(watchdog.Take().empty());
+}
+
+// Copying the results can be found: the context menu of the window and of
+// each result label has "Kopiuj wyniki", and the results group's tooltip
+// names Ctrl+C.
+TEST_F(CalcWindowTest, CopyingTheResultsCanBeFound) {
+    LocaleScope locale(QLocale::c());
+    auto w = Open();
+    Click(w.get(), "Button2");
+    QAction* copy = nullptr;
+    for (QAction* action : w->actions())
+        if (action->text() == "Kopiuj wyniki") copy = action;
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(w->contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto* label = Find(w.get(), "Label1");
+    EXPECT_EQ(label->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(label->actions().contains(copy));
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), w->ClipboardText());
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("a·b\t6.0"));
+    auto* group = qobject_cast<QGroupBox*>(label->parentWidget());
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->toolTip().contains("Ctrl+C")) << group->toolTip().toStdString();
+}
+
+// A handler that addresses a control the window does not have: the report
+// says it is a fault of the program, with the error icon.
+TEST_F(CalcWindowTest, AFaultOfTheProgramIsReportedAsOne) {
+    auto w = Open([](WindowSpec& spec) {
+        spec.onCompute = [](WindowAccess& win) { win.SetText("Label9", "1"); };
+    });
+    Click(w.get(), "Button2");
+    auto seen = watchdog.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].error);
+    EXPECT_EQ(seen[0].text.toStdString(), InternalErrorText("no control named Label9 in TFormTest"));
+    EXPECT_TRUE(seen[0].text.startsWith("Błąd wewnętrzny programu: no control named Label9 in TFormTest."));
 }
 
 }  // namespace

@@ -376,11 +376,17 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
                 EXPECT_TRUE(dialog.objectName == "MessageBox" || dialog.objectName == "ErrorReport")
                     << "an unexpected dialog " << dialog.objectName.toStdString();
                 EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
-                // A conversion error quotes the whole text typed.
-                if (dialog.text.startsWith('\'')) {
-                    EXPECT_TRUE(dialog.text.contains("' is not a valid "))
+                // A conversion error names a box and quotes the whole text
+                // typed (a NUL shown as U+FFFD).
+                if (dialog.text.startsWith(QString::fromUtf8("Pole \u201E"))) {
+                    QString quoted = typed;
+                    quoted.replace(QChar(0), QChar(0xFFFD));
+                    EXPECT_TRUE(dialog.text.contains(QString::fromUtf8("\u201E") + quoted +
+                                                     QString::fromUtf8("\u201D nie jest liczb")))
                         << "a cut report: " << Shorten(dialog.text).toStdString();
                 }
+                EXPECT_FALSE(dialog.text.contains(QString::fromUtf8("B\u0142\u0105d wewn\u0119trzny")))
+                    << Shorten(dialog.text).toStdString();
                 reports.insert((dialog.error ? "error: " : "message: ") + Shorten(dialog.text).toStdString());
             }
             if (outcome == Outcome::Results && !seen.empty())

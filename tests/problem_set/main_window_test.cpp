@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -86,6 +87,26 @@ TEST_F(KalventoTest, ListHoldsTenEntriesAndEachOpensItsWindowModally) {
         EXPECT_EQ(ui::KalventoMainWindow::OpenWindow(), nullptr) << "the window is destroyed when it closes";
     }
     EXPECT_EQ(list->currentRow(), 9) << "the list keeps its selection";
+}
+
+// Each entry's tooltip names its problem's subject (the heading of its
+// window), and info.txt lists the ten subjects under the entries' names.
+TEST_F(KalventoTest, EachEntryNamesItsSubject) {
+    QFile info(QString::fromLocal8Bit(qgetenv("R717_SOURCE_DIR")) + "/data/info.txt");
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(info.readAll());
+    WorkingDirectory cwd;
+    cwd.Write("info.txt", "x\n");
+    ui::KalventoMainWindow main;
+    auto* list = main.findChild<QListWidget*>("ListBox1");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(problems::Subject(0), "Obliczanie całkowitej długości rur płaszczowo-rurowego wymiennika ciepła");
+    for (int i = 0; i < problems::kProblemCount; ++i) {
+        const QString subject = QString::fromStdString(problems::Subject(i));
+        EXPECT_GT(subject.size(), 30) << i;
+        EXPECT_EQ(list->item(i)->toolTip(), subject);
+        EXPECT_TRUE(text.contains(QString("Problem nr %1 — ").arg(i + 1) + subject + ".")) << subject.toStdString();
+    }
 }
 
 // A list view that gets the focus without a current entry makes its first

@@ -135,7 +135,7 @@ TEST(Problem10, FaultAfterTheOutletTemperatureKeepsItAndLeavesTheFactor) {
     // Outlet enthalpy above the saturated one: logarithm of a negative ratio.
     Inputs(w, "20", "25", "60", "10");
     w.Press();
-    ExpectError(w, "Invalid floating point operation.");
+    ExpectError(w, "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane.");
     EXPECT_EQ(Results(w), std::vector<std::string>({"7.08", "14.11"}));
 }
 
@@ -148,7 +148,7 @@ TEST(Problem10, BadTextsChangeNoLabel) {
             const std::string saved = w.Text(edit);
             w.Type(edit, text);
             w.Press();
-            ExpectError(w, NotANumber(text));
+            ExpectNotANumber(w, edit, text);
             EXPECT_EQ(Results(w), std::vector<std::string>({"7,08", "28,66"}));
             w.Type(edit, saved);
         }

@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "problem_set/problems.h"
+#include "tests/problem_set/problem_window.h"
 #include "tests/support/recording_window.h"
 
 namespace r717::test {
@@ -67,7 +68,7 @@ TEST(Problem1, ZeroWallMakesLambdaIrrelevantExceptZero) {
     auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(seen[0].text, "Invalid floating point operation.");
+    EXPECT_EQ(seen[0].text, "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane.");
     EXPECT_EQ(w.Text("Label4"), k1);
 }
 
@@ -89,7 +90,7 @@ TEST(Problem1, FaultsKeepTheLabelsWrittenBefore) {
     w.Press();
     auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point division by zero.");
+    EXPECT_EQ(seen[0].text, "Dzielenie przez zero — sprawdź wpisane dane.");
     EXPECT_EQ(w.Text("Label4"), "80.6");
     EXPECT_EQ(w.Text("Label8"), "1282.4");
     EXPECT_EQ(w.Text("Label10"), "0");
@@ -106,10 +107,8 @@ TEST(Problem1, TextsThatAreNotNumbersChangeNoLabel) {
             w.Type(edit, text);
             w.Type("Edit7", "30");  // would change the length if computed
             w.Press();
-            auto seen = w.Take();
-            ASSERT_EQ(seen.size(), 1u) << edit << " = " << text;
-            EXPECT_TRUE(seen[0].error);
-            EXPECT_NE(seen[0].text.find("is not a valid floating point value."), std::string::npos) << seen[0].text;
+            SCOPED_TRACE(std::string(edit) + " = " + text);
+            ExpectNotANumber(w, edit, text);
             EXPECT_EQ(w.Text("Label10"), "16,5");
             w.Type(edit, saved);
             w.Type("Edit7", "15");

@@ -51,11 +51,11 @@ TEST(Problem2, FaultsChangeNoLabel) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"Edit4", "12", "Invalid floating point operation."},  // t_k = t_w1: ln 0
-        {"Edit4", "16", "Invalid floating point operation."},  // between inlet and outlet: ln of a negative
-        {"Edit4", "20", "Floating point division by zero."},   // t_k = t_w2
-        {"Edit3", "0", "Invalid floating point operation."},   // no temperature rise: 0 / ln 1
-        {"Edit5", "0", "Floating point division by zero."},    // k = 0
+        {"Edit4", "12", "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane."},  // t_k = t_w1: ln 0
+        {"Edit4", "16", "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane."},  // between inlet and outlet: ln of a negative
+        {"Edit4", "20", "Dzielenie przez zero — sprawdź wpisane dane."},   // t_k = t_w2
+        {"Edit3", "0", "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane."},   // no temperature rise: 0 / ln 1
+        {"Edit5", "0", "Dzielenie przez zero — sprawdź wpisane dane."},    // k = 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " = " + c.text);

@@ -110,7 +110,7 @@ TEST(Problem3, FaultsAndTheLabelsWrittenBefore) {
 
     w.Type("Edit3", "-10");  // equal inlet temperatures
     w.Press();
-    ExpectError(w, "Floating point division by zero.");
+    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
     EXPECT_EQ(w.Text("Label10"), "6.20");
     EXPECT_EQ(w.Text("Label11"), "6.72");
 
@@ -118,7 +118,7 @@ TEST(Problem3, FaultsAndTheLabelsWrittenBefore) {
     w.Type("Edit2", "-12");  // P₁ 0.2, θ 0.78: Δt_m 7.80
     w.Type("Edit5", "0");    // k = 0 fails after Δt_m is written
     w.Press();
-    ExpectError(w, "Floating point division by zero.");
+    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
     EXPECT_EQ(w.Text("Label10"), "7.80");
     EXPECT_EQ(w.Text("Label11"), "6.72");
 }

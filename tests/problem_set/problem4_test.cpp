@@ -140,7 +140,7 @@ TEST(Problem4, FaultsChangeNoLabel) {
         const std::string saved = w.Text(edit);
         w.Type(edit, "0");
         w.Press();
-        ExpectError(w, "Floating point division by zero.");
+        ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
         EXPECT_EQ(w.Text("Label4"), "44.61");
         EXPECT_EQ(w.Text("Label8"), "0.30");
         EXPECT_EQ(w.Text("Label13"), "45.81");
@@ -160,7 +160,7 @@ TEST(Problem4, ResultBeyondDoublePrecisionIsAnOverflow) {
         SCOPED_TRACE(v);
         w.Type("Edit1", v);
         w.Press();
-        ExpectError(w, "Floating point overflow.");
+        ExpectError(w, "Wynik poza zakresem liczb — sprawdź wpisane dane.");
         EXPECT_EQ(w.Text("Label8"), "0.30");
         EXPECT_EQ(w.Text("Label13"), "45.81");
     }

@@ -198,7 +198,7 @@ TEST(Problem5, FaultsKeepTheLabelsWrittenBefore) {
     for (const char* label : kResults) w.SetText(label, "x");
     w.Type("Edit5", "0");  // roughness 0: Re₁ = 26.9/0
     w.Press();
-    ExpectError(w, "Floating point division by zero.");
+    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
     EXPECT_EQ(w.Text("Label4"), "2.02");
     EXPECT_EQ(w.Text("Label8"), "101641");
     for (const char* label : {"Label6", "Label10", "Label13"}) EXPECT_EQ(w.Text(label), "x");
@@ -206,7 +206,7 @@ TEST(Problem5, FaultsKeepTheLabelsWrittenBefore) {
     w.Type("Edit5", "0.025");
     w.Type("Edit3", "0");  // diameter 0: L/d
     w.Press();
-    ExpectError(w, "Floating point division by zero.");
+    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
     EXPECT_EQ(w.Text("Label13"), "x");
 }
 

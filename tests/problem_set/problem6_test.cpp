@@ -94,10 +94,10 @@ TEST(Problem6, FaultsChangeNoResult) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"Edit4", "0", "Floating point division by zero."},     // λ = 0
-        {"Edit5", "0", "Floating point division by zero."},     // d_w = 0
-        {"Edit2", "-10", "Floating point division by zero."},   // Δθ = 0: q reaches 0
-        {"Edit2", "-15", "Invalid floating point operation."},  // Δθ < 0: q turns negative
+        {"Edit4", "0", "Dzielenie przez zero — sprawdź wpisane dane."},     // λ = 0
+        {"Edit5", "0", "Dzielenie przez zero — sprawdź wpisane dane."},     // d_w = 0
+        {"Edit2", "-10", "Dzielenie przez zero — sprawdź wpisane dane."},   // Δθ = 0: q reaches 0
+        {"Edit2", "-15", "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane."},  // Δθ < 0: q turns negative
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " = " + c.text);

@@ -288,14 +288,13 @@ TEST_F(Problem7, BadTextsChangeNoLabel) {
     const std::vector<std::string> good = Results(w);
     for (int i = 1; i <= 7; ++i) {
         const std::string edit = "Edit" + std::to_string(i);
-        const char* kind = i == 5 ? "integer" : "floating point";
         for (const char* text : {"", "abc", "7.5", i == 5 ? "8,5" : "1,2,3"}) {
             SCOPED_TRACE(edit + " = " + text);
             const std::string saved = w.Text(edit);
             w.Type(edit, text);
             w.Type("Edit1", i == 1 ? text : "-20");  // would change every result
             w.Press();
-            ExpectError(w, NotANumber(text, kind));
+            ExpectNotANumber(w, edit, text, i == 5);
             EXPECT_EQ(Results(w), good);
             w.Type(edit, saved);
             w.Type("Edit1", "-30");
@@ -310,7 +309,7 @@ TEST_F(Problem7, BadTextsChangeNoLabel) {
     EXPECT_FALSE(seen[0].error);
     EXPECT_EQ(seen[0].text, "Za mała wartość wielokrotności cyrkulacji");
     EXPECT_TRUE(seen[1].error);
-    EXPECT_EQ(seen[1].text, "'x' is not a valid floating point value.");
+    EXPECT_EQ(seen[1].text, "Pole „gęstość strumienia masy amoniaku [kg/m^2·s]”: „x” nie jest liczbą.");
     EXPECT_EQ(w.Text("Edit2"), "4");
     EXPECT_EQ(Results(w), good);
 }
@@ -319,7 +318,7 @@ TEST_F(Problem7, ArithmeticFaultsKeepTheLabelsWrittenBefore) {
     RecordingWindow w = Open('.');
     w.Type("Edit4", "0");  // L = 0: Δx/L
     w.Press();
-    ExpectError(w, "Floating point division by zero.");
+    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
     EXPECT_EQ(Results(w), kZeros);
     w.Type("Edit4", "7.5");
     w.Type("Edit3", "0");  // d = 0: Δt = 0, then L/d

@@ -113,7 +113,7 @@ TEST(Problem8, BadTextsAndArithmeticFaultsChangeNoLabel) {
             w.Type(edit, text);
             w.Type("Edit5", i == 5 ? text : "10");  // would change every result
             w.Press();
-            ExpectError(w, NotANumber(text));
+            ExpectNotANumber(w, edit, text);
             EXPECT_EQ(Results(w), good);
             w.Type(edit, saved);
             w.Type("Edit5", "20");
@@ -128,7 +128,8 @@ TEST(Problem8, BadTextsAndArithmeticFaultsChangeNoLabel) {
         auto seen = w.Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].error);
-        EXPECT_TRUE(seen[0].text.rfind("Floating point", 0) == 0 || seen[0].text.rfind("Invalid floating point", 0) == 0)
+        EXPECT_TRUE(seen[0].text == std::string(kDivisionByZero) + "." ||
+                    seen[0].text == std::string(kInvalidOperation) + ".")
             << seen[0].text;
         EXPECT_EQ(Results(w), good);
         w.Type(edit, saved);

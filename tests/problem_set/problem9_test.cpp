@@ -48,13 +48,13 @@ TEST(Problem9, FaultsKeepTheLabelsWrittenBefore) {
         std::vector<std::string> shown;
     } cases[] = {
         // 0 °C surface: division by zero while cooling the water.
-        {"Edit6", "0", "Floating point division by zero.", {"9.99", "9.99", "9.99"}},
+        {"Edit6", "0", "Dzielenie przez zero — sprawdź wpisane dane.", {"9.99", "9.99", "9.99"}},
         // Water below the water table.
         {"Edit2", "-6", "Temperatura wody poza zakresem tablic: 0 … 370 °C.", {"9.99", "9.99", "9.99"}},
         // Water not warmer than the surface: logarithm of 0.
-        {"Edit6", "3", "Invalid floating point operation.", {"9.99", "9.99", "9.99"}},
+        {"Edit6", "3", "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane.", {"9.99", "9.99", "9.99"}},
         // 0 °C evaporation: the cooling time is written, the freezing time is not.
-        {"Edit5", "0", "Floating point division by zero.", {"0.44", "9.99", "9.99"}},
+        {"Edit5", "0", "Dzielenie przez zero — sprawdź wpisane dane.", {"0.44", "9.99", "9.99"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " = " + c.text);
@@ -79,7 +79,7 @@ TEST(Problem9, BadTextsChangeNoLabel) {
             w.Type(edit, text);
             w.Type("Edit1", i == 1 ? text : "30");  // would change two results
             w.Press();
-            ExpectError(w, NotANumber(text));
+            ExpectNotANumber(w, edit, text);
             EXPECT_EQ(Results(w), good);
             w.Type(edit, saved);
             w.Type("Edit1", "20");

@@ -26,9 +26,20 @@ inline std::vector<std::string> Texts(RecordingWindow& w, std::initializer_list<
     return texts;
 }
 
-// The error report of a text that does not convert.
-inline std::string NotANumber(const std::string& text, const char* kind = "floating point") {
-    return "'" + text + "' is not a valid " + kind + " value.";
+// The caption a report names an edit box by: its label with a line break or
+// a run of blanks as one blank.
+inline std::string CaptionOf(RecordingWindow& w, const std::string& edit) {
+    const InputField* field = w.Description().FindInput(edit);
+    EXPECT_TRUE(field) << edit;
+    std::string caption;
+    for (char c : field ? field->label : std::string()) {
+        if (c != ' ' && c != '\n')
+            caption += c;
+        else if (!caption.empty() && caption.back() != ' ')
+            caption += ' ';
+    }
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    return caption;
 }
 
 // One error report with exactly this text, and nothing else.
@@ -37,6 +48,23 @@ inline void ExpectError(RecordingWindow& w, const std::string& text) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
     EXPECT_EQ(seen[0].text, text);
+}
+
+// One error report that the text typed into the edit box is not a number
+// (a whole number), naming the box by its caption. What follows the quoted
+// text (how a number must be typed) is checked where it matters.
+inline void ExpectNotANumber(RecordingWindow& w, const std::string& edit, const std::string& text,
+                             bool integer = false) {
+    auto seen = w.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].error);
+    const std::string start = "Pole „" + CaptionOf(w, edit) + "”: „" + text +
+                              "” nie jest liczbą" + (integer ? " całkowitą" : "");
+    EXPECT_EQ(seen[0].text.substr(0, start.size()), start) << seen[0].text;
+    const std::string hint = " — wpisz ";
+    EXPECT_TRUE(seen[0].text.size() == start.size() + 1 || seen[0].text.compare(start.size(), hint.size(), hint) == 0)
+        << seen[0].text;
+    EXPECT_EQ(seen[0].text.back(), '.');
 }
 
 // One plain message box with exactly this text, and nothing else.
@@ -59,7 +87,7 @@ inline void ExpectBadInputsRefused(RecordingWindow& w, std::initializer_list<con
             SCOPED_TRACE(std::string(edit) + " = '" + bad + "'");
             w.Type(edit, bad);
             w.Press();
-            ExpectError(w, NotANumber(bad));
+            ExpectNotANumber(w, edit, bad);
             EXPECT_EQ(Texts(w, labels), before);
         }
         w.Type(edit, saved);

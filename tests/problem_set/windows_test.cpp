@@ -48,7 +48,10 @@ private:
 
 class ProblemWindows : public UiTest {
 protected:
-    void SetUp() override { ui::RegisterProblemPictures(); }
+    void SetUp() override {
+        ui::RegisterProblemPictures();
+        ui::SetApplicationTitle("KALVENTO");  // as main() sets it
+    }
     static std::unique_ptr<ui::CalcWindow> Open(int problem) {
         return std::make_unique<ui::CalcWindow>(problems::MakeProblem(problem - 1));
     }
@@ -224,6 +227,7 @@ TEST_F(ProblemWindows, AnErrorAtCreationStillOpensTheWindow) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
     EXPECT_EQ(seen[0].text, "File not found.");
+    EXPECT_EQ(seen[0].title, "KALVENTO");
     ExpectNoClippedText(w.get());  // shows it
     EXPECT_TRUE(w->isVisible());
 }

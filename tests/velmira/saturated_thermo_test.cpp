@@ -278,14 +278,14 @@ TEST(ThermoWindow, BadTextsChangeNothing) {
     ComputeAtTemperature(w, "5");
     const auto before = Labels(w);
     const std::string pressure = w.Text("Edit2");
-    const std::string suffix = "is not a valid floating point value.";
     for (const char* bad : {"", "abc", "1,5", "1e", "--2", "nan"}) {
         SCOPED_TRACE(bad);
         ComputeAtTemperature(w, bad);
         auto seen = w.Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].error);
-        EXPECT_TRUE(seen[0].text.ends_with(suffix)) << seen[0].text;
+        EXPECT_TRUE(seen[0].text.starts_with("Pole „Temperatury [°C]”: „" + std::string(bad) + "” nie jest liczbą"))
+            << seen[0].text;
         EXPECT_EQ(Labels(w), before);
         EXPECT_EQ(w.Text("Edit2"), pressure);
         EXPECT_TRUE(w.IsReadOnly("Edit2"));

@@ -229,7 +229,6 @@ TEST(TransportWindow, BadTextsChangeNothing) {
     w.Press();
     const auto before = Labels(w);
     const std::string pressure = w.Text("Edit2");
-    const std::string suffix = "is not a valid floating point value.";
     for (const char* bad : {"", "x", "1,5", "e3", "+-1"}) {
         SCOPED_TRACE(bad);
         w.Type("Edit1", bad);
@@ -237,7 +236,8 @@ TEST(TransportWindow, BadTextsChangeNothing) {
         auto seen = w.Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].error);
-        EXPECT_TRUE(seen[0].text.ends_with(suffix)) << seen[0].text;
+        EXPECT_TRUE(seen[0].text.starts_with("Pole „Temperatury [°C]”: „" + std::string(bad) + "” nie jest liczbą"))
+            << seen[0].text;
         EXPECT_EQ(Labels(w), before);
         EXPECT_EQ(w.Text("Edit2"), pressure);
 
@@ -248,6 +248,8 @@ TEST(TransportWindow, BadTextsChangeNothing) {
         seen = w.Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].error);
+        EXPECT_TRUE(seen[0].text.starts_with("Pole „Ciśnienia [bar]”: „" + std::string(bad) + "” nie jest liczbą"))
+            << seen[0].text;
         EXPECT_EQ(Labels(w), before);
         EXPECT_EQ(w.Text("Edit1"), "10");
         EXPECT_EQ(w.Text("Edit2"), bad) << "not replaced by 6.163";

@@ -362,7 +362,7 @@ TEST(CycleWindow, ErrorsKeepTheLabelsWrittenBefore) {
     seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(seen[0].text, "Invalid floating point operation.");
+    EXPECT_EQ(seen[0].text, "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane.");
     EXPECT_EQ(w.Text("Label32"), "0.0000");
     EXPECT_EQ(w.Text("Label38"), "0.000");
     EXPECT_EQ(w.Text("Label42"), defaults.at("Label42"));
