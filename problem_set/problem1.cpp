@@ -3,9 +3,23 @@
 // Ammonia condenses on the outside of the tubes (α_o = α_p), the cooling
 // water flows inside (α_i = α_w), and the water-side fouling is referred to
 // the inner diameter (d_f = d_w).
+#include "common/limits.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
+
+namespace {
+
+const Quantity kOuterDiameter{"średnica zewnętrzna", Gender::Feminine, "mm", units::mm};
+const Quantity kWall{"grubość ścianki", Gender::Feminine, "mm", units::mm};
+const Quantity kConductivity{"współczynnik przewodzenia ciepła", Gender::Masculine, "W/(m·K)"};
+const Quantity kAlphaVapour{"współczynnik wnikania ciepła po stronie skraplanej pary", Gender::Masculine, "W/(m²·K)"};
+const Quantity kAlphaWater{"współczynnik wnikania ciepła po stronie wody chłodzącej", Gender::Masculine, "W/(m²·K)"};
+const Quantity kFouling{"opór cieplny osadów", Gender::Masculine, "m²·K/W"};
+const Quantity kMeanDifference{"średnia różnica temperatur", Gender::Feminine, "K"};
+const Quantity kCapacity{"wydajność cieplna wymiennika", Gender::Feminine, "kW", units::kW};
+
+}  // namespace
 
 WindowSpec MakeProblem1() {
     WindowSpec w;
@@ -39,6 +53,16 @@ WindowSpec MakeProblem1() {
         const Real rf = win.Read(fouling);
         const Real dtm = win.Read(meanDifference);
         const Real q = win.Read(capacity);
+
+        // A tube needs a wall thinner than its radius; every resistance,
+        // the driving difference and the capacity must be positive.
+        RangeChecks check(win);
+        if (!check.Above(dz, kOuterDiameter) || !check.AtLeast(s, kWall) ||
+            !check.BelowOther(s, kWall, dz * 0.5L, "połowy średnicy zewnętrznej") ||
+            !check.Above(lambdaWall, kConductivity) || !check.Above(alphaP, kAlphaVapour) ||
+            !check.Above(alphaW, kAlphaWater) || !check.AtLeast(rf, kFouling) ||
+            !check.Above(dtm, kMeanDifference) || !check.Above(q, kCapacity))
+            return;
 
         const Real dw = dz - 2 * s;
         // Thermal resistances of one metre of tube in series.

@@ -2,6 +2,7 @@
 // the pressure drop along the tube, for turbulent flow of water.
 #include "problem_set/problem5.h"
 
+#include "common/limits.h"
 #include "common/power.h"
 #include "problem_set/problems.h"
 #include "problem_set/water_flow.h"
@@ -10,7 +11,13 @@
 namespace r717::problems {
 
 namespace {
+
 using kalvento::Power;
+
+const Quantity kVolumeFlow{"strumień objętości wody", Gender::Masculine, "m³/h"};  // only 0 is shown
+const Quantity kDiameter{"średnica wewnętrzna", Gender::Feminine, "mm", units::mm};
+const Quantity kRoughness{"średnia wysokość nierówności", Gender::Feminine, "mm", units::mm};
+
 }  // namespace
 
 Real SmoothRegionLimit(Real epsilon) { return 26.9L / Power(epsilon, 1.143L); }
@@ -57,16 +64,20 @@ WindowSpec MakeProblem5() {
         const Real v = win.Read(volumeFlow) / 3600;            // m³/s
         const Real t = win.Read(temperature);
         if (!WaterFlowTemperatureInRange(t)) {
-            win.Message(kWaterTemperatureOutOfRange);
+            win.Message(WaterTemperatureMessage("średnia temperatura wody", win.DecimalSeparator()));
             return;
         }
         const Real d = win.Read(diameter);
         const Real length = win.Read(tubeLength);
         const Real k = win.Read(roughness);
+        RangeChecks check(win);
+        if (!check.Above(d, kDiameter)) return;
         if (!(length / d > 60)) {
             win.Message("Stosunek L/D<60");
             return;
         }
+        // The friction law needs a rough wall (ε > 0).
+        if (!check.Above(v, kVolumeFlow) || !check.Above(k, kRoughness)) return;
 
         const Real velocity = 4 * v / (kPi * d * d);
         win.Show(flowVelocity, velocity);

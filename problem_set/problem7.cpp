@@ -20,6 +20,11 @@ namespace {
 
 using kalvento::Power;
 
+const Quantity kDiameter{"średnica wewnętrzna rury", Gender::Feminine, "mm", units::mm};
+const Quantity kStraightLength{"całkowita długość prostoliniowych odcinków rur", Gender::Feminine, "m"};
+const Quantity kBends{"ilość kolan wężownicy", Gender::Feminine, ""};
+const Quantity kMassFlux{"gęstość strumienia masy amoniaku", Gender::Feminine, "kg/(m²·s)"};
+
 // 0.43429·ln(5.74 / Re^0.9): the turbulent friction factor is 0.25 / g².
 Real G(Real re) { return 0.43429L * Ln(5.74L / Power(re, 0.9L)); }
 
@@ -99,6 +104,11 @@ WindowSpec MakeProblem7() {
         const Real muL = properties->LiquidViscosity(t0);  // Pa·s
         const Real muV = properties->VapourViscosity(t0);  // Pa·s
 
+        RangeChecks check(win);
+        if (!check.Above(d, kDiameter) || !check.Above(L, kStraightLength) || !check.AtLeast(N, kBends) ||
+            !check.Above(G, kMassFlux))
+            return;
+
         // Heat transfer: the outlet quality is 1/n, the inlet quality 0.
         const Real x = 1 / n;
         const Real dx = x - 0;
@@ -121,7 +131,7 @@ WindowSpec MakeProblem7() {
         // One bend, evaluated at the quality 0.125.
         const Real k = R / d;
         if (k < kMinBendRatio || k > kMaxBendRatio) {
-            win.Message(kBendRatioOutOfRange);
+            win.Message(BendRatioMessage(d, win.DecimalSeparator()));
             return;
         }
         const Real dpVB = BendLossCoefficient(k) * G * G / (2 * rhoV);

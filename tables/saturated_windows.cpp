@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/limits.h"
 #include "common/number_text.h"
 
 namespace r717::tables {
@@ -42,11 +43,18 @@ void SelectTemperatureMode(WindowAccess& win, const SaturationInputs& in) {
     TemperatureMode(win, in.edits);
 }
 
-// A range hint: "<what> <min> : <max>", the numbers as the range checks
-// hold them, always with a point.
-std::string RangeHint(const char* what, long double min, long double max) {
-    return std::string(what) + " " + FormatGeneral(min, 10, '.') + " : " + FormatGeneral(max, 10, '.');
+// A range hint: "<what> <min> … <max>", the numbers as the range checks
+// hold them, with the decimal separator given.
+std::string RangeHint(const char* what, long double min, long double max, char separator) {
+    return std::string(what) + " " + LimitNumber(min, separator) + " \u2026 " + LimitNumber(max, separator);
 }
+
+constexpr const char* kTemperatureHint = "Zakres temperatur [°C]";
+constexpr const char* kPressureHint = "Zakres ciśnień bezwzględnych [bar]";
+
+// The fields the range messages name.
+const Quantity kSatTemperature{"temperatura nasycenia", Gender::Feminine, "°C", units::one, true};
+const Quantity kSatPressure{"ciśnienie nasycenia", Gender::Neuter, "bar"};
 
 // The input group shared by both windows: a radio button beside each edit
 // box, the range hints in red below them.
@@ -70,11 +78,16 @@ SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long d
     byPressure.onClick = [edits](WindowAccess& win) { PressureMode(win, edits); };
     const SaturationInputs in{edits, w.Choice(byTemperature)};
     w.Choice(byPressure);
+    // The hints are written again at creation, with the locale's separator.
     w.notes = {
-        {"Label15", RangeHint("Zakres temperatur [°C]", tMin, tMax), true},
-        {"Label16", RangeHint("Zakres ciśnień [bar]", pMin, pMax), true},
+        {"Label15", RangeHint(kTemperatureHint, tMin, tMax, '.'), true},
+        {"Label16", RangeHint(kPressureHint, pMin, pMax, '.'), true},
     };
-    w.onCreate = [edits](WindowAccess& win) { TemperatureMode(win, edits); };
+    w.onCreate = [edits, tMin, tMax, pMin, pMax](WindowAccess& win) {
+        TemperatureMode(win, edits);
+        win.SetText("Label15", RangeHint(kTemperatureHint, tMin, tMax, win.DecimalSeparator()));
+        win.SetText("Label16", RangeHint(kPressureHint, pMin, pMax, win.DecimalSeparator()));
+    };
     return in;
 }
 
@@ -129,18 +142,12 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
         Real p;  // Pa
         if (win.IsChecked(in.byTemperature)) {
             t = win.ReadRaw(temperature);
-            if (t < kThermoTMin || t > kThermoTMax) {
-                win.Message(kOutOfRange);
-                return;
-            }
+            if (!RangeChecks(win).Within(t, kSatTemperature, kThermoTMin, kThermoTMax)) return;
             p = properties.SatPressure(t);
             win.ShowFixed(pressure, p * units::bar.fromBase, 5, 3);
         } else {
             const Real bar = win.ReadRaw(pressure);
-            if (bar < kThermoPMin || bar > kThermoPMax) {
-                win.Message(kOutOfRange);
-                return;
-            }
+            if (!RangeChecks(win).Within(bar, kSatPressure, kThermoPMin, kThermoPMax)) return;
             t = properties.SatTemperature(bar);
             win.ShowFixed(temperature, t, 4, 2);
             p = bar * units::bar.toBase;
@@ -216,8 +223,9 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
         double t;  // °C
         if (win.IsChecked(in.byTemperature)) {
             t = static_cast<double>(win.ReadRaw(temperature).value());
+            // Compared as doubles: an infinite t is refused, not converted.
             if (t < kTransportTMin || t > kTransportTMax) {
-                win.Message(kOutOfRange);
+                RangeChecks(win).Fail(WithinText(kSatTemperature, kTransportTMin, kTransportTMax, sep));
                 return;
             }
             const double p = static_cast<double>(properties.SatPressure(t).value());  // Pa
@@ -225,7 +233,7 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
         } else {
             const double bar = static_cast<double>(win.ReadRaw(pressure).value());
             if (bar < kTransportPMin || bar > kTransportPMax) {
-                win.Message(kOutOfRange);
+                RangeChecks(win).Fail(WithinText(kSatPressure, kTransportPMin, kTransportPMax, sep));
                 return;
             }
             t = static_cast<double>(properties.SatTemperature(bar).value());
