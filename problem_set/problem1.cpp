@@ -28,20 +28,20 @@ WindowSpec MakeProblem1() {
     w.width = 513;
     w.height = 461;
     w.headings = {"Obliczanie całkowitej długości rur ", "płaszczowo-rurowego wymiennika ciepła "};
-    const auto outerDiameter = w.Input("Edit1", "średnica  zewnętrzna [mm]", "20", units::mm);  // m
+    const auto outerDiameter = w.Input("Edit1", "średnica zewnętrzna [mm]", "20", units::mm);  // m
     const auto wall = w.Input("Edit2", "grubość ścianki [mm]", "2.5", units::mm);                 // m
-    const auto lambda = w.Input("Edit3", "współczynnik przewodzenia ciepła [W/m·K]", "50");
+    const auto lambda = w.Input("Edit3", "współczynnik przewodzenia ciepła [W/(m·K)]", "50");
     const auto alphaVapour =
-        w.Input("Edit4", "współczynnik wnikania ciepła po stronie skraplanej pary [W/m^2·K]", "2000");
-    const auto alphaWater = w.Input("Edit5", "współczynnik wnikania ciepła po stronie wody chłodzącej [W/m^2·K]", "6000");
-    const auto fouling = w.Input("Edit6", "opór cieplny osadów po stronie wody chłodzącej [m^2·K/W]", "0",
-                                 units::tenToMinus4, "x 10^-4");
+        w.Input("Edit4", "współczynnik wnikania ciepła po stronie skraplanej pary [W/(m²·K)]", "2000");
+    const auto alphaWater = w.Input("Edit5", "współczynnik wnikania ciepła po stronie wody chłodzącej [W/(m²·K)]", "6000");
+    const auto fouling = w.Input("Edit6", "opór cieplny osadów po stronie wody chłodzącej [m²·K/W]", "0",
+                                 units::tenToMinus4, "× 10⁻⁴");
     const auto meanDifference = w.Input("Edit7", "średnia różnica temperatur [K]", "15");
     const auto capacity = w.Input("Edit8", "wydajność cieplna wymiennika [kW]", "20", units::kW);  // W
 
-    const auto perMetre = w.Result("Label4", "współczynnik przenikania ciepła odniesiony do 1 mb rury [W/m·K]:", 5, 1);
+    const auto perMetre = w.Result("Label4", "współczynnik przenikania ciepła odniesiony do 1 mb rury [W/(m·K)]:", 5, 1);
     const auto perArea =
-        w.Result("Label8", "współczynnik przenikania ciepła odniesiony do 1 m^2 powierzchni rury [W/m^2·K]:", 5, 1);
+        w.Result("Label8", "współczynnik przenikania ciepła odniesiony do 1 m² powierzchni rury [W/(m²·K)]:", 5, 1);
     const auto length = w.Result("Label10", "całkowita długość rur wymiennika [m]:", 5, 1);
 
     w.onCompute = [=](WindowAccess& win) {

@@ -94,7 +94,7 @@ WindowSpec MakeProblem10() {
     w.headings = {"Obliczanie współczynnika intensyfikacji wnikania ciepła",
                   "przy przepływie powietrza w skraplaczu natryskowo-wyparnym"};
     const auto inletAir =
-        w.Input("Edit1", "temperatura powietrza na wlocie do skraplacza  wg termometru suchego [°C]", "25");
+        w.Input("Edit1", "temperatura powietrza na wlocie do skraplacza wg termometru suchego [°C]", "25");
     const auto inletHumidity =
         w.Input("Edit2", "wilgotność względna powietrza na wlocie do skraplacza [%]", "70", units::percent);
     const auto outletHumidity =

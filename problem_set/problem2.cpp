@@ -27,10 +27,10 @@ WindowSpec MakeProblem2() {
     const auto waterRise = w.Input("Edit3", "podgrzew wody w skraplaczu [°C]", "8");  // K
     const auto condensing = w.Input("Edit4", "temperatura skraplania [°C]", "35");
     const auto transferCoefficient =
-        w.Input("Edit5", "średni współczynnik przenikania ciepła skraplacza [W/m^2·K]", "1200");
+        w.Input("Edit5", "średni współczynnik przenikania ciepła skraplacza [W/(m²·K)]", "1200");
 
     const auto meanDifference = w.Result("Label4", "średnia logarytmiczna różnica temperatur [K]", 5, 2);
-    const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m^2]", 5, 2);
+    const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m²]", 5, 2);
 
     w.onCompute = [=](WindowAccess& win) {
         const Real q = win.Read(capacity);

@@ -65,11 +65,11 @@ WindowSpec MakeProblem3() {
     const auto warmOut = w.Input("Edit2", "temperatura czynnika cieplejszego na wylocie [°C]", "-15");
     const auto coldIn = w.Input("Edit3", "temperatura czynnika zimniejszego na wlocie [°C]", "-20");
     const auto coldOut = w.Input("Edit4", "temperatura czynnika zimniejszego na wylocie [°C]", "-18");
-    const auto transferCoefficient = w.Input("Edit5", "współczynnik przenikania ciepła [W/m^2·K]", "1200");
+    const auto transferCoefficient = w.Input("Edit5", "współczynnik przenikania ciepła [W/(m²·K)]", "1200");
     const auto capacity = w.Input("Edit6", "wydajność cieplna [kW]", "50", units::kW);  // W
     w.pictures = {{"Image1", kCrossFlowPicture, 160, 160}};
     const auto meanDifference = w.Result("Label10", "średnia różnica temperatur [K]", 5, 2);
-    const auto area = w.Result("Label11", "pole powierzchni wymiany ciepła [m^2]", 5, 2);
+    const auto area = w.Result("Label11", "pole powierzchni wymiany ciepła [m²]", 5, 2);
 
     w.onCompute = [=](WindowAccess& win) {
         const Real t11 = win.Read(warmIn);

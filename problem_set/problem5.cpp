@@ -39,7 +39,7 @@ WindowSpec MakeProblem5() {
     w.width = 512;
     w.height = 540;
     w.headings = {"Oszacowanie wartości współczynnika wnikania ciepła ", "oraz spadku ciśnienia przy przepływie wody:"};
-    const auto volumeFlow = w.Input("Edit1", "strumień objętości wody [m^3/h]", "14.30");
+    const auto volumeFlow = w.Input("Edit1", "strumień objętości wody [m³/h]", "14.30");
     const auto temperature =
         w.Input("Edit2", "średnia temperatura wody [°C]", "20", units::one, WaterTemperatureHint(), true);
     const auto diameter = w.Input("Edit3", "średnica wewnętrzna [mm]", "50", units::mm);  // m
@@ -55,7 +55,7 @@ WindowSpec MakeProblem5() {
     const auto flowVelocity = w.Result("Label4", "prędkość przepływu [m/s]", 5, 2);
     const auto reynolds = w.Result("Label8", "liczba Reynoldsa", 6, 0);
     const auto friction = w.Result("Label6", "współczynnik oporów liniowych", 6, 3);
-    const auto heatTransfer = w.Result("Label10", "współczynnik wnikania ciepła [W/m^2·K]", 6, 1);
+    const auto heatTransfer = w.Result("Label10", "współczynnik wnikania ciepła [W/(m²·K)]", 6, 1);
     // Pa, shown in kPa.
     const auto pressureDrop = w.Result("Label13", "spadek ciśnienia [kPa]", 6, 1, units::kilo);
 

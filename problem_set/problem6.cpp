@@ -62,14 +62,14 @@ WindowSpec MakeProblem6() {
                   "wrze amoniak, zaś wewnątrz rur płynie solanka."};
     const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-10");
     const auto brine = w.Input("Edit2", "temperatura solanki [°C]", "-5");
-    const auto alphaBrine = w.Input("Edit3", "współczynnik wnikania ciepła po stronie  solanki [W/m^2·K]", "2500");
-    const auto lambda = w.Input("Edit4", "współczynnik przewodzenia ciepła rur parownika [W/m·K]", "50");
+    const auto alphaBrine = w.Input("Edit3", "współczynnik wnikania ciepła po stronie solanki [W/(m²·K)]", "2500");
+    const auto lambda = w.Input("Edit4", "współczynnik przewodzenia ciepła rur parownika [W/(m·K)]", "50");
     const auto innerDiameter = w.Input("Edit5", "średnica wewnętrzna rury [mm]", "25", units::mm);  // m
     // Read in mm: the handler converts it together with the doubling.
     const auto wallMm = w.Input("Edit6", "grubość ścianki rury [mm]", "2.5");
     const auto alphaAmmonia =
-        w.Result("Label8", "współczynnik wnikania ciepła po stronie  wrzącego amoniaku [W/m^2·K]", 5, 1);
-    const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/m^2·K]", 5, 1);
+        w.Result("Label8", "współczynnik wnikania ciepła po stronie wrzącego amoniaku [W/(m²·K)]", 5, 1);
+    const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/(m²·K)]", 5, 1);
 
     w.onCompute = [=](WindowAccess& win) {
         const Real t0 = win.Read(evaporating);

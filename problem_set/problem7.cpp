@@ -66,17 +66,17 @@ WindowSpec MakeProblem7() {
     w.height = 510;
     w.headings = {"Obliczanie współczynnika wnikania ciepła oraz spadku ciśnienia ",
                   "podczas wrzenia amoniaku w parowniku ", "pracującym w układzie pompowym"};
-    const auto evaporating = w.Input("Edit1", "tempeatura parowania [°C]", "-30");
+    const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-30");
     const auto circulation = w.Input("Edit2", "wielokrotność cyrkulacji", "4");
     const auto diameter = w.Input("Edit3", "średnica wewnętrzna rury [mm]", "15", units::mm);  // m
     const auto straightLength = w.Input("Edit4", "całkowita długość prostoliniowych odcinków rur [m]", "7.5");
     const auto bends = w.Input("Edit5", "ilość kolan wężownicy", "8");
-    const auto massFlux = w.Input("Edit6", "gęstość strumienia masy amoniaku [kg/m^2·s]", "150");
+    const auto massFlux = w.Input("Edit6", "gęstość strumienia masy amoniaku [kg/(m²·s)]", "150");
     const auto bendRadius = w.Input("Edit7", "promień gięcia [mm]", "22.5", units::mm);  // m
     w.computeFirstInTabOrder = false;
     const auto wallDifference =
         w.Result("Label4", "średnia różnica temperatur powierzchni wewnętrznej rur i wrzącego amoniaku [K]", 5, 2);
-    const auto heatTransfer = w.Result("Label8", "współczynnik wnikania ciepła [W/m^2·K]", 6, 0);
+    const auto heatTransfer = w.Result("Label8", "współczynnik wnikania ciepła [W/(m²·K)]", 6, 0);
     // Pressure drops in Pa, shown in kPa.
     const auto straightDrop =
         w.Result("Label18", "spadek ciśnienia na odcinkach prostoliniowych [kPa]", 5, 2, units::kilo);

@@ -80,12 +80,12 @@ WindowSpec MakeProblem8() {
         w.Input("Edit2", "podziałka rozstawu rur w kierunku poprzecznym [mm]", "40", units::mm);  // m
     const auto airVelocity = w.Input("Edit3", "prędkość powietrza w najmniejszym przekroju chłodnicy [m/s]", "7");
     const auto rows = w.Input("Edit4", "liczba rzędów rur", "5");
-    const auto area = w.Input("Edit5", "całkowite pole powierzchni wymiany ciepła [m^2]", "20");
-    const auto airFlow = w.Input("Edit6", "strumień objętości powietrza [m^3/s]", "0.80");
+    const auto area = w.Input("Edit5", "całkowite pole powierzchni wymiany ciepła [m²]", "20");
+    const auto airFlow = w.Input("Edit6", "strumień objętości powietrza [m³/s]", "0.80");
     const auto outerDiameter = w.Input("Edit7", "średnica zewnętrzna rur [mm]", "20", units::mm);  // m
     const auto airInlet = w.Input("Edit8", "średnia temperatura powietrza na wlocie do chłodnicy [°C]", "-7");
     const auto surface = w.Input("Edit9", "średnia temperatura powierzchni chłodnicy [°C]", "-12");
-    const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m^2·K)}", 5, 2);
+    const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m²·K)]", 5, 2);
     const auto bypass = w.Result("Label8", "Współczynnik obejścia", 5, 4);
     const auto airOutlet = w.Result("Label16", "średnia temperatura powietrza za chłodnicą [°C]", 5, 2);
 

@@ -43,13 +43,13 @@ WindowSpec MakeProblem9() {
     const auto innerDiameter = w.Input("Edit3", "średnica wewnętrzna rur parownika [mm]", "25", units::mm);  // m
     // Read in mm: the handler converts it together with the doubling.
     const auto wallMm = w.Input("Edit4", "grubość ścianki rur parownika [mm]", "2.5");
-    const auto evaporating = w.Input("Edit5", "tempeatura parowania [°C]", "-10");
-    const auto tubeSurface = w.Input("Edit6", "średnia tempeatura zewnętrznej powierzchni rur parownika [°C]", "-5");
+    const auto evaporating = w.Input("Edit5", "temperatura parowania [°C]", "-10");
+    const auto tubeSurface = w.Input("Edit6", "średnia temperatura zewnętrznej powierzchni rur parownika [°C]", "-5");
     const auto alphaAmmonia =
-        w.Input("Edit7", "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/m^2·K]", "5000");
-    const auto alphaWater = w.Input("Edit8", "współczynnik wnikania ciepła po stronie wody  [W/m^2·K]", "500");
-    const auto area = w.Input("Edit9", "pole powierzchni wymiany ciepła parownika [m^2]", "25");
-    const auto waterVolume = w.Input("Edit10", "objętość zbiornika z ochładzaną wodą [m^3]", "10");
+        w.Input("Edit7", "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/(m²·K)]", "5000");
+    const auto alphaWater = w.Input("Edit8", "współczynnik wnikania ciepła po stronie wody [W/(m²·K)]", "500");
+    const auto area = w.Input("Edit9", "pole powierzchni wymiany ciepła parownika [m²]", "25");
+    const auto waterVolume = w.Input("Edit10", "objętość zbiornika z ochładzaną wodą [m³]", "10");
     const auto coolingTime = w.Result("Label4", "czas schłodzania wody do temperatury zamarzania [h]", 5, 2);
     const auto freezingTime = w.Result("Label8", "czas wymrożenia na rurach parownika warstwy lodu [h]", 6, 2);
     const auto totalTime = w.Result("Label14", "czas całkowity [h]", 6, 2);

@@ -74,9 +74,9 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
         shown[static_cast<std::size_t>(quantity)] =
             w.Result(std::move(name), std::move(caption), precision, decimals, unit);
     };
-    result(Q::EvaporatingPressure, "Label5", "Ciśnienie parowania [bar]", 6, 3, units::bar);
-    result(Q::CondensingPressure, "Label7", "Ciśnienie skraplania [bar]", 6, 3, units::bar);
-    result(Q::SuctionVolume, "Label11", "Objętość właściwa pary na ssaniu [m^3/kg]", 5, 4);
+    result(Q::EvaporatingPressure, "Label5", "Ciśnienie parowania (bezwzględne) [bar]", 6, 3, units::bar);
+    result(Q::CondensingPressure, "Label7", "Ciśnienie skraplania (bezwzględne) [bar]", 6, 3, units::bar);
+    result(Q::SuctionVolume, "Label11", "Objętość właściwa pary na ssaniu [m³/kg]", 5, 4);
     result(Q::DischargeTemperature, "Label14", "Temperatura tłoczenia [°C]", 5, 2);
     result(Q::Quality4, "Label16", "Stopień suchości za zaworem rozprężnym", 5, 3);
     result(Q::H1, "Label18", "h1 [kJ/kg] ", 5, 2, units::kJ);
@@ -87,8 +87,8 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
     result(Q::CondenserEffect, "Label28", "Jednostkowa wydajność cieplna skraplacza [kJ/kg]", 5, 2, units::kJ);
     result(Q::CompressionWork, "Label30", "Jednostkowa techniczna praca sprężania [kJ/kg]", 5, 2, units::kJ);
     result(Q::MassFlow, "Label32", "Strumień masy czynnika [kg/s]", 5, 4);
-    result(Q::VolumeFlow, "Label34", "Wydajność objętościowa sprężarki [m^3/s]", 5, 4);
-    result(Q::VolumeFlowPerHour, "Label36", "[m^3/h]", 5, 3);
+    result(Q::VolumeFlow, "Label34", "Wydajność objętościowa sprężarki [m³/s]", 5, 4);
+    result(Q::VolumeFlowPerHour, "Label36", "[m³/h]", 5, 3);
     result(Q::Power, "Label38", "Moc napędowa sprężarki [kW]", 5, 3, units::kW);
     result(Q::CondenserDuty, "Label40", "Wydajność cieplna skraplacza [kW]", 5, 3, units::kW);
     result(Q::Cop, "Label42", "COP", 5, 3);

@@ -121,18 +121,18 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
     // decimals here are those of their usual range.
     const auto liquidTemperature = w.Result("Label4", "Temperatura nasycenia [°C]", 5, 1);
     const auto liquidPressure = w.Result("Label2", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
-    const auto liquidVolume = w.Result("Label6", "Objętość właściwa [dm^3/kg]", 4, 3, units::dm3);
-    const auto liquidDensity = w.Result("Label8", "Gęstość [kg/m^3]", 6, 2);
+    const auto liquidVolume = w.Result("Label6", "Objętość właściwa [dm³/kg]", 4, 3, units::dm3);
+    const auto liquidDensity = w.Result("Label8", "Gęstość [kg/m³]", 6, 2);
     const auto liquidEnthalpy = w.Result("Label10", "Entalpia właściwa [kJ/kg]", 6, 2, units::kJ);
     const auto liquidLatentHeat = w.Result("Label14", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
-    const auto liquidEntropy = w.Result("Label12", "Entropia właściwa [kJ/kg·K]", 5, 3, units::kJ);
+    const auto liquidEntropy = w.Result("Label12", "Entropia właściwa [kJ/(kg·K)]", 5, 3, units::kJ);
     const auto vapourTemperature = w.Result("Label18", "Temperatura nasycenia [°C]", 5, 1);
     const auto vapourPressure = w.Result("Label20", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
-    const auto vapourVolume = w.Result("Label22", "Objętość właściwa [dm^3/kg]", 5, 1, units::dm3);
-    const auto vapourDensity = w.Result("Label24", "Gęstość [kg/m^3]", 5, 3);
+    const auto vapourVolume = w.Result("Label22", "Objętość właściwa [dm³/kg]", 5, 1, units::dm3);
+    const auto vapourDensity = w.Result("Label24", "Gęstość [kg/m³]", 5, 3);
     const auto vapourEnthalpy = w.Result("Label26", "Entalpia właściwa [kJ/kg]", 5, 1, units::kJ);
     const auto vapourLatentHeat = w.Result("Label28", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
-    const auto vapourEntropy = w.Result("Label30", "Entropia właściwa kJ/kg·K]", 5, 3, units::kJ);
+    const auto vapourEntropy = w.Result("Label30", "Entropia właściwa [kJ/(kg·K)]", 5, 3, units::kJ);
 
     w.onActivate = [in](WindowAccess& win) { SelectTemperatureMode(win, in); };
     w.onCompute = [=, &properties](WindowAccess& win) {
@@ -186,28 +186,28 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
 
     w.resultGroups = {{"Własności cieczy", 8}, {"Własności pary", 11}};
     const auto liquidTemperature = w.Result("Label2", "Temperatura [°C]", 5, 2);
-    const auto liquidCp = w.Result("Label4", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3);  // already kJ/(kg·K)
-    const auto liquidConductivity = w.Result("Label6", "Współcz. przewodzenia ciepła [W/m·K]", 5, 3);
-    const auto liquidViscosity = w.Result("Label8", "Lepkość dynamiczna [Pa·s·10e6]", 5, 1, units::micro);
-    const auto liquidKinViscosity = w.Result("Label10", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3, units::micro);
+    const auto liquidCp = w.Result("Label4", "Ciepło właściwe Cp [kJ/(kg·K)]", 5, 3);  // already kJ/(kg·K)
+    const auto liquidConductivity = w.Result("Label6", "Współcz. przewodzenia ciepła [W/(m·K)]", 5, 3);
+    const auto liquidViscosity = w.Result("Label8", "Lepkość dynamiczna [10⁻⁶ Pa·s]", 5, 1, units::micro);
+    const auto liquidKinViscosity = w.Result("Label10", "Lepkość kinematyczna [10⁻⁶ m²/s]", 5, 3, units::micro);
     const auto liquidDiffusivity =
-        w.Result("Label12", "Współcz. wyrównywania temp. [m^2/s·10e-6]", 5, 3, units::micro);
+        w.Result("Label12", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", 5, 3, units::micro);
     // The function gives Pr / 1000.
     const auto liquidPrandtl = w.Result("Label14", "Liczba Prandtla", 5, 3, units::milli);
-    const auto liquidSurfaceTension = w.Result("Label18", "Napięcie powierzchniowe [N/m·10e-3]", 5, 2, units::milli);
+    const auto liquidSurfaceTension = w.Result("Label18", "Napięcie powierzchniowe [10⁻³ N/m]", 5, 2, units::milli);
     const auto vapourTemperature = w.Result("Label20", "Temperatura [°C]", 5, 2);
-    const auto vapourCp = w.Result("Label22", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3, units::kJ);
-    const auto vapourCv = w.Result("Label24", "Ciepło właściwe Cv [kJ/kg·K]", 5, 3, units::kJ);
+    const auto vapourCp = w.Result("Label22", "Ciepło właściwe Cp [kJ/(kg·K)]", 5, 3, units::kJ);
+    const auto vapourCv = w.Result("Label24", "Ciepło właściwe Cv [kJ/(kg·K)]", 5, 3, units::kJ);
     const auto vapourCpCvRatio = w.Result("Label36", "Stała Poissona", 5, 3);
     const auto vapourIsentropicExponent = w.Result("Label38", "Wykładnik izentropy", 5, 3);
     const auto vapourSoundSpeed = w.Result("Label40", "Prędkość dźwięku [m/s]", 5, 1);
     const auto vapourConductivity =
-        w.Result("Label26", "Współcz. przewodzenia ciepła [W/m·K·10e3]", 5, 3, units::milli);
-    const auto vapourViscosity = w.Result("Label28", "Lepkość dynamiczna [Pa·s·10e6]", 5, 2, units::micro);
-    const auto vapourKinViscosity = w.Result("Label30", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3, units::micro);
+        w.Result("Label26", "Współcz. przewodzenia ciepła [10⁻³ W/(m·K)]", 5, 3, units::milli);
+    const auto vapourViscosity = w.Result("Label28", "Lepkość dynamiczna [10⁻⁶ Pa·s]", 5, 2, units::micro);
+    const auto vapourKinViscosity = w.Result("Label30", "Lepkość kinematyczna [10⁻⁶ m²/s]", 5, 3, units::micro);
     // The function gives 10⁻³ m²/s.
     const auto vapourDiffusivity =
-        w.Result("Label32", "Współcz. wyrównywania temp. [m^2/s·10e6]", 5, 3, units::milli);
+        w.Result("Label32", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", 5, 3, units::milli);
     const auto vapourPrandtl = w.Result("Label34", "Liczba Prandtla", 5, 3);
 
     w.onActivate = [in](WindowAccess& win) {

@@ -54,10 +54,10 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
         for (const auto& [name, text] : ValidityLimits(win.DecimalSeparator())) win.SetText(name, text);
     };
     w.resultGroup = "Własności";
-    const auto volume = w.Result("Label4", "Objętość właściwa [m^3/kg]", 6, 4);
+    const auto volume = w.Result("Label4", "Objętość właściwa [m³/kg]", 6, 4);
     const auto energy = w.Result("Label6", "Energia wewnętrzna [kJ/kg]", 6, 1, units::kJ);
     const auto enthalpy = w.Result("Label8", "Entalpia właściwa [kJ/kg]", 6, 1, units::kJ);
-    const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/kg·K]", 6, 4, units::kJ);
+    const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/(kg·K)]", 6, 4, units::kJ);
     const SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
         const Real t = win.Read(temperature);  // °C
