@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "common/limits.h"
 #include "common/power.h"
 #include "problem_set/problems.h"
 
@@ -24,6 +25,9 @@ constexpr long double kTotalPressure = 101325;  // Pa
 
 constexpr const char* kEqualTemperatures = "Jednakowe wartości temperatury powietrza i wody - przypadek graniczny";
 constexpr const char* kBelowWetBulb = "Temperatura wody niższa od temperatury termometru mokrego powietrza na wlocie";
+
+const Quantity kInletHumidity{"wilgotność względna powietrza na wlocie", Gender::Feminine, "%", units::percent};
+const Quantity kOutletHumidity{"wilgotność względna powietrza na wylocie", Gender::Feminine, "%", units::percent};
 
 }  // namespace
 
@@ -90,7 +94,7 @@ WindowSpec MakeProblem10() {
     w.headings = {"Obliczanie współczynnika intensyfikacji wnikania ciepła",
                   "przy przepływie powietrza w skraplaczu natryskowo-wyparnym"};
     const auto inletAir =
-        w.Input("Edit1", "temperatura powietrza na wlocie do skraplacza  wg termometru suchego [°C]", "25");
+        w.Input("Edit1", "temperatura powietrza na wlocie do skraplacza wg termometru suchego [°C]", "25");
     const auto inletHumidity =
         w.Input("Edit2", "wilgotność względna powietrza na wlocie do skraplacza [%]", "70", units::percent);
     const auto outletHumidity =
@@ -121,6 +125,8 @@ WindowSpec MakeProblem10() {
             win.Message(kBelowWetBulb);
             return;
         }
+        RangeChecks check(win);
+        if (!check.Within(phi1, kInletHumidity, 0, 1) || !check.Within(phi2, kOutletHumidity, 0, 1)) return;
         line.xs = HumidityRatio(tw, 1);
         const Real x1 = HumidityRatio(t1, phi1);
         line.K1 = (h1 - line.hs) / (x1 - line.xs);

@@ -1,9 +1,19 @@
 // Problem 2: heat transfer area of a water-cooled condenser from the
 // logarithmic mean temperature difference between the condensing ammonia
 // and the cooling water.
+#include "common/limits.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
+
+namespace {
+
+const Quantity kCapacity{"wydajność cieplna skraplacza", Gender::Feminine, "kW", units::kW};
+const Quantity kWaterRise{"podgrzew wody", Gender::Masculine, "K"};
+const Quantity kCondensing{"temperatura skraplania", Gender::Feminine, "°C", units::one, true};
+const Quantity kTransferCoefficient{"współczynnik przenikania ciepła", Gender::Masculine, "W/(m²·K)"};
+
+}  // namespace
 
 WindowSpec MakeProblem2() {
     WindowSpec w;
@@ -17,10 +27,10 @@ WindowSpec MakeProblem2() {
     const auto waterRise = w.Input("Edit3", "podgrzew wody w skraplaczu [°C]", "8");  // K
     const auto condensing = w.Input("Edit4", "temperatura skraplania [°C]", "35");
     const auto transferCoefficient =
-        w.Input("Edit5", "średni współczynnik przenikania ciepła skraplacza [W/m^2·K]", "1200");
+        w.Input("Edit5", "średni współczynnik przenikania ciepła skraplacza [W/(m²·K)]", "1200");
 
     const auto meanDifference = w.Result("Label4", "średnia logarytmiczna różnica temperatur [K]", 5, 2);
-    const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m^2]", 5, 2);
+    const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m²]", 5, 2);
 
     w.onCompute = [=](WindowAccess& win) {
         const Real q = win.Read(capacity);
@@ -29,6 +39,14 @@ WindowSpec MakeProblem2() {
         const Real tk = win.Read(condensing);
         const Real k = win.Read(transferCoefficient);
         const Real tw2 = tw1 + dtw;
+
+        // The water warms up, and the ammonia condenses above the warmest
+        // water: otherwise no area transfers the heat.
+        RangeChecks check(win);
+        if (!check.Above(q, kCapacity) || !check.Above(dtw, kWaterRise) ||
+            !check.AboveOther(tk, kCondensing, tw2, "temperatury wody na wylocie") ||
+            !check.Above(k, kTransferCoefficient))
+            return;
 
         // Both results are computed before either is written.
         const Real inlet = tk - tw1, outlet = tk - tw2;

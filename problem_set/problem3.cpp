@@ -2,6 +2,7 @@
 // configuration, with the mean temperature difference read from a chart.
 #include "problem_set/problem3.h"
 
+#include "common/limits.h"
 #include "common/spline.h"
 #include "problem_set/problems.h"
 
@@ -42,6 +43,16 @@ Real CrossFlowTheta(Real p1, Real p2) {
     return thetaA - (thetaA - thetaB) * (p2 - 0.1L * m) * 10;
 }
 
+namespace {
+
+const Quantity kWarmInlet{"temperatura czynnika cieplejszego na wlocie", Gender::Feminine, "°C", units::one, true};
+const Quantity kWarmOutlet{"temperatura czynnika cieplejszego na wylocie", Gender::Feminine, "°C", units::one, true};
+const Quantity kColdOutlet{"temperatura czynnika zimniejszego na wylocie", Gender::Feminine, "°C", units::one, true};
+const Quantity kTransferCoefficient{"współczynnik przenikania ciepła", Gender::Masculine, "W/(m²·K)"};
+const Quantity kCapacity{"wydajność cieplna", Gender::Feminine, "kW", units::kW};
+
+}  // namespace
+
 WindowSpec MakeProblem3() {
     WindowSpec w;
     w.className = "TForm19";
@@ -54,11 +65,11 @@ WindowSpec MakeProblem3() {
     const auto warmOut = w.Input("Edit2", "temperatura czynnika cieplejszego na wylocie [°C]", "-15");
     const auto coldIn = w.Input("Edit3", "temperatura czynnika zimniejszego na wlocie [°C]", "-20");
     const auto coldOut = w.Input("Edit4", "temperatura czynnika zimniejszego na wylocie [°C]", "-18");
-    const auto transferCoefficient = w.Input("Edit5", "współczynnik przenikania ciepła [W/m^2·K]", "1200");
+    const auto transferCoefficient = w.Input("Edit5", "współczynnik przenikania ciepła [W/(m²·K)]", "1200");
     const auto capacity = w.Input("Edit6", "wydajność cieplna [kW]", "50", units::kW);  // W
     w.pictures = {{"Image1", kCrossFlowPicture, 160, 160}};
     const auto meanDifference = w.Result("Label10", "średnia różnica temperatur [K]", 5, 2);
-    const auto area = w.Result("Label11", "pole powierzchni wymiany ciepła [m^2]", 5, 2);
+    const auto area = w.Result("Label11", "pole powierzchni wymiany ciepła [m²]", 5, 2);
 
     w.onCompute = [=](WindowAccess& win) {
         const Real t11 = win.Read(warmIn);
@@ -68,14 +79,23 @@ WindowSpec MakeProblem3() {
         const Real k = win.Read(transferCoefficient);
         const Real q = win.Read(capacity);
 
+        // The warmer fluid enters warmer than the colder one, else no heat
+        // flows from it.
+        RangeChecks check(win);
+        if (!check.AboveOther(t11, kWarmInlet, t21, "temperatury czynnika zimniejszego na wlocie")) return;
         const Real p1 = (t11 - t12) / (t11 - t21);
         const Real p2 = (t22 - t21) / (t11 - t21);
-        // The chart covers 0 ≤ P₁, P₂ ≤ 1 only; outside it there is no value
-        // to read.
-        if (p1 < 0 || p1 > 1 || p2 < 0 || p2 > 1) {
-            win.Message(kOutOfRange);
+        // The chart covers 0 ≤ P₁, P₂ ≤ 1 only (both outlets between the
+        // two inlet temperatures); outside it there is no value to read.
+        if (p1 < 0 || p1 > 1) {
+            check.Fail(WithinText(kWarmOutlet, t21.value(), t11.value(), win.DecimalSeparator()));
             return;
         }
+        if (p2 < 0 || p2 > 1) {
+            check.Fail(WithinText(kColdOutlet, t21.value(), t11.value(), win.DecimalSeparator()));
+            return;
+        }
+        if (!check.Above(k, kTransferCoefficient) || !check.Above(q, kCapacity)) return;
         const Real dtm = (t11 - t21) * CrossFlowTheta(p1, p2);
         win.Show(meanDifference, dtm);
         win.Show(area, q / (k * dtm));

@@ -12,7 +12,14 @@
 namespace r717::problems {
 
 namespace {
+
 using kalvento::Power;
+
+const Quantity kVelocity{"prędkość przepływu wody", Gender::Feminine, "m/s"};
+const Quantity kDiameter{"średnica wewnętrzna", Gender::Feminine, "mm", units::mm};
+const Quantity kStraightLength{"długość odcinków prostych", Gender::Feminine, "m"};
+const Quantity kBends{"ilość kolanek/łuków", Gender::Feminine, ""};
+
 }  // namespace
 
 const BendChart BendTable = {{
@@ -72,14 +79,18 @@ WindowSpec MakeProblem4() {
         const Real radius = win.Read(bendRadius);
 
         if (!WaterFlowTemperatureInRange(t)) {
-            win.Message(kWaterTemperatureOutOfRange);
+            win.Message(WaterTemperatureMessage("temperatura wody", win.DecimalSeparator()));
             return;
         }
+        RangeChecks check(win);
+        if (!check.Above(v, kVelocity) || !check.Above(d, kDiameter) || !check.AtLeast(length, kStraightLength) ||
+            !check.AtLeast(bendCount, kBends))
+            return;
         const Real rho = WaterDensity(t);
         const Real lambda = StraightPipeFriction(WaterReynolds(v, d, t));
         const Real ratio = radius / d;
         if (ratio < kMinBendRatio || ratio > kMaxBendRatio) {
-            win.Message(kBendRatioOutOfRange);
+            win.Message(BendRatioMessage(d, win.DecimalSeparator()));
             return;
         }
         const Real zeta = BendTableCoefficient(column, ratio);

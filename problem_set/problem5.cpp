@@ -2,6 +2,7 @@
 // the pressure drop along the tube, for turbulent flow of water.
 #include "problem_set/problem5.h"
 
+#include "common/limits.h"
 #include "common/power.h"
 #include "problem_set/problems.h"
 #include "problem_set/water_flow.h"
@@ -10,7 +11,13 @@
 namespace r717::problems {
 
 namespace {
+
 using kalvento::Power;
+
+const Quantity kVolumeFlow{"strumień objętości wody", Gender::Masculine, "m³/h"};  // only 0 is shown
+const Quantity kDiameter{"średnica wewnętrzna", Gender::Feminine, "mm", units::mm};
+const Quantity kRoughness{"średnia wysokość nierówności", Gender::Feminine, "mm", units::mm};
+
 }  // namespace
 
 Real SmoothRegionLimit(Real epsilon) { return 26.9L / Power(epsilon, 1.143L); }
@@ -32,7 +39,7 @@ WindowSpec MakeProblem5() {
     w.width = 512;
     w.height = 540;
     w.headings = {"Oszacowanie wartości współczynnika wnikania ciepła ", "oraz spadku ciśnienia przy przepływie wody:"};
-    const auto volumeFlow = w.Input("Edit1", "strumień objętości wody [m^3/h]", "14.30");
+    const auto volumeFlow = w.Input("Edit1", "strumień objętości wody [m³/h]", "14.30");
     const auto temperature =
         w.Input("Edit2", "średnia temperatura wody [°C]", "20", units::one, WaterTemperatureHint(), true);
     const auto diameter = w.Input("Edit3", "średnica wewnętrzna [mm]", "50", units::mm);  // m
@@ -48,7 +55,7 @@ WindowSpec MakeProblem5() {
     const auto flowVelocity = w.Result("Label4", "prędkość przepływu [m/s]", 5, 2);
     const auto reynolds = w.Result("Label8", "liczba Reynoldsa", 6, 0);
     const auto friction = w.Result("Label6", "współczynnik oporów liniowych", 6, 3);
-    const auto heatTransfer = w.Result("Label10", "współczynnik wnikania ciepła [W/m^2·K]", 6, 1);
+    const auto heatTransfer = w.Result("Label10", "współczynnik wnikania ciepła [W/(m²·K)]", 6, 1);
     // Pa, shown in kPa.
     const auto pressureDrop = w.Result("Label13", "spadek ciśnienia [kPa]", 6, 1, units::kilo);
 
@@ -57,16 +64,20 @@ WindowSpec MakeProblem5() {
         const Real v = win.Read(volumeFlow) / 3600;            // m³/s
         const Real t = win.Read(temperature);
         if (!WaterFlowTemperatureInRange(t)) {
-            win.Message(kWaterTemperatureOutOfRange);
+            win.Message(WaterTemperatureMessage("średnia temperatura wody", win.DecimalSeparator()));
             return;
         }
         const Real d = win.Read(diameter);
         const Real length = win.Read(tubeLength);
         const Real k = win.Read(roughness);
+        RangeChecks check(win);
+        if (!check.Above(d, kDiameter)) return;
         if (!(length / d > 60)) {
             win.Message("Stosunek L/D<60");
             return;
         }
+        // The friction law needs a rough wall (ε > 0).
+        if (!check.Above(v, kVolumeFlow) || !check.Above(k, kRoughness)) return;
 
         const Real velocity = 4 * v / (kPi * d * d);
         win.Show(flowVelocity, velocity);

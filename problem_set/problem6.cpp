@@ -4,6 +4,7 @@
 // heat flux q, which is found by iteration.
 #include "problem_set/problem6.h"
 
+#include "common/limits.h"
 #include "common/power.h"
 #include "problem_set/problem_limits.h"
 #include "problem_set/problems.h"
@@ -11,7 +12,15 @@
 namespace r717::problems {
 
 namespace {
+
 using kalvento::Power;
+
+const Quantity kBrine{"temperatura solanki", Gender::Feminine, "°C", units::one, true};
+const Quantity kAlphaBrine{"współczynnik wnikania ciepła po stronie solanki", Gender::Masculine, "W/(m²·K)"};
+const Quantity kConductivity{"współczynnik przewodzenia ciepła rur", Gender::Masculine, "W/(m·K)"};
+const Quantity kInnerDiameter{"średnica wewnętrzna rury", Gender::Feminine, "mm", units::mm};
+const Quantity kWall{"grubość ścianki rury", Gender::Feminine, "mm"};  // read in mm
+
 }  // namespace
 
 Real HeatFluxResidual(Real q, Real r, Real dtheta) { return 1 / (kBoilingFactor * Power(q, 0.6L)) + q * r - dtheta; }
@@ -53,14 +62,14 @@ WindowSpec MakeProblem6() {
                   "wrze amoniak, zaś wewnątrz rur płynie solanka."};
     const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-10");
     const auto brine = w.Input("Edit2", "temperatura solanki [°C]", "-5");
-    const auto alphaBrine = w.Input("Edit3", "współczynnik wnikania ciepła po stronie  solanki [W/m^2·K]", "2500");
-    const auto lambda = w.Input("Edit4", "współczynnik przewodzenia ciepła rur parownika [W/m·K]", "50");
+    const auto alphaBrine = w.Input("Edit3", "współczynnik wnikania ciepła po stronie solanki [W/(m²·K)]", "2500");
+    const auto lambda = w.Input("Edit4", "współczynnik przewodzenia ciepła rur parownika [W/(m·K)]", "50");
     const auto innerDiameter = w.Input("Edit5", "średnica wewnętrzna rury [mm]", "25", units::mm);  // m
     // Read in mm: the handler converts it together with the doubling.
     const auto wallMm = w.Input("Edit6", "grubość ścianki rury [mm]", "2.5");
     const auto alphaAmmonia =
-        w.Result("Label8", "współczynnik wnikania ciepła po stronie  wrzącego amoniaku [W/m^2·K]", 5, 1);
-    const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/m^2·K]", 5, 1);
+        w.Result("Label8", "współczynnik wnikania ciepła po stronie wrzącego amoniaku [W/(m²·K)]", 5, 1);
+    const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/(m²·K)]", 5, 1);
 
     w.onCompute = [=](WindowAccess& win) {
         const Real t0 = win.Read(evaporating);
@@ -69,6 +78,11 @@ WindowSpec MakeProblem6() {
         const Real lambdaWall = win.Read(lambda);
         const Real dw = win.Read(innerDiameter);
         const Real s = win.Read(wallMm);
+        // The brine gives its heat to the boiling ammonia: it must be warmer.
+        RangeChecks check(win);
+        if (!check.AboveOther(ts, kBrine, t0, "temperatury parowania") || !check.Above(alphaS, kAlphaBrine) ||
+            !check.Above(lambdaWall, kConductivity) || !check.Above(dw, kInnerDiameter) || !check.AtLeast(s, kWall))
+            return;
         const Real dz = s * 2 * 0.001L + dw;
 
         const Real dtheta = ts - t0;

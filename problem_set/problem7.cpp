@@ -20,6 +20,11 @@ namespace {
 
 using kalvento::Power;
 
+const Quantity kDiameter{"średnica wewnętrzna rury", Gender::Feminine, "mm", units::mm};
+const Quantity kStraightLength{"całkowita długość prostoliniowych odcinków rur", Gender::Feminine, "m"};
+const Quantity kBends{"ilość kolan wężownicy", Gender::Feminine, ""};
+const Quantity kMassFlux{"gęstość strumienia masy amoniaku", Gender::Feminine, "kg/(m²·s)"};
+
 // 0.43429·ln(5.74 / Re^0.9): the turbulent friction factor is 0.25 / g².
 Real G(Real re) { return 0.43429L * Ln(5.74L / Power(re, 0.9L)); }
 
@@ -61,17 +66,17 @@ WindowSpec MakeProblem7() {
     w.height = 510;
     w.headings = {"Obliczanie współczynnika wnikania ciepła oraz spadku ciśnienia ",
                   "podczas wrzenia amoniaku w parowniku ", "pracującym w układzie pompowym"};
-    const auto evaporating = w.Input("Edit1", "tempeatura parowania [°C]", "-30");
+    const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-30");
     const auto circulation = w.Input("Edit2", "wielokrotność cyrkulacji", "4");
     const auto diameter = w.Input("Edit3", "średnica wewnętrzna rury [mm]", "15", units::mm);  // m
     const auto straightLength = w.Input("Edit4", "całkowita długość prostoliniowych odcinków rur [m]", "7.5");
     const auto bends = w.Input("Edit5", "ilość kolan wężownicy", "8");
-    const auto massFlux = w.Input("Edit6", "gęstość strumienia masy amoniaku [kg/m^2·s]", "150");
+    const auto massFlux = w.Input("Edit6", "gęstość strumienia masy amoniaku [kg/(m²·s)]", "150");
     const auto bendRadius = w.Input("Edit7", "promień gięcia [mm]", "22.5", units::mm);  // m
     w.computeFirstInTabOrder = false;
     const auto wallDifference =
         w.Result("Label4", "średnia różnica temperatur powierzchni wewnętrznej rur i wrzącego amoniaku [K]", 5, 2);
-    const auto heatTransfer = w.Result("Label8", "współczynnik wnikania ciepła [W/m^2·K]", 6, 0);
+    const auto heatTransfer = w.Result("Label8", "współczynnik wnikania ciepła [W/(m²·K)]", 6, 0);
     // Pressure drops in Pa, shown in kPa.
     const auto straightDrop =
         w.Result("Label18", "spadek ciśnienia na odcinkach prostoliniowych [kPa]", 5, 2, units::kilo);
@@ -99,6 +104,11 @@ WindowSpec MakeProblem7() {
         const Real muL = properties->LiquidViscosity(t0);  // Pa·s
         const Real muV = properties->VapourViscosity(t0);  // Pa·s
 
+        RangeChecks check(win);
+        if (!check.Above(d, kDiameter) || !check.Above(L, kStraightLength) || !check.AtLeast(N, kBends) ||
+            !check.Above(G, kMassFlux))
+            return;
+
         // Heat transfer: the outlet quality is 1/n, the inlet quality 0.
         const Real x = 1 / n;
         const Real dx = x - 0;
@@ -121,7 +131,7 @@ WindowSpec MakeProblem7() {
         // One bend, evaluated at the quality 0.125.
         const Real k = R / d;
         if (k < kMinBendRatio || k > kMaxBendRatio) {
-            win.Message(kBendRatioOutOfRange);
+            win.Message(BendRatioMessage(d, win.DecimalSeparator()));
             return;
         }
         const Real dpVB = BendLossCoefficient(k) * G * G / (2 * rhoV);

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include "common/limits.h"
 #include "common/power.h"
 #include "common/spline.h"
 #include "problem_set/problem_limits.h"
@@ -51,6 +52,16 @@ namespace {
 
 constexpr int kMaxPasses = 1000;
 
+const Quantity kLongitudinalPitch{"podziałka rozstawu rur w kierunku wzdłużnym", Gender::Feminine, "mm", units::mm};
+const Quantity kTransversePitch{"podziałka rozstawu rur w kierunku poprzecznym", Gender::Feminine, "mm", units::mm};
+const Quantity kVelocity{"prędkość powietrza", Gender::Feminine, "m/s"};
+const Quantity kRows{"liczba rzędów rur", Gender::Feminine, ""};
+const Quantity kArea{"pole powierzchni wymiany ciepła", Gender::Neuter, "m²"};
+const Quantity kAirFlow{"strumień objętości powietrza", Gender::Masculine, "m³/s"};
+const Quantity kOuterDiameter{"średnica zewnętrzna rur", Gender::Feminine, "mm", units::mm};
+// The air table's range, for the mean air temperature in the cooler.
+const Quantity kMeanAir{"średnia temperatura powietrza w chłodnicy", Gender::Feminine, "°C", units::one, true};
+
 }  // namespace
 
 WindowSpec MakeProblem8() {
@@ -69,12 +80,12 @@ WindowSpec MakeProblem8() {
         w.Input("Edit2", "podziałka rozstawu rur w kierunku poprzecznym [mm]", "40", units::mm);  // m
     const auto airVelocity = w.Input("Edit3", "prędkość powietrza w najmniejszym przekroju chłodnicy [m/s]", "7");
     const auto rows = w.Input("Edit4", "liczba rzędów rur", "5");
-    const auto area = w.Input("Edit5", "całkowite pole powierzchni wymiany ciepła [m^2]", "20");
-    const auto airFlow = w.Input("Edit6", "strumień objętości powietrza [m^3/s]", "0.80");
+    const auto area = w.Input("Edit5", "całkowite pole powierzchni wymiany ciepła [m²]", "20");
+    const auto airFlow = w.Input("Edit6", "strumień objętości powietrza [m³/s]", "0.80");
     const auto outerDiameter = w.Input("Edit7", "średnica zewnętrzna rur [mm]", "20", units::mm);  // m
     const auto airInlet = w.Input("Edit8", "średnia temperatura powietrza na wlocie do chłodnicy [°C]", "-7");
     const auto surface = w.Input("Edit9", "średnia temperatura powierzchni chłodnicy [°C]", "-12");
-    const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m^2·K)}", 5, 2);
+    const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m²·K)]", 5, 2);
     const auto bypass = w.Result("Label8", "Współczynnik obejścia", 5, 4);
     const auto airOutlet = w.Result("Label16", "średnia temperatura powietrza za chłodnicą [°C]", 5, 2);
 
@@ -89,6 +100,13 @@ WindowSpec MakeProblem8() {
         const Real d = win.Read(outerDiameter);
         const Real t1 = win.Read(airInlet);
         const Real tw = win.Read(surface);
+
+        // Tubes of a positive diameter that do not overlap, air that flows.
+        RangeChecks check(win);
+        if (!check.Above(d, kOuterDiameter) || !check.AboveOther(sl, kLongitudinalPitch, d, "średnicy zewnętrznej rur") ||
+            !check.AboveOther(sq, kTransversePitch, d, "średnicy zewnętrznej rur") || !check.Above(velocity, kVelocity) ||
+            !check.Above(z, kRows) || !check.Above(A, kArea) || !check.Above(V, kAirFlow))
+            return;
 
         Real cz = z >= 10 ? Real(1) : Power(0.1L * z, 0.12L);
 
@@ -116,7 +134,7 @@ WindowSpec MakeProblem8() {
                 return;
             }
             if (!AirInTable(tm)) {
-                win.Message(kOutOfRange);
+                check.Fail(WithinText(kMeanAir, AirTable[0][0], AirTable[0][kAirRows - 1], win.DecimalSeparator()));
                 return;
             }
             Real previous = tm;

@@ -4,10 +4,26 @@
 //
 // Ice: heat of freezing 333000 J/kg, specific heat 2090 J/(kg·K), density
 // 900 kg/m³, conductivity 1.75 W/(m·K) (3.5 = 2·1.75, 25200 = 4·1.75·3600).
+#include "common/limits.h"
 #include "problem_set/problems.h"
 #include "water/water_table.h"
 
 namespace r717::problems {
+
+namespace {
+
+const Quantity kIceLayer{"grubość warstwy lodu", Gender::Feminine, "mm", units::mm};
+const Quantity kInnerDiameter{"średnica wewnętrzna rur", Gender::Feminine, "mm", units::mm};
+const Quantity kWall{"grubość ścianki rur", Gender::Feminine, "mm"};  // read in mm
+const Quantity kEvaporating{"temperatura parowania", Gender::Feminine, "°C", units::one, true};
+const Quantity kTubeSurface{"średnia temperatura zewnętrznej powierzchni rur", Gender::Feminine, "°C", units::one,
+                            true};
+const Quantity kAlphaAmmonia{"współczynnik wnikania ciepła po stronie amoniaku", Gender::Masculine, "W/(m²·K)"};
+const Quantity kAlphaWater{"współczynnik wnikania ciepła po stronie wody", Gender::Masculine, "W/(m²·K)"};
+const Quantity kArea{"pole powierzchni wymiany ciepła", Gender::Neuter, "m²"};
+const Quantity kWaterVolume{"objętość zbiornika", Gender::Feminine, "m³"};
+
+}  // namespace
 
 WindowSpec MakeProblem9() {
     WindowSpec w;
@@ -27,13 +43,13 @@ WindowSpec MakeProblem9() {
     const auto innerDiameter = w.Input("Edit3", "średnica wewnętrzna rur parownika [mm]", "25", units::mm);  // m
     // Read in mm: the handler converts it together with the doubling.
     const auto wallMm = w.Input("Edit4", "grubość ścianki rur parownika [mm]", "2.5");
-    const auto evaporating = w.Input("Edit5", "tempeatura parowania [°C]", "-10");
-    const auto tubeSurface = w.Input("Edit6", "średnia tempeatura zewnętrznej powierzchni rur parownika [°C]", "-5");
+    const auto evaporating = w.Input("Edit5", "temperatura parowania [°C]", "-10");
+    const auto tubeSurface = w.Input("Edit6", "średnia temperatura zewnętrznej powierzchni rur parownika [°C]", "-5");
     const auto alphaAmmonia =
-        w.Input("Edit7", "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/m^2·K]", "5000");
-    const auto alphaWater = w.Input("Edit8", "współczynnik wnikania ciepła po stronie wody  [W/m^2·K]", "500");
-    const auto area = w.Input("Edit9", "pole powierzchni wymiany ciepła parownika [m^2]", "25");
-    const auto waterVolume = w.Input("Edit10", "objętość zbiornika z ochładzaną wodą [m^3]", "10");
+        w.Input("Edit7", "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/(m²·K)]", "5000");
+    const auto alphaWater = w.Input("Edit8", "współczynnik wnikania ciepła po stronie wody [W/(m²·K)]", "500");
+    const auto area = w.Input("Edit9", "pole powierzchni wymiany ciepła parownika [m²]", "25");
+    const auto waterVolume = w.Input("Edit10", "objętość zbiornika z ochładzaną wodą [m³]", "10");
     const auto coolingTime = w.Result("Label4", "czas schłodzania wody do temperatury zamarzania [h]", 5, 2);
     const auto freezingTime = w.Result("Label8", "czas wymrożenia na rurach parownika warstwy lodu [h]", 6, 2);
     const auto totalTime = w.Result("Label14", "czas całkowity [h]", 6, 2);
@@ -56,6 +72,16 @@ WindowSpec MakeProblem9() {
         // Cooling of the water to 0 °C.
         const Real m = WaterDensity(tp) * V;
         const Real W = WaterCp(tp) * m;  // J/K
+
+        // Ice forms on a surface below 0 °C, cooled by ammonia that boils
+        // colder still.
+        RangeChecks check(win);
+        if (!check.AtLeast(delta, kIceLayer) || !check.Above(dw, kInnerDiameter) || !check.AtLeast(s, kWall) ||
+            !check.Below(ts, kTubeSurface, 0) || !check.BelowOther(t0, kEvaporating, ts, "średniej temperatury "
+                                                                                          "zewnętrznej powierzchni rur") ||
+            !check.Above(alphaA, kAlphaAmmonia) || !check.Above(alphaW, kAlphaWater) || !check.Above(A, kArea) ||
+            !check.Above(V, kWaterVolume))
+            return;
         const Real tau1 = Ln((tp - ts) / (0 - ts)) * W / (alphaW * 3600 * A);
         win.Show(coolingTime, tau1);
 

@@ -1,5 +1,6 @@
 #include "problem_set/water_flow.h"
 
+#include "common/limits.h"
 #include "common/number_text.h"
 #include "water/water_table.h"
 
@@ -19,5 +20,15 @@ std::string WaterTemperatureHint() {
 }
 
 bool WaterFlowTemperatureInRange(Real t) { return !(t < kWaterFlowMinTemperature || t > kWaterFlowMaxTemperature); }
+
+}  // namespace r717::problems
+
+namespace r717::problems {
+
+std::string WaterTemperatureMessage(const std::string& name, char separator) {
+    const Quantity temperature{name, Gender::Feminine, "°C", units::one, true};
+    return RangeMessage(kWaterTemperatureOutOfRange,
+                        WithinText(temperature, kWaterFlowMinTemperature, kWaterFlowMaxTemperature, separator));
+}
 
 }  // namespace r717::problems

@@ -18,6 +18,9 @@ inline constexpr long double kWaterFlowMinTemperature = 0;
 inline constexpr long double kWaterFlowMaxTemperature = 200;
 std::string WaterTemperatureHint();  // "Temperatura wody w zakresie 0 : 200 [°C]"
 inline constexpr const char* kWaterTemperatureOutOfRange = "Temperatura wody poza zakresem";
+// That message with the field and the range: "Temperatura wody poza
+// zakresem: <name> 0 … 200 °C."
+std::string WaterTemperatureMessage(const std::string& name, char separator);
 // t lies within kWaterFlowMinTemperature … kWaterFlowMaxTemperature, both
 // included.
 bool WaterFlowTemperatureInRange(Real t);

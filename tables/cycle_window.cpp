@@ -4,9 +4,42 @@
 #include <string>
 #include <utility>
 
+#include "common/limits.h"
+#include "common/number_text.h"
 #include "tables/cycle_diagram.h"
+#include "tables/superheated_window.h"
 
 namespace r717::tables {
+
+namespace {
+
+const Quantity kCondensing{"temperatura skraplania", Gender::Feminine, "°C", units::one, true};
+const Quantity kSuperheat{"przegrzanie", Gender::Neuter, "K"};
+const Quantity kSubcooling{"dochłodzenie", Gender::Neuter, "K"};
+const Quantity kCapacity{"wydajność chłodnicza", Gender::Feminine, "kW", units::kW};
+const Quantity kDeliveryRatio{"stopień dostarczenia", Gender::Masculine, ""};
+
+// A vapour state outside the region the superheated-vapour model holds in,
+// as the warning names it: "<what> (t = … °C, p = … bar)"; empty inside it.
+std::string OutsideModel(const char* what, Real t, Real p, char sep) {
+    const Real bar = p * units::bar.fromBase;
+    if (t >= kSuperheatedTMin && t <= kSuperheatedTMax && bar >= kSuperheatedPMin && bar <= kSuperheatedPMax) return {};
+    return std::string(what) + " (" + FormatFixed(t.value(), 6, 1, sep) + " °C, " +
+           FormatFixed(bar.value(), 6, 3, sep) + " bar)";
+}
+
+}  // namespace
+
+std::string CycleModelWarning(const CycleResult& cycle, char sep) {
+    std::string states = OutsideModel("na ssaniu", cycle.suction.T - kKelvinOffset, cycle.p0, sep);
+    const std::string discharge = OutsideModel("za sprężarką", cycle.discharge.T - kKelvinOffset, cycle.pk, sep);
+    if (!discharge.empty()) states += (states.empty() ? "" : " i ") + discharge;
+    if (states.empty()) return {};
+    return "Uwaga: stan pary " + states + " poza obszarem ważności modelu pary przegrzanej (" +
+           LimitNumber(kSuperheatedTMin, sep) + " \u2026 " + LimitNumber(kSuperheatedTMax, sep) + " °C, " +
+           LimitNumber(kSuperheatedPMin, sep) + " \u2026 " + LimitNumber(kSuperheatedPMax, sep) +
+           " bar): wyniki są przybliżone.";
+}
 
 WindowSpec MakeCycleWindow(const SatProperties& properties) {
     return MakeCycleWindowWith(properties, SolveDischargeState);
@@ -41,9 +74,9 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
         shown[static_cast<std::size_t>(quantity)] =
             w.Result(std::move(name), std::move(caption), precision, decimals, unit);
     };
-    result(Q::EvaporatingPressure, "Label5", "Ciśnienie parowania [bar]", 6, 3, units::bar);
-    result(Q::CondensingPressure, "Label7", "Ciśnienie skraplania [bar]", 6, 3, units::bar);
-    result(Q::SuctionVolume, "Label11", "Objętość właściwa pary na ssaniu [m^3/kg]", 5, 4);
+    result(Q::EvaporatingPressure, "Label5", "Ciśnienie parowania (bezwzględne) [bar]", 6, 3, units::bar);
+    result(Q::CondensingPressure, "Label7", "Ciśnienie skraplania (bezwzględne) [bar]", 6, 3, units::bar);
+    result(Q::SuctionVolume, "Label11", "Objętość właściwa pary na ssaniu [m³/kg]", 5, 4);
     result(Q::DischargeTemperature, "Label14", "Temperatura tłoczenia [°C]", 5, 2);
     result(Q::Quality4, "Label16", "Stopień suchości za zaworem rozprężnym", 5, 3);
     result(Q::H1, "Label18", "h1 [kJ/kg] ", 5, 2, units::kJ);
@@ -54,11 +87,13 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
     result(Q::CondenserEffect, "Label28", "Jednostkowa wydajność cieplna skraplacza [kJ/kg]", 5, 2, units::kJ);
     result(Q::CompressionWork, "Label30", "Jednostkowa techniczna praca sprężania [kJ/kg]", 5, 2, units::kJ);
     result(Q::MassFlow, "Label32", "Strumień masy czynnika [kg/s]", 5, 4);
-    result(Q::VolumeFlow, "Label34", "Wydajność objętościowa sprężarki [m^3/s]", 5, 4);
-    result(Q::VolumeFlowPerHour, "Label36", "[m^3/h]", 5, 3);
+    result(Q::VolumeFlow, "Label34", "Wydajność objętościowa sprężarki [m³/s]", 5, 4);
+    result(Q::VolumeFlowPerHour, "Label36", "[m³/h]", 5, 3);
     result(Q::Power, "Label38", "Moc napędowa sprężarki [kW]", 5, 3, units::kW);
     result(Q::CondenserDuty, "Label40", "Wydajność cieplna skraplacza [kW]", 5, 3, units::kW);
     result(Q::Cop, "Label42", "COP", 5, 3);
+    // The warning of results outside the region of the vapour model.
+    w.notes = {{kWarningLabel, "", true, true}};
     w.onCreate = [deliveryRatio](WindowAccess& win) {
         win.SetText(deliveryRatio, std::string("0") + win.DecimalSeparator() + "75");
     };
@@ -66,36 +101,42 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
     const SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
         // Each failing check has its own message; the reading goes on.
+        RangeChecks check(win, kCycleOutOfRange);
         bool inRange = true;
         CycleInputs in;
         in.t0 = win.Read(evaporating);
         in.tk = win.Read(condensing);
         in.superheat = win.Read(superheat);
-        if (in.superheat < 0) {
-            win.Message(kCycleOutOfRange);
-            inRange = false;
-        }
+        if (!check.AtLeast(in.superheat, kSuperheat)) inRange = false;
         in.subcooling = win.Read(subcooling);
-        if (in.subcooling < 0) {
-            win.Message(kCycleOutOfRange);
-            inRange = false;
-        }
+        if (!check.AtLeast(in.subcooling, kSubcooling)) inRange = false;
         in.capacity = win.Read(capacity);  // W
         in.deliveryRatio = win.Read(deliveryRatio);
-        if (in.deliveryRatio <= 0 || in.deliveryRatio >= 1) {
-            win.Message(kCycleOutOfRange);
+        if (!check.Between(in.deliveryRatio, kDeliveryRatio, 0, 1)) inRange = false;
+        // A cycle lifts the vapour from the evaporating to a higher
+        // condensing pressure, and the liquid it expands stays above the
+        // evaporating temperature.
+        if (!check.Above(in.capacity, kCapacity)) inRange = false;
+        if (!check.AboveOther(in.tk, kCondensing, in.t0, "temperatury parowania"))
             inRange = false;
-        }
+        else if (!check.AtMostOther(in.subcooling, kSubcooling, in.tk - in.t0,
+                                    "różnicy temperatur skraplania i parowania"))
+            inRange = false;
         if (!inRange) return;
 
+        // The warning of the cycle before goes with its first result.
         const CycleResult cycle = ComputeCycle(
             in, *sat,
-            [&win, &shown](CycleQuantity q, Real value) { win.Show(shown[static_cast<std::size_t>(q)], value); },
+            [&win, &shown](CycleQuantity q, Real value) {
+                if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
+                win.Show(shown[static_cast<std::size_t>(q)], value);
+            },
             solve);
         if (!cycle.dischargeFound) {
             win.Message(kDischargeNotFound);
             return;
         }
+        win.SetText(kWarningLabel, CycleModelWarning(cycle, win.DecimalSeparator()));
         win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
     };
     return w;

@@ -7,6 +7,8 @@
 // outlive the window.
 #pragma once
 
+#include <string>
+
 #include "common/calc.h"
 #include "common/sat_properties.h"
 #include "tables/cycle.h"
@@ -17,6 +19,13 @@ inline constexpr const char* kCycleOutOfRange = "Wartość poza zakresem";
 // Shown instead of results when the discharge state is not found.
 inline constexpr const char* kDischargeNotFound =
     "Nie udało się wyznaczyć stanu pary za sprężarką (układ równań nie został rozwiązany)";
+
+// The label below the results that warns of a suction or discharge state
+// outside the region of the superheated-vapour model (kSuperheatedTMin …
+// kSuperheatedTMax, kSuperheatedPMin … kSuperheatedPMax): the results are
+// still shown. Empty when both states lie within it.
+inline constexpr const char* kWarningLabel = "WarningLabel";
+std::string CycleModelWarning(const CycleResult& cycle, char decimalSeparator);
 
 // Identifiers of the two drawings (common/ui/picture.h).
 inline constexpr const char* kCircuitPicture = "cycle_circuit";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/limits.h"
 #include "common/number_text.h"
 
 namespace r717::tables {
@@ -42,11 +43,18 @@ void SelectTemperatureMode(WindowAccess& win, const SaturationInputs& in) {
     TemperatureMode(win, in.edits);
 }
 
-// A range hint: "<what> <min> : <max>", the numbers as the range checks
-// hold them, always with a point.
-std::string RangeHint(const char* what, long double min, long double max) {
-    return std::string(what) + " " + FormatGeneral(min, 10, '.') + " : " + FormatGeneral(max, 10, '.');
+// A range hint: "<what> <min> … <max>", the numbers as the range checks
+// hold them, with the decimal separator given.
+std::string RangeHint(const char* what, long double min, long double max, char separator) {
+    return std::string(what) + " " + LimitNumber(min, separator) + " \u2026 " + LimitNumber(max, separator);
 }
+
+constexpr const char* kTemperatureHint = "Zakres temperatur [°C]";
+constexpr const char* kPressureHint = "Zakres ciśnień bezwzględnych [bar]";
+
+// The fields the range messages name.
+const Quantity kSatTemperature{"temperatura nasycenia", Gender::Feminine, "°C", units::one, true};
+const Quantity kSatPressure{"ciśnienie nasycenia", Gender::Neuter, "bar"};
 
 // The input group shared by both windows: a radio button beside each edit
 // box, the range hints in red below them.
@@ -70,11 +78,16 @@ SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long d
     byPressure.onClick = [edits](WindowAccess& win) { PressureMode(win, edits); };
     const SaturationInputs in{edits, w.Choice(byTemperature)};
     w.Choice(byPressure);
+    // The hints are written again at creation, with the locale's separator.
     w.notes = {
-        {"Label15", RangeHint("Zakres temperatur [°C]", tMin, tMax), true},
-        {"Label16", RangeHint("Zakres ciśnień [bar]", pMin, pMax), true},
+        {"Label15", RangeHint(kTemperatureHint, tMin, tMax, '.'), true},
+        {"Label16", RangeHint(kPressureHint, pMin, pMax, '.'), true},
     };
-    w.onCreate = [edits](WindowAccess& win) { TemperatureMode(win, edits); };
+    w.onCreate = [edits, tMin, tMax, pMin, pMax](WindowAccess& win) {
+        TemperatureMode(win, edits);
+        win.SetText("Label15", RangeHint(kTemperatureHint, tMin, tMax, win.DecimalSeparator()));
+        win.SetText("Label16", RangeHint(kPressureHint, pMin, pMax, win.DecimalSeparator()));
+    };
     return in;
 }
 
@@ -108,18 +121,18 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
     // decimals here are those of their usual range.
     const auto liquidTemperature = w.Result("Label4", "Temperatura nasycenia [°C]", 5, 1);
     const auto liquidPressure = w.Result("Label2", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
-    const auto liquidVolume = w.Result("Label6", "Objętość właściwa [dm^3/kg]", 4, 3, units::dm3);
-    const auto liquidDensity = w.Result("Label8", "Gęstość [kg/m^3]", 6, 2);
+    const auto liquidVolume = w.Result("Label6", "Objętość właściwa [dm³/kg]", 4, 3, units::dm3);
+    const auto liquidDensity = w.Result("Label8", "Gęstość [kg/m³]", 6, 2);
     const auto liquidEnthalpy = w.Result("Label10", "Entalpia właściwa [kJ/kg]", 6, 2, units::kJ);
     const auto liquidLatentHeat = w.Result("Label14", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
-    const auto liquidEntropy = w.Result("Label12", "Entropia właściwa [kJ/kg·K]", 5, 3, units::kJ);
+    const auto liquidEntropy = w.Result("Label12", "Entropia właściwa [kJ/(kg·K)]", 5, 3, units::kJ);
     const auto vapourTemperature = w.Result("Label18", "Temperatura nasycenia [°C]", 5, 1);
     const auto vapourPressure = w.Result("Label20", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
-    const auto vapourVolume = w.Result("Label22", "Objętość właściwa [dm^3/kg]", 5, 1, units::dm3);
-    const auto vapourDensity = w.Result("Label24", "Gęstość [kg/m^3]", 5, 3);
+    const auto vapourVolume = w.Result("Label22", "Objętość właściwa [dm³/kg]", 5, 1, units::dm3);
+    const auto vapourDensity = w.Result("Label24", "Gęstość [kg/m³]", 5, 3);
     const auto vapourEnthalpy = w.Result("Label26", "Entalpia właściwa [kJ/kg]", 5, 1, units::kJ);
     const auto vapourLatentHeat = w.Result("Label28", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
-    const auto vapourEntropy = w.Result("Label30", "Entropia właściwa kJ/kg·K]", 5, 3, units::kJ);
+    const auto vapourEntropy = w.Result("Label30", "Entropia właściwa [kJ/(kg·K)]", 5, 3, units::kJ);
 
     w.onActivate = [in](WindowAccess& win) { SelectTemperatureMode(win, in); };
     w.onCompute = [=, &properties](WindowAccess& win) {
@@ -129,18 +142,12 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
         Real p;  // Pa
         if (win.IsChecked(in.byTemperature)) {
             t = win.ReadRaw(temperature);
-            if (t < kThermoTMin || t > kThermoTMax) {
-                win.Message(kOutOfRange);
-                return;
-            }
+            if (!RangeChecks(win).Within(t, kSatTemperature, kThermoTMin, kThermoTMax)) return;
             p = properties.SatPressure(t);
             win.ShowFixed(pressure, p * units::bar.fromBase, 5, 3);
         } else {
             const Real bar = win.ReadRaw(pressure);
-            if (bar < kThermoPMin || bar > kThermoPMax) {
-                win.Message(kOutOfRange);
-                return;
-            }
+            if (!RangeChecks(win).Within(bar, kSatPressure, kThermoPMin, kThermoPMax)) return;
             t = properties.SatTemperature(bar);
             win.ShowFixed(temperature, t, 4, 2);
             p = bar * units::bar.toBase;
@@ -179,28 +186,28 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
 
     w.resultGroups = {{"Własności cieczy", 8}, {"Własności pary", 11}};
     const auto liquidTemperature = w.Result("Label2", "Temperatura [°C]", 5, 2);
-    const auto liquidCp = w.Result("Label4", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3);  // already kJ/(kg·K)
-    const auto liquidConductivity = w.Result("Label6", "Współcz. przewodzenia ciepła [W/m·K]", 5, 3);
-    const auto liquidViscosity = w.Result("Label8", "Lepkość dynamiczna [Pa·s·10e6]", 5, 1, units::micro);
-    const auto liquidKinViscosity = w.Result("Label10", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3, units::micro);
+    const auto liquidCp = w.Result("Label4", "Ciepło właściwe Cp [kJ/(kg·K)]", 5, 3);  // already kJ/(kg·K)
+    const auto liquidConductivity = w.Result("Label6", "Współcz. przewodzenia ciepła [W/(m·K)]", 5, 3);
+    const auto liquidViscosity = w.Result("Label8", "Lepkość dynamiczna [10⁻⁶ Pa·s]", 5, 1, units::micro);
+    const auto liquidKinViscosity = w.Result("Label10", "Lepkość kinematyczna [10⁻⁶ m²/s]", 5, 3, units::micro);
     const auto liquidDiffusivity =
-        w.Result("Label12", "Współcz. wyrównywania temp. [m^2/s·10e-6]", 5, 3, units::micro);
+        w.Result("Label12", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", 5, 3, units::micro);
     // The function gives Pr / 1000.
     const auto liquidPrandtl = w.Result("Label14", "Liczba Prandtla", 5, 3, units::milli);
-    const auto liquidSurfaceTension = w.Result("Label18", "Napięcie powierzchniowe [N/m·10e-3]", 5, 2, units::milli);
+    const auto liquidSurfaceTension = w.Result("Label18", "Napięcie powierzchniowe [10⁻³ N/m]", 5, 2, units::milli);
     const auto vapourTemperature = w.Result("Label20", "Temperatura [°C]", 5, 2);
-    const auto vapourCp = w.Result("Label22", "Ciepło właściwe Cp [kJ/kg·K]", 5, 3, units::kJ);
-    const auto vapourCv = w.Result("Label24", "Ciepło właściwe Cv [kJ/kg·K]", 5, 3, units::kJ);
+    const auto vapourCp = w.Result("Label22", "Ciepło właściwe Cp [kJ/(kg·K)]", 5, 3, units::kJ);
+    const auto vapourCv = w.Result("Label24", "Ciepło właściwe Cv [kJ/(kg·K)]", 5, 3, units::kJ);
     const auto vapourCpCvRatio = w.Result("Label36", "Stała Poissona", 5, 3);
     const auto vapourIsentropicExponent = w.Result("Label38", "Wykładnik izentropy", 5, 3);
     const auto vapourSoundSpeed = w.Result("Label40", "Prędkość dźwięku [m/s]", 5, 1);
     const auto vapourConductivity =
-        w.Result("Label26", "Współcz. przewodzenia ciepła [W/m·K·10e3]", 5, 3, units::milli);
-    const auto vapourViscosity = w.Result("Label28", "Lepkość dynamiczna [Pa·s·10e6]", 5, 2, units::micro);
-    const auto vapourKinViscosity = w.Result("Label30", "Lepkość kinematyczna [m^2/s·10e6]", 5, 3, units::micro);
+        w.Result("Label26", "Współcz. przewodzenia ciepła [10⁻³ W/(m·K)]", 5, 3, units::milli);
+    const auto vapourViscosity = w.Result("Label28", "Lepkość dynamiczna [10⁻⁶ Pa·s]", 5, 2, units::micro);
+    const auto vapourKinViscosity = w.Result("Label30", "Lepkość kinematyczna [10⁻⁶ m²/s]", 5, 3, units::micro);
     // The function gives 10⁻³ m²/s.
     const auto vapourDiffusivity =
-        w.Result("Label32", "Współcz. wyrównywania temp. [m^2/s·10e6]", 5, 3, units::milli);
+        w.Result("Label32", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", 5, 3, units::milli);
     const auto vapourPrandtl = w.Result("Label34", "Liczba Prandtla", 5, 3);
 
     w.onActivate = [in](WindowAccess& win) {
@@ -216,8 +223,9 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
         double t;  // °C
         if (win.IsChecked(in.byTemperature)) {
             t = static_cast<double>(win.ReadRaw(temperature).value());
+            // Compared as doubles: an infinite t is refused, not converted.
             if (t < kTransportTMin || t > kTransportTMax) {
-                win.Message(kOutOfRange);
+                RangeChecks(win).Fail(WithinText(kSatTemperature, kTransportTMin, kTransportTMax, sep));
                 return;
             }
             const double p = static_cast<double>(properties.SatPressure(t).value());  // Pa
@@ -225,7 +233,7 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
         } else {
             const double bar = static_cast<double>(win.ReadRaw(pressure).value());
             if (bar < kTransportPMin || bar > kTransportPMax) {
-                win.Message(kOutOfRange);
+                RangeChecks(win).Fail(WithinText(kSatPressure, kTransportPMin, kTransportPMax, sep));
                 return;
             }
             t = static_cast<double>(properties.SatTemperature(bar).value());

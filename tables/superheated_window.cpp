@@ -1,9 +1,31 @@
 #include "tables/superheated_window.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
+#include "common/limits.h"
 #include "common/number_text.h"
 #include "superheated/superheated.h"
 
 namespace r717::tables {
+
+namespace {
+
+const Quantity kTemperature{"temperatura", Gender::Feminine, "°C", units::one, true};
+const Quantity kPressure{"ciśnienie", Gender::Neuter, "bar"};
+
+// The notes on the limits of the validity region: object name and text.
+std::array<std::pair<std::string, std::string>, 4> ValidityLimits(char sep) {
+    return {{
+        {"Label11", "p1 = " + LimitNumber(kSuperheatedPMin, sep) + " bar"},
+        {"Label12", "T1 = " + LimitNumber(kSuperheatedTMin, sep) + " °C"},
+        {"Label13", "p2 = " + LimitNumber(kSuperheatedPMax, sep) + " bar"},
+        {"Label14", "T2 = " + LimitNumber(kSuperheatedTMax, sep) + " °C"},
+    }};
+}
+
+}  // namespace
 
 Real RoundToPattern000(Real value, char sep) {
     // Three decimals; the significant digits never limit a temperature.
@@ -20,30 +42,30 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
     w.computeName = "Button1";
     w.exitName = "Button2";
     const auto temperature = w.Input("Edit1", "Temperatura [°C]", "10");
-    const auto pressure = w.Input("Edit2", "Ciśnienie [bar]", "1");
-    // The validity region, in bold red.
-    auto limit = [](long double value) { return FormatGeneral(value, 10, '.'); };
+    const auto pressure = w.Input("Edit2", "Ciśnienie bezwzględne [bar]", "1");
+    // The validity region, in bold red; the limits are written again at
+    // creation, with the locale's separator.
     w.notes = {
         {"", "Obliczenia są ważne w obszarze", true},
         {"", "zmienności parametrów pary przegrzanej:", true},
-        {"", "p1 = " + limit(kSuperheatedPMin) + "bar", true},
-        {"", "T1 = " + limit(kSuperheatedTMin) + " °C", true},
-        {"", "p2 = " + limit(kSuperheatedPMax) + " bar", true},
-        {"", "T2 = " + limit(kSuperheatedTMax) + " °C", true},
+    };
+    for (const auto& [name, text] : ValidityLimits('.')) w.notes.push_back({name, text, true});
+    w.onCreate = [](WindowAccess& win) {
+        for (const auto& [name, text] : ValidityLimits(win.DecimalSeparator())) win.SetText(name, text);
     };
     w.resultGroup = "Własności";
-    const auto volume = w.Result("Label4", "Objętość właściwa [m^3/kg]", 6, 4);
+    const auto volume = w.Result("Label4", "Objętość właściwa [m³/kg]", 6, 4);
     const auto energy = w.Result("Label6", "Energia wewnętrzna [kJ/kg]", 6, 1, units::kJ);
     const auto enthalpy = w.Result("Label8", "Entalpia właściwa [kJ/kg]", 6, 1, units::kJ);
-    const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/kg·K]", 6, 4, units::kJ);
+    const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/(kg·K)]", 6, 4, units::kJ);
     const SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
         const Real t = win.Read(temperature);  // °C
         const Real bar = win.Read(pressure);
-        if (t < kSuperheatedTMin || t > kSuperheatedTMax || bar < kSuperheatedPMin || bar > kSuperheatedPMax) {
-            win.Message(kOutOfRange);
+        RangeChecks check(win);
+        if (!check.Within(t, kTemperature, kSuperheatedTMin, kSuperheatedTMax) ||
+            !check.Within(bar, kPressure, kSuperheatedPMin, kSuperheatedPMax))
             return;
-        }
         // The saturation temperature as the window would show it; a
         // temperature equal to it counts as superheated.
         const Real ts = RoundToPattern000(sat->SatTemperature(bar), win.DecimalSeparator());

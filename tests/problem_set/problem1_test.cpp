@@ -51,7 +51,7 @@ TEST(Problem1, RaisingLambdaRaisesKAndShortensTheTubes) {
     EXPECT_GT(std::stod(w.Text("Label4")), 80.6);
 }
 
-TEST(Problem1, ZeroWallMakesLambdaIrrelevantExceptZero) {
+TEST(Problem1, ZeroWallMakesLambdaIrrelevant) {
     RecordingWindow w = Open('.');
     w.Type("Edit2", "0");
     w.Press();
@@ -60,40 +60,6 @@ TEST(Problem1, ZeroWallMakesLambdaIrrelevantExceptZero) {
     w.Press();
     EXPECT_EQ(w.Text("Label4"), k1);
     EXPECT_TRUE(w.Take().empty());
-
-    // λ = 0: 0/0 in the wall term, before any label is written.
-    w.Type("Edit3", "0");
-    w.Type("Edit7", "7");
-    w.Press();
-    auto seen = w.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(seen[0].text, "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane.");
-    EXPECT_EQ(w.Text("Label4"), k1);
-}
-
-TEST(Problem1, FaultsKeepTheLabelsWrittenBefore) {
-    RecordingWindow w = Open('.');
-    w.Type("Edit3", "0");  // λ = 0 with a wall: division by zero in step 3
-    w.Press();
-    ASSERT_EQ(w.Take().size(), 1u);
-    for (const char* label : {"Label4", "Label8", "Label10"}) EXPECT_EQ(w.Text(label), "0");
-
-    w.Type("Edit3", "50");
-    w.Type("Edit2", "10");  // inner diameter 0: logarithm fails
-    w.Press();
-    ASSERT_EQ(w.Take().size(), 1u);
-    EXPECT_EQ(w.Text("Label4"), "0");
-
-    w.Type("Edit2", "2.5");
-    w.Type("Edit7", "0");  // Δt_m = 0: fails after two labels
-    w.Press();
-    auto seen = w.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Dzielenie przez zero — sprawdź wpisane dane.");
-    EXPECT_EQ(w.Text("Label4"), "80.6");
-    EXPECT_EQ(w.Text("Label8"), "1282.4");
-    EXPECT_EQ(w.Text("Label10"), "0");
 }
 
 TEST(Problem1, TextsThatAreNotNumbersChangeNoLabel) {

@@ -83,44 +83,28 @@ TEST(Problem3, BothColumnBranchesAgreeAtAColumn) {
 TEST(Problem3, RatiosOutsideTheChartGiveTheRangeMessage) {
     RecordingWindow w = OpenProblem(3, '.');
     w.Press();
+    const char* warm = "Zmienna poza zakresem: temperatura czynnika cieplejszego na wylocie -20 … -10 °C.";
+    const char* cold = "Zmienna poza zakresem: temperatura czynnika zimniejszego na wylocie -20 … -10 °C.";
     struct Case {
         const char* t12;
         const char* t22;
+        const char* message;
     } cases[] = {
-        {"-9", "-18"},   // warmer fluid heated: P₁ < 0
-        {"-21", "-18"},  // warmer fluid below the colder inlet: P₁ > 1
-        {"-15", "-21"},  // colder fluid cooled: P₂ < 0
-        {"-15", "-9"},   // colder fluid above the warmer inlet: P₂ > 1
+        {"-9", "-18", warm},   // warmer fluid heated: P₁ < 0
+        {"-21", "-18", warm},  // warmer fluid below the colder inlet: P₁ > 1
+        {"-15", "-21", cold},  // colder fluid cooled: P₂ < 0
+        {"-15", "-9", cold},   // colder fluid above the warmer inlet: P₂ > 1
+        {"-21", "-9", warm},   // both: the warmer fluid's is named
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("t12 = ") + c.t12 + ", t22 = " + c.t22);
         w.Type("Edit2", c.t12);
         w.Type("Edit4", c.t22);
         w.Press();
-        ExpectMessage(w, "Zmienna poza zakresem");
+        ExpectMessage(w, c.message);
         EXPECT_EQ(w.Text("Label10"), "6.20");
         EXPECT_EQ(w.Text("Label11"), "6.72");
     }
-}
-
-TEST(Problem3, FaultsAndTheLabelsWrittenBefore) {
-    RecordingWindow w = OpenProblem(3, '.');
-    w.Press();
-    w.Type("Edit6", "100");
-
-    w.Type("Edit3", "-10");  // equal inlet temperatures
-    w.Press();
-    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
-    EXPECT_EQ(w.Text("Label10"), "6.20");
-    EXPECT_EQ(w.Text("Label11"), "6.72");
-
-    w.Type("Edit3", "-20");
-    w.Type("Edit2", "-12");  // P₁ 0.2, θ 0.78: Δt_m 7.80
-    w.Type("Edit5", "0");    // k = 0 fails after Δt_m is written
-    w.Press();
-    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
-    EXPECT_EQ(w.Text("Label10"), "7.80");
-    EXPECT_EQ(w.Text("Label11"), "6.72");
 }
 
 TEST(Problem3, TextsThatAreNotNumbersChangeNoLabel) {

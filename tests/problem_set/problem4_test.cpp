@@ -55,6 +55,9 @@ TEST(Problem4, BendTableCoefficientGivesTheTableAtItsPoints) {
 
 TEST(Problem4, RangeLimitsAreAcceptedAndBeyondThemAMessage) {
     RecordingWindow w = OpenProblem(4, '.');
+    const char* kBendMessage =
+        "Stosunek R/D poza zakresem: stosunek promienia gięcia do średnicy wewnętrznej 0.75 … 2 "
+        "(promień gięcia 15 … 40 mm).";
     struct Case {
         const char* t;
         const char* radius;   // d = 20 mm
@@ -65,11 +68,11 @@ TEST(Problem4, RangeLimitsAreAcceptedAndBeyondThemAMessage) {
         {"200", "40", nullptr, nullptr},
         {"20", "15", nullptr, "1.00"},  // R/D = 0.75: ζ 0.50
         {"20", "40", nullptr, "0.30"},  // R/D = 2: ζ 0.15
-        {"-0.01", "40", "Temperatura wody poza zakresem", nullptr},
-        {"200.01", "40", "Temperatura wody poza zakresem", nullptr},
-        {"20", "14.9", "Stosunek R/D poza zakresem", nullptr},
-        {"20", "40.1", "Stosunek R/D poza zakresem", nullptr},
-        {"-5", "100", "Temperatura wody poza zakresem", nullptr},  // the temperature is checked first
+        {"-0.01", "40", "Temperatura wody poza zakresem: temperatura wody 0 … 200 °C.", nullptr},
+        {"200.01", "40", "Temperatura wody poza zakresem: temperatura wody 0 … 200 °C.", nullptr},
+        {"20", "14.9", kBendMessage, nullptr},
+        {"20", "40.1", kBendMessage, nullptr},
+        {"-5", "100", "Temperatura wody poza zakresem: temperatura wody 0 … 200 °C.", nullptr},  // the temperature is checked first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("t = ") + c.t + ", R = " + c.radius);
@@ -132,39 +135,19 @@ TEST(Problem4, AngleChangesOnlyTheBendAndNoBendsLeaveTheStraightDrop) {
     EXPECT_EQ(w.Text("Label13"), "45.66");  // 44.611 + 2.5·0.419
 }
 
-TEST(Problem4, FaultsChangeNoLabel) {
-    RecordingWindow w = OpenProblem(4, '.');
-    w.Press();
-    for (const char* edit : {"Edit1", "Edit3"}) {  // velocity or diameter 0: 64/Re with Re = 0
-        SCOPED_TRACE(edit);
-        const std::string saved = w.Text(edit);
-        w.Type(edit, "0");
-        w.Press();
-        ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
-        EXPECT_EQ(w.Text("Label4"), "44.61");
-        EXPECT_EQ(w.Text("Label8"), "0.30");
-        EXPECT_EQ(w.Text("Label13"), "45.81");
-        w.Type(edit, saved);
-    }
-}
-
 // A velocity of ±1e300 m/s squares to about 1e600 Pa, beyond the range of
 // double precision: an overflow, not a label reading "1,5971E+600".
 TEST(Problem4, ResultBeyondDoublePrecisionIsAnOverflow) {
     RecordingWindow w = OpenProblem(4, '.');
     w.Press();
-    // The bend's drop v²·ζ·ρ/2 overflows in both directions; the straight
-    // sections' drop only for +1e300 (for -1e300 the laminar 64/Re is
-    // negative and tiny).
-    for (const char* v : {"1e300", "-1e300"}) {
-        SCOPED_TRACE(v);
-        w.Type("Edit1", v);
-        w.Press();
-        ExpectError(w, "Wynik poza zakresem liczb — sprawdź wpisane dane.");
-        EXPECT_EQ(w.Text("Label8"), "0.30");
-        EXPECT_EQ(w.Text("Label13"), "45.81");
-    }
-    EXPECT_EQ(w.Text("Label4"), "-1.5894E+300");
+    // The straight sections' drop overflows first. (A negative velocity is
+    // refused before any arithmetic.)
+    w.Type("Edit1", "1e300");
+    w.Press();
+    ExpectError(w, "Wynik poza zakresem liczb — sprawdź wpisane dane.");
+    EXPECT_EQ(w.Text("Label4"), "44.61");
+    EXPECT_EQ(w.Text("Label8"), "0.30");
+    EXPECT_EQ(w.Text("Label13"), "45.81");
     w.Type("Edit1", "1e150");  // about 1e300 kPa: still shown
     w.Press();
     EXPECT_TRUE(w.Take().empty());

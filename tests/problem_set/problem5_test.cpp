@@ -111,8 +111,8 @@ TEST(Problem5, RangeMessagesAndTheLabelsTheyLeave) {
         const char* message;
         int written;  // result labels written before the message
     } cases[] = {
-        {"Edit2", "-0.01", "Temperatura wody poza zakresem", 0},
-        {"Edit2", "200.01", "Temperatura wody poza zakresem", 0},
+        {"Edit2", "-0.01", "Temperatura wody poza zakresem: średnia temperatura wody 0 … 200 °C.", 0},
+        {"Edit2", "200.01", "Temperatura wody poza zakresem: średnia temperatura wody 0 … 200 °C.", 0},
         {"Edit4", "2.9", "Stosunek L/D<60", 0},
         {"Edit1", "1", "To nie jest przepływ turbulentny", 2},  // Re ≈ 7108
     };
@@ -193,23 +193,6 @@ TEST(Problem5, BoundariesAreAccepted) {
     }
 }
 
-TEST(Problem5, FaultsKeepTheLabelsWrittenBefore) {
-    RecordingWindow w = OpenProblem(5, '.');
-    for (const char* label : kResults) w.SetText(label, "x");
-    w.Type("Edit5", "0");  // roughness 0: Re₁ = 26.9/0
-    w.Press();
-    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
-    EXPECT_EQ(w.Text("Label4"), "2.02");
-    EXPECT_EQ(w.Text("Label8"), "101641");
-    for (const char* label : {"Label6", "Label10", "Label13"}) EXPECT_EQ(w.Text(label), "x");
-
-    w.Type("Edit5", "0.025");
-    w.Type("Edit3", "0");  // diameter 0: L/d
-    w.Press();
-    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
-    EXPECT_EQ(w.Text("Label13"), "x");
-}
-
 TEST(Problem5, TextsThatAreNotNumbersChangeNoLabel) {
     RecordingWindow w = OpenProblem(5, ',');
     w.Press();
@@ -219,7 +202,7 @@ TEST(Problem5, TextsThatAreNotNumbersChangeNoLabel) {
     w.Type("Edit2", "250");
     w.Type("Edit3", "abc");
     w.Press();
-    ExpectMessage(w, "Temperatura wody poza zakresem");
+    ExpectMessage(w, "Temperatura wody poza zakresem: średnia temperatura wody 0 … 200 °C.");
 }
 
 }  // namespace

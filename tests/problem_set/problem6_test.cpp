@@ -86,34 +86,6 @@ TEST(Problem6, GrowingStepThatStillConvergesShowsOneMessageAndWritesResults) {
     EXPECT_EQ(w.Text("Label8"), FormatFixed((37.72L * PowerZeroSafe(it.q, 0.4L)).value(), 5, 1, '.'));
 }
 
-TEST(Problem6, FaultsChangeNoResult) {
-    RecordingWindow w = OpenProblem(6, '.');
-    w.Press();
-    struct Case {
-        const char* edit;
-        const char* text;
-        const char* error;
-    } cases[] = {
-        {"Edit4", "0", "Dzielenie przez zero — sprawdź wpisane dane."},     // λ = 0
-        {"Edit5", "0", "Dzielenie przez zero — sprawdź wpisane dane."},     // d_w = 0
-        {"Edit2", "-10", "Dzielenie przez zero — sprawdź wpisane dane."},   // Δθ = 0: q reaches 0
-        {"Edit2", "-15", "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane."},  // Δθ < 0: q turns negative
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.edit) + " = " + c.text);
-        const std::string saved = w.Text(c.edit);
-        w.Type(c.edit, c.text);
-        w.Press();
-        auto seen = w.Take();
-        ASSERT_FALSE(seen.empty());
-        EXPECT_TRUE(seen.back().error);
-        EXPECT_EQ(seen.back().text, c.error);
-        EXPECT_EQ(w.Text("Label4"), "1870.2");
-        EXPECT_EQ(w.Text("Label8"), "1461.9");
-        w.Type(c.edit, saved);
-    }
-}
-
 TEST(Problem6, TextsThatAreNotNumbersChangeNoLabel) {
     RecordingWindow w = OpenProblem(6, ',');
     w.Press();

@@ -240,7 +240,9 @@ TEST_F(Problem7, BendRatioOutsideItsRangeStopsAfterTheStraightSections) {
         if (c.accepted) {
             EXPECT_TRUE(w.Take().empty());
         } else {
-            ExpectMessage(w, "Stosunek R/D poza zakresem");
+            ExpectMessage(w, std::string("Stosunek R/D poza zakresem: stosunek promienia gięcia do średnicy "
+                                         "wewnętrznej 0.75 … 2 (promień gięcia ") +
+                                 (std::string(c.diameter) == "20" ? "15 … 40" : "7.5 … 20") + " mm).");
             EXPECT_EQ(after[3], before[3]);
             EXPECT_EQ(after[4], before[4]);
         }
@@ -312,21 +314,6 @@ TEST_F(Problem7, BadTextsChangeNoLabel) {
     EXPECT_EQ(seen[1].text, "Pole „gęstość strumienia masy amoniaku [kg/m^2·s]”: „x” nie jest liczbą.");
     EXPECT_EQ(w.Text("Edit2"), "4");
     EXPECT_EQ(Results(w), good);
-}
-
-TEST_F(Problem7, ArithmeticFaultsKeepTheLabelsWrittenBefore) {
-    RecordingWindow w = Open('.');
-    w.Type("Edit4", "0");  // L = 0: Δx/L
-    w.Press();
-    ExpectError(w, "Dzielenie przez zero — sprawdź wpisane dane.");
-    EXPECT_EQ(Results(w), kZeros);
-    w.Type("Edit4", "7.5");
-    w.Type("Edit3", "0");  // d = 0: Δt = 0, then L/d
-    w.Press();
-    auto seen = w.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(Results(w), std::vector<std::string>({"0.00", "0", "0", "0", "0"}));
 }
 
 TEST_F(Problem7, MissingDataFileIsReportedAtOpeningAndAtEachPress) {

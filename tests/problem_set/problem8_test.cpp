@@ -71,6 +71,7 @@ TEST(Problem8, MeanTemperatureAtTheEndsOfTheTableIsAccepted) {
 }
 
 TEST(Problem8, DivergingOrOutOfTableIterationStopsWithAMessageAndKeepsTheResults) {
+    const char* kOutsideTable = "Zmienna poza zakresem: średnia temperatura powietrza w chłodnicy -50 … 200 °C.";
     const struct {
         const char* what;
         const char* area;
@@ -80,10 +81,10 @@ TEST(Problem8, DivergingOrOutOfTableIterationStopsWithAMessageAndKeepsTheResults
     } cases[] = {
         // The mean temperature jumps between about 6.7 and -31.8 °C for ever.
         {"two-cycle", "200", "99999960", "-100000040", "Proces iteracyjny jest rozbiezny"},
-        {"start above the table", "20", "250", "200", "Zmienna poza zakresem"},
-        {"start below the table", "20", "-40", "-61", "Zmienna poza zakresem"},
+        {"start above the table", "20", "250", "200", kOutsideTable},
+        {"start below the table", "20", "-40", "-61", kOutsideTable},
         // Starts at -40 °C and leaves the table on a later pass.
-        {"leaves the table", "150", "99999960", "-100000040", "Zmienna poza zakresem"},
+        {"leaves the table", "150", "99999960", "-100000040", kOutsideTable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +101,7 @@ TEST(Problem8, DivergingOrOutOfTableIterationStopsWithAMessageAndKeepsTheResults
     }
 }
 
-TEST(Problem8, BadTextsAndArithmeticFaultsChangeNoLabel) {
+TEST(Problem8, BadTextsChangeNoLabel) {
     RecordingWindow w = OpenProblem(8, ',');
     w.Press();
     const std::vector<std::string> good = {"84,24", "0,2098", "-10,95"};
@@ -118,21 +119,6 @@ TEST(Problem8, BadTextsAndArithmeticFaultsChangeNoLabel) {
             w.Type(edit, saved);
             w.Type("Edit5", "20");
         }
-    }
-    // Zero diameter, zero flow, zero pitch: floating-point faults.
-    for (const char* edit : {"Edit7", "Edit6", "Edit1"}) {
-        SCOPED_TRACE(edit);
-        const std::string saved = w.Text(edit);
-        w.Type(edit, "0");
-        w.Press();
-        auto seen = w.Take();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_TRUE(seen[0].error);
-        EXPECT_TRUE(seen[0].text == std::string(kDivisionByZero) + "." ||
-                    seen[0].text == std::string(kInvalidOperation) + ".")
-            << seen[0].text;
-        EXPECT_EQ(Results(w), good);
-        w.Type(edit, saved);
     }
 }
 

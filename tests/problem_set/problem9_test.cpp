@@ -40,31 +40,14 @@ TEST(Problem9, PointLocale) {
     EXPECT_EQ(Results(w), std::vector<std::string>({"0.44", "1.40", "1.84"}));
 }
 
-TEST(Problem9, FaultsKeepTheLabelsWrittenBefore) {
-    const struct {
-        const char* edit;
-        const char* text;
-        const char* error;
-        std::vector<std::string> shown;
-    } cases[] = {
-        // 0 °C surface: division by zero while cooling the water.
-        {"Edit6", "0", "Dzielenie przez zero — sprawdź wpisane dane.", {"9.99", "9.99", "9.99"}},
-        // Water below the water table.
-        {"Edit2", "-6", "Temperatura wody poza zakresem tablic: 0 … 370 °C.", {"9.99", "9.99", "9.99"}},
-        // Water not warmer than the surface: logarithm of 0.
-        {"Edit6", "3", "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane.", {"9.99", "9.99", "9.99"}},
-        // 0 °C evaporation: the cooling time is written, the freezing time is not.
-        {"Edit5", "0", "Dzielenie przez zero — sprawdź wpisane dane.", {"0.44", "9.99", "9.99"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.edit) + " = " + c.text);
-        RecordingWindow w = OpenProblem(9, '.');
-        for (const char* label : {"Label4", "Label8", "Label14"}) w.SetText(label, "9.99");
-        w.Type(c.edit, c.text);
-        w.Press();
-        ExpectError(w, c.error);
-        EXPECT_EQ(Results(w), c.shown);
-    }
+// Water below the water table: the table's error, before any result.
+TEST(Problem9, WaterBelowTheTableIsAnErrorBeforeAnyResult) {
+    RecordingWindow w = OpenProblem(9, '.');
+    for (const char* label : {"Label4", "Label8", "Label14"}) w.SetText(label, "9.99");
+    w.Type("Edit2", "-6");
+    w.Press();
+    ExpectError(w, "Temperatura wody poza zakresem tablic: 0 … 370 °C.");
+    EXPECT_EQ(Results(w), std::vector<std::string>({"9.99", "9.99", "9.99"}));
 }
 
 TEST(Problem9, BadTextsChangeNoLabel) {

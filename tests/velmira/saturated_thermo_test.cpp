@@ -62,10 +62,11 @@ TEST(ThermoWindow, OpensInTemperatureModeWithItsControls) {
     EXPECT_EQ(w.Text("Edit2"), "0");
     EXPECT_EQ(w.Text("Button2"), "OK");
     EXPECT_EQ(w.Text("Button1"), "Wyjście");
-    // The hints show the limits of the range checks, always with a point.
-    EXPECT_EQ(w.Text("Label15"), "Zakres temperatur [°C] -70 : 132");
-    EXPECT_EQ(w.Text("Label16"), "Zakres ciśnień [bar] 0.109 : 112.98");
-    EXPECT_EQ(Open(',').Text("Label16"), "Zakres ciśnień [bar] 0.109 : 112.98");
+    // The hints show the limits of the range checks, with the locale's
+    // separator.
+    EXPECT_EQ(w.Text("Label15"), "Zakres temperatur [°C] -70 … 132");
+    EXPECT_EQ(w.Text("Label16"), "Zakres ciśnień bezwzględnych [bar] 0.109 … 112.98");
+    EXPECT_EQ(Open(',').Text("Label16"), "Zakres ciśnień bezwzględnych [bar] 0,109 … 112,98");
     for (const char* label : kLabels) EXPECT_EQ(w.Text(label), "0") << label;
     EXPECT_TRUE(w.Take().empty());
 }
@@ -174,7 +175,8 @@ TEST(ThermoWindow, RangeLimits) {
             continue;
         }
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, "Zmienna poza zakresem");
+        EXPECT_EQ(seen[0].text, c.pressure ? "Zmienna poza zakresem: ciśnienie nasycenia 0.109 … 112.98 bar."
+                                           : "Zmienna poza zakresem: temperatura nasycenia -70 … 132 °C.");
         EXPECT_FALSE(seen[0].error);
         for (const char* label : kLabels) EXPECT_EQ(w.Text(label), "0") << label;
         EXPECT_EQ(w.Text(c.pressure ? "Edit2" : "Edit1"), c.text) << "the rejected text stays";

@@ -42,9 +42,10 @@ TEST(TransportWindow, OpensInTemperatureModeWith6163InThePressureBox) {
         EXPECT_EQ(w.Text("Edit1"), "10");
         EXPECT_EQ(w.Text("Edit2"), pressure);
         EXPECT_TRUE(TemperatureMode(w));
-        // The hints show the limits of the range checks, always with a point.
-        EXPECT_EQ(w.Text("Label15"), "Zakres temperatur [°C] -48 : 116");
-        EXPECT_EQ(w.Text("Label16"), "Zakres ciśnień [bar] 0.459 : 84.621");
+        // The hints show the limits of the range checks, with the locale's
+        // separator.
+        EXPECT_EQ(w.Text("Label15"), "Zakres temperatur [°C] -48 … 116");
+        EXPECT_EQ(w.Text("Label16"), std::string("Zakres ciśnień bezwzględnych [bar] 0") + sep + "459 … 84" + sep + "621");
         for (const char* label : kLabels) EXPECT_EQ(w.Text(label), "0") << label;
 
         // Pressure mode at once: 6.163 bar is read back and gives its temperature.
@@ -179,7 +180,8 @@ TEST(TransportWindow, RangeLimits) {
             continue;
         }
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, "Zmienna poza zakresem");
+        EXPECT_EQ(seen[0].text, c.pressure ? "Zmienna poza zakresem: ciśnienie nasycenia 0.459 … 84.621 bar."
+                                           : "Zmienna poza zakresem: temperatura nasycenia -48 … 116 °C.");
         EXPECT_FALSE(seen[0].error);
         for (const char* label : kLabels) EXPECT_EQ(w.Text(label), "0") << label;
         EXPECT_TRUE(TemperatureMode(w));

@@ -47,15 +47,18 @@ struct Expected {
 const Expected kExpected[tables::kCalcWindowCount] = {
     {"TForm5", "Własności termodynamiczne w stanie nasycenia",
      {"Wpisz wartość", "Własności termodynamiczne cieczy", "Własności termodynamiczne pary"}, "OK",
-     "Temperatury [°C]\t0\nCiśnienia [bar]\t0\n", "RadioButton2", "Edit2", "112,9801", "Zmienna poza zakresem"},
+     "Temperatury [°C]\t0\nCiśnienia [bar]\t0\n", "RadioButton2", "Edit2", "112,9801",
+     "Zmienna poza zakresem: ciśnienie nasycenia 0,109 … 112,98 bar."},
     {"TForm7", "Własności termokinetyczne w stanie nasycenia", {"Wpisz wartość", "Własności cieczy", "Własności pary"},
-     "OK", "Temperatury [°C]\t10\nCiśnienia [bar]\t6,163\n", "RadioButton2", "Edit2", "84,6211", "Zmienna poza zakresem"},
+     "OK", "Temperatury [°C]\t10\nCiśnienia [bar]\t6,163\n", "RadioButton2", "Edit2", "84,6211",
+     "Zmienna poza zakresem: ciśnienie nasycenia 0,459 … 84,621 bar."},
     {"TForm4", "Własności pary przegrzanej", {"Parametry", "Własności"}, "Ok",
-     "Temperatura [°C]\t10\nCiśnienie [bar]\t1\n", nullptr, "Edit1", "170,001", "Zmienna poza zakresem"},
+     "Temperatura [°C]\t10\nCiśnienie bezwzględne [bar]\t1\n", nullptr, "Edit1", "170,001",
+     "Zmienna poza zakresem: temperatura -60 … 170 °C."},
     {"TForm6", "Teoretyczny obieg jednostopniowy", {"Parametry", "Wielkości cieplne"}, "Ok",
      "Temperatura parowania [°C]\t-20\nTemperatura skraplania [°C]\t35\nPrzegrzanie [°C]\t10\n"
      "Dochłodzenie [°C]\t5\nWydajność chłodnicza [kW]\t150\nStopień dostarczenia\t0,75\n",
-     nullptr, "Edit3", "-1", "Wartość poza zakresem"},
+     nullptr, "Edit3", "-1", "Wartość poza zakresem: przegrzanie nie może być mniejsze od 0 K."},
 };
 
 class VelmiraWindows : public UiTest {

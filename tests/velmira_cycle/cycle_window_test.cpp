@@ -133,30 +133,42 @@ TEST(CycleWindow, DefaultCycle) {
 // diagram is handed over after the last of them: a fault at the last label
 // leaves the diagram of the cycle before.
 TEST(CycleWindow, WritesTheLabelsInOrderThenTheDiagram) {
-    RecordingWindow w = Open();
+    // The second solve hands back the suction enthalpy: no compression
+    // work, so the power is 0 and the COP, the last label, divides by it.
+    int calls = 0;
+    DischargeSolver noWork = [&calls](const SuctionState& s, Real pk) {
+        DischargeState d = SolveDischargeState(s, pk);
+        if (++calls == 2) d.h = s.h;
+        return d;
+    };
+    RecordingWindow w(tables::MakeCycleWindowWith(DataProperties(), noWork), '.');
+    w.Open();
+    // The result labels written, without the warning label (written before
+    // and after them).
+    auto labelsWritten = [&w] {
+        std::vector<std::string> written;
+        for (const auto& [control, text] : w.TakeWrites())
+            if (control != tables::kWarningLabel) written.push_back(control);
+        return written;
+    };
     w.TakeWrites();
     w.Press();
-    std::vector<std::string> written;
-    for (const auto& [control, text] : w.TakeWrites()) written.push_back(control);
-    EXPECT_EQ(written, kWriteOrder);
+    EXPECT_EQ(labelsWritten(), kWriteOrder);
     EXPECT_TRUE(w.Take().empty());
     const CycleDiagram* first = Diagram(w);
     ASSERT_TRUE(first);
     const CycleDiagram before = *first;
 
-    Inputs in;
-    in.tk = "30";
-    in.capacity = "0";  // 0/0 at the COP, the last label
-    Press(w, in);
-    ASSERT_EQ(w.Take().size(), 1u);
-    written.clear();
-    for (const auto& [control, text] : w.TakeWrites()) written.push_back(control);
-    EXPECT_EQ(written, std::vector<std::string>(kWriteOrder.begin(), kWriteOrder.end() - 1));
+    w.Press();
+    const auto seen = w.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].error);
+    EXPECT_EQ(labelsWritten(), std::vector<std::string>(kWriteOrder.begin(), kWriteOrder.end() - 1));
     EXPECT_TRUE(SameDiagram(Diagram(w), &before));
 }
 
-// Each failing check has its own "Wartość poza zakresem", in the order of
-// the checks; then nothing is computed. Superheat and subcooling 0 and
+// Each failing check has its own "Wartość poza zakresem: …", in the order
+// of the checks; then nothing is computed. Superheat and subcooling 0 and
 // λ = 0.999 are accepted; λ = 0 and λ = 1 are not.
 TEST(CycleWindow, InputChecks) {
     struct Case {
@@ -193,7 +205,7 @@ TEST(CycleWindow, InputChecks) {
         const auto seen = w.Take();
         ASSERT_EQ(seen.size(), c.messages) << c.what;
         for (const auto& report : seen) {
-            EXPECT_EQ(report.text, "Wartość poza zakresem") << c.what;
+            EXPECT_TRUE(report.text.starts_with("Wartość poza zakresem: ")) << c.what << ": " << report.text;
             EXPECT_FALSE(report.error) << c.what;
         }
         if (c.messages > 0) {
@@ -270,7 +282,8 @@ TEST(CycleWindow, DoublingTheCapacity) {
 // A discharge system that the solver does not resolve gives a clear
 // message and no result: neither the labels nor the diagram change. With
 // the evaporating temperature far above the condensing one the solve runs
-// into its iteration limit; statuses 2 and 3 are also forced.
+// into its iteration limit (inputs the window refuses first); statuses 2
+// and 3 are forced.
 TEST(CycleWindow, UnresolvedDischargeShowsAMessageAndNoResult) {
     auto check = [&](RecordingWindow& w, const Inputs& in, const char* what) {
         Press(w, Inputs{});
@@ -290,15 +303,11 @@ TEST(CycleWindow, UnresolvedDischargeShowsAMessageAndNoResult) {
     };
 
     {
-        Inputs in;
-        in.t0 = "128";
-        in.tk = "-46";
-        in.superheat = "0";
+        // The window refuses these inputs before the solve (the evaporating
+        // temperature above the condensing one).
         const CycleResult r = ComputeCycle({128, -46, 0, 5, 150000, 0.75L}, DataProperties());
         ASSERT_FALSE(r.dischargeFound);
         EXPECT_EQ(r.discharge.outcome.status, 3);
-        RecordingWindow w = Open();
-        check(w, in, "real inputs");
     }
     for (int status : {2, 3}) {
         int calls = 0;
@@ -315,9 +324,9 @@ TEST(CycleWindow, UnresolvedDischargeShowsAMessageAndNoResult) {
 }
 
 // Temperatures outside the saturation tables end the press with the
-// lookup's error, before any label. A subcooled temperature outside them
-// ends it at h3, after the labels written before; Q0 = 0 at the COP (0/0),
-// after every other label.
+// lookup's error, before any label. (A subcooled temperature outside them
+// or Q0 = 0 is refused with a range message, see the impossible-input
+// table of tests/independent.)
 TEST(CycleWindow, ErrorsKeepTheLabelsWrittenBefore) {
     RecordingWindow w = Open();
     Press(w, Inputs{});
@@ -337,35 +346,35 @@ TEST(CycleWindow, ErrorsKeepTheLabelsWrittenBefore) {
         EXPECT_EQ(Results(w), defaults);
     }
 
-    // t3 = 30 − 120 = −90 °C: Label5 … Label20 are written, h3 is not.
-    Inputs in;
-    in.subcooling = "120";
-    in.t0 = "-10";
-    in.tk = "30";
-    Press(w, in);
-    auto seen = w.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].text.starts_with(outsideTables)) << seen[0].text;
-    const auto partial = Results(w);
-    for (size_t i = 0; i < kWriteOrder.size(); ++i) {
-        const std::string& label = kWriteOrder[i];
-        if (i < 6) {
-            EXPECT_NE(partial.at(label), defaults.at(label)) << label;
-        } else {
-            EXPECT_EQ(partial.at(label), defaults.at(label)) << label;
-        }
-    }
+}
 
-    in = Inputs{};
-    in.capacity = "0";
-    Press(w, in);
-    seen = w.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].error);
-    EXPECT_EQ(seen[0].text, "Działanie niewykonalne (np. logarytm lub pierwiastek liczby ujemnej albo 0/0) — sprawdź wpisane dane.");
-    EXPECT_EQ(w.Text("Label32"), "0.0000");
-    EXPECT_EQ(w.Text("Label38"), "0.000");
-    EXPECT_EQ(w.Text("Label42"), defaults.at("Label42"));
+// A discharge state beyond the vapour model's region is still shown, with
+// a warning below the results that names it; the next cycle within the
+// region clears it.
+TEST(CycleWindow, WarnsOfADischargeStateOutsideTheVapourModel) {
+    for (char sep : {'.', ','}) {
+        RecordingWindow w = Open(sep);
+        Inputs defaults;
+        defaults.lambda = std::string("0") + sep + "75";
+        Press(w, defaults);
+        EXPECT_EQ(w.Text(tables::kWarningLabel), "");
+        Inputs hot = defaults;
+        hot.t0 = "-40";
+        hot.tk = "60";
+        Press(w, hot);
+        EXPECT_TRUE(w.Take().empty());
+        const long double t2 = ParseNumber(w.Text("Label14"), sep).value();
+        ASSERT_GT(t2, 170);
+        const std::string warning = w.Text(tables::kWarningLabel);
+        EXPECT_TRUE(warning.starts_with("Uwaga: stan pary za sprężarką (" + FormatFixed(t2, 6, 1, sep) + " °C, "))
+            << warning;
+        EXPECT_NE(warning.find(std::string("(-60 … 170 °C, 0") + sep + "109 … 100 bar): wyniki są przybliżone."),
+                  std::string::npos)
+            << warning;
+        EXPECT_NE(w.Text("Label42"), "0");
+        Press(w, defaults);
+        EXPECT_EQ(w.Text(tables::kWarningLabel), "");
+    }
 }
 
 // After each computed cycle the diagram holds that cycle: its pressures and

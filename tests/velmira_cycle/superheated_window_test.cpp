@@ -71,15 +71,19 @@ TEST(SuperheatedWindow, RangeLimits) {
         const char* t;
         const char* p;
         std::vector<std::string> shown;  // empty: rejected
+        const char* message = nullptr;
     };
+    const char* temperature = "Zmienna poza zakresem: temperatura -60 … 170 °C.";
+    const char* pressure = "Zmienna poza zakresem: ciśnienie 0.109 … 100 bar.";
     const Case cases[] = {
         {"-60", "0.109", {"9.5019", "1269.9", "1373.4", "6.9971"}},
         {"170", "100", {"0.0161", "1483.0", "1643.6", "4.8347"}},
-        {"-60.001", "0.109", {}},
-        {"170.001", "1", {}},
-        {"100", "100.001", {}},
-        {"100", "0.10899", {}},
-        {"-61", "50", {}},  // also below the saturation line: one message only
+        {"-60.001", "0.109", {}, temperature},
+        {"170.001", "1", {}, temperature},
+        {"100", "100.001", {}, pressure},
+        {"100", "0.10899", {}, pressure},
+        {"-61", "50", {}, temperature},  // also below the saturation line: one message only
+        {"-61", "200", {}, temperature},  // both outside: the temperature is named
     };
     RecordingWindow w = Open('.');
     for (const Case& c : cases) {
@@ -89,7 +93,7 @@ TEST(SuperheatedWindow, RangeLimits) {
         auto seen = w.Take();
         if (c.shown.empty()) {
             ASSERT_EQ(seen.size(), 1u) << c.t << ", " << c.p;
-            EXPECT_EQ(seen[0].text, "Zmienna poza zakresem");
+            EXPECT_EQ(seen[0].text, c.message);
             EXPECT_FALSE(seen[0].error);
             EXPECT_EQ(Results(w), before) << c.t << ", " << c.p;
         } else {
@@ -99,17 +103,21 @@ TEST(SuperheatedWindow, RangeLimits) {
     }
 }
 
-// The note on the validity region shows the limits of the range check.
+// The note on the validity region shows the limits of the range check,
+// with the locale's separator.
 TEST(SuperheatedWindow, TheNoteShowsTheValidityRegion) {
-    const WindowSpec spec = tables::MakeSuperheatedWindow(DataProperties());
-    std::vector<std::string> notes;
-    for (const NoteField& note : spec.notes) {
-        EXPECT_TRUE(note.warning) << note.text;
-        notes.push_back(note.text);
+    for (char sep : {'.', ','}) {
+        RecordingWindow w = Open(sep);
+        std::vector<std::string> notes;
+        for (const NoteField& note : w.Description().notes) {
+            EXPECT_TRUE(note.warning) << note.text;
+            notes.push_back(note.name.empty() ? note.text : w.Text(note.name));
+        }
+        EXPECT_EQ(notes, (std::vector<std::string>{"Obliczenia są ważne w obszarze",
+                                                   "zmienności parametrów pary przegrzanej:",
+                                                   std::string("p1 = 0") + sep + "109 bar", "T1 = -60 °C",
+                                                   "p2 = 100 bar", "T2 = 170 °C"}));
     }
-    EXPECT_EQ(notes, (std::vector<std::string>{"Obliczenia są ważne w obszarze",
-                                               "zmienności parametrów pary przegrzanej:", "p1 = 0.109bar",
-                                               "T1 = -60 °C", "p2 = 100 bar", "T2 = 170 °C"}));
 }
 
 // The saturation temperature is compared as "#0.000" shows it. Pressures

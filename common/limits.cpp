@@ -1,0 +1,120 @@
+#include "common/limits.h"
+
+#include "common/number_text.h"
+
+namespace r717 {
+
+namespace {
+
+// "większ" + "a"/"y"/"e".
+std::string Adjective(const char* stem, Gender gender) {
+    switch (gender) {
+        case Gender::Masculine:
+            return std::string(stem) + "y";
+        case Gender::Neuter:
+            return std::string(stem) + "e";
+        case Gender::Feminine:
+            break;
+    }
+    return std::string(stem) + "a";
+}
+
+const char* Greater(const Quantity& q) { return q.temperature ? "wyższ" : "większ"; }
+const char* Smaller(const Quantity& q) { return q.temperature ? "niższ" : "mniejsz"; }
+
+// "<number> <unit>", or the number alone for a pure number.
+std::string Amount(const Quantity& q, long double value, char separator) {
+    std::string text = LimitNumber(value * q.typed.fromBase, separator);
+    if (!q.unit.empty()) text += " " + q.unit;
+    return text;
+}
+
+}  // namespace
+
+std::string LimitNumber(long double value, char separator) {
+    if (value == 0) value = 0;  // no "-0"
+    return FormatGeneral(value, 10, separator);
+}
+
+std::string RangeMessage(const std::string& heading, const std::string& detail) {
+    return heading + ": " + detail + ".";
+}
+
+std::string AboveText(const Quantity& q, long double limit, char separator) {
+    return q.name + " musi być " + Adjective(Greater(q), q.gender) + " od " + Amount(q, limit, separator);
+}
+
+std::string AtLeastText(const Quantity& q, long double limit, char separator) {
+    return q.name + " nie może być " + Adjective(Smaller(q), q.gender) + " od " + Amount(q, limit, separator);
+}
+
+std::string BelowText(const Quantity& q, long double limit, char separator) {
+    return q.name + " musi być " + Adjective(Smaller(q), q.gender) + " od " + Amount(q, limit, separator);
+}
+
+std::string WithinText(const Quantity& q, long double low, long double high, char separator) {
+    return q.name + " " + LimitNumber(low * q.typed.fromBase, separator) + " \u2026 " + Amount(q, high, separator);
+}
+
+std::string BetweenText(const Quantity& q, long double low, long double high, char separator) {
+    return q.name + " musi być " + Adjective(Greater(q), q.gender) + " od " + Amount(q, low, separator) + " i " +
+           Adjective(Smaller(q), q.gender) + " od " + Amount(q, high, separator);
+}
+
+std::string AboveOtherText(const Quantity& q, const std::string& other, long double value, char separator) {
+    return q.name + " musi być " + Adjective(Greater(q), q.gender) + " od " + other + " (" +
+           Amount(q, value, separator) + ")";
+}
+
+std::string BelowOtherText(const Quantity& q, const std::string& other, long double value, char separator) {
+    return q.name + " musi być " + Adjective(Smaller(q), q.gender) + " od " + other + " (" +
+           Amount(q, value, separator) + ")";
+}
+
+std::string AtMostOtherText(const Quantity& q, const std::string& other, long double value, char separator) {
+    return q.name + " nie może być " + Adjective(Greater(q), q.gender) + " od " + other + " (" +
+           Amount(q, value, separator) + ")";
+}
+
+bool RangeChecks::Fail(const std::string& detail) {
+    win_.Message(RangeMessage(heading_, detail));
+    return false;
+}
+
+bool RangeChecks::Above(Real value, const Quantity& q, long double limit) {
+    return value > limit || Fail(AboveText(q, limit, Separator()));
+}
+
+bool RangeChecks::AtLeast(Real value, const Quantity& q, long double limit) {
+    return value >= limit || Fail(AtLeastText(q, limit, Separator()));
+}
+
+bool RangeChecks::Below(Real value, const Quantity& q, long double limit) {
+    return value < limit || Fail(BelowText(q, limit, Separator()));
+}
+
+bool RangeChecks::Within(Real value, const Quantity& q, long double low, long double high) {
+    return (value >= low && value <= high) || Fail(WithinText(q, low, high, Separator()));
+}
+
+bool RangeChecks::AboveOther(Real value, const Quantity& q, Real other, const std::string& otherName) {
+    return value > other || Fail(AboveOtherText(q, otherName, other.value(), Separator()));
+}
+
+bool RangeChecks::BelowOther(Real value, const Quantity& q, Real other, const std::string& otherName) {
+    return value < other || Fail(BelowOtherText(q, otherName, other.value(), Separator()));
+}
+
+}  // namespace r717
+
+namespace r717 {
+
+bool RangeChecks::Between(Real value, const Quantity& q, long double low, long double high) {
+    return (value > low && value < high) || Fail(BetweenText(q, low, high, Separator()));
+}
+
+bool RangeChecks::AtMostOther(Real value, const Quantity& q, Real other, const std::string& otherName) {
+    return value <= other || Fail(AtMostOtherText(q, otherName, other.value(), Separator()));
+}
+
+}  // namespace r717
