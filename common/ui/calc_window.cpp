@@ -36,8 +36,8 @@ QString LocalDefault(const std::string& text, char sep) {
 
 bool IsCopyKey(QKeyEvent* key) { return key->matches(QKeySequence::Copy); }
 
-// Grey, still legible on the window colour.
-const QColor kStaleColour(120, 120, 120);
+// The grey of disabled text: still readable (4.5 : 1 on the window colour).
+QColor StaleColour() { return WindowPalette().color(QPalette::Disabled, QPalette::WindowText); }
 const char* const kStaleTip = "Wynik dla poprzednich danych — naciśnij Ok";
 const char* const kCopyTip =
     "Ctrl+C kopiuje dane i wyniki do schowka (także prawy przycisk myszy → „Kopiuj wyniki”)";
@@ -370,7 +370,7 @@ void CalcWindow::SetResultStale(QLabel* label, bool stale) {
     label->setProperty("stale", stale);
     if (stale) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, kStaleColour);
+        palette.setColor(QPalette::WindowText, StaleColour());
         label->setPalette(palette);
         label->setToolTip(QString::fromUtf8(kStaleTip));
     } else {

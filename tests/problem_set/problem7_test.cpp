@@ -311,7 +311,7 @@ TEST_F(Problem7, BadTextsChangeNoLabel) {
     EXPECT_FALSE(seen[0].error);
     EXPECT_EQ(seen[0].text, "Za mała wartość wielokrotności cyrkulacji");
     EXPECT_TRUE(seen[1].error);
-    EXPECT_EQ(seen[1].text, "Pole „gęstość strumienia masy amoniaku [kg/m^2·s]”: „x” nie jest liczbą.");
+    EXPECT_EQ(seen[1].text, "Pole „gęstość strumienia masy amoniaku [kg/(m²·s)]”: „x” nie jest liczbą.");
     EXPECT_EQ(w.Text("Edit2"), "4");
     EXPECT_EQ(Results(w), good);
 }

@@ -46,21 +46,21 @@ struct BadTextCase {
 
 const BadTextCase kBadTexts[] = {
     {0, nullptr, "Edit2", "abc", ',', "Pole „grubość ścianki [mm]”: „abc” nie jest liczbą."},
-    {1, nullptr, "Edit5", "abc", ',', "Pole „średni współczynnik przenikania ciepła skraplacza [W/m^2·K]”: „abc” nie jest liczbą."},
+    {1, nullptr, "Edit5", "abc", ',', "Pole „średni współczynnik przenikania ciepła skraplacza [W/(m²·K)]”: „abc” nie jest liczbą."},
     {2, nullptr, "Edit6", "abc", ',', "Pole „wydajność cieplna [kW]”: „abc” nie jest liczbą."},
     {3, nullptr, "Edit4", "abc", ',', "Pole „długość odcinków prostych [m]”: „abc” nie jest liczbą."},
     // A caption over two lines is named on one.
     {4, nullptr, "Edit5", "abc", ',', "Pole „średnia wysokość nierówności powierzchni wewnętrznej rury [mm]”: „abc” nie jest liczbą."},
-    {5, nullptr, "Edit3", "abc", ',', "Pole „współczynnik wnikania ciepła po stronie solanki [W/m^2·K]”: „abc” nie jest liczbą."},
+    {5, nullptr, "Edit3", "abc", ',', "Pole „współczynnik wnikania ciepła po stronie solanki [W/(m²·K)]”: „abc” nie jest liczbą."},
     // The number of bends is a whole number.
     {6, nullptr, "Edit5", "abc", ',', "Pole „ilość kolan wężownicy”: „abc” nie jest liczbą całkowitą."},
     {7, nullptr, "Edit9", "abc", ',', "Pole „średnia temperatura powierzchni chłodnicy [°C]”: „abc” nie jest liczbą."},
-    {8, nullptr, "Edit10", "abc", ',', "Pole „objętość zbiornika z ochładzaną wodą [m^3]”: „abc” nie jest liczbą."},
+    {8, nullptr, "Edit10", "abc", ',', "Pole „objętość zbiornika z ochładzaną wodą [m³]”: „abc” nie jest liczbą."},
     {9, nullptr, "Edit3", "abc", ',', "Pole „wilgotność względna powietrza na wylocie ze skraplacza [%]”: „abc” nie jest liczbą."},
     // The saturated windows' boxes have a radio button for a caption.
     {10, nullptr, "Edit1", "abc", ',', "Pole „Temperatury [°C]”: „abc” nie jest liczbą."},
     {11, "RadioButton2", "Edit2", "abc", ',', "Pole „Ciśnienia [bar]”: „abc” nie jest liczbą."},
-    {12, nullptr, "Edit2", "abc", ',', "Pole „Ciśnienie [bar]”: „abc” nie jest liczbą."},
+    {12, nullptr, "Edit2", "abc", ',', "Pole „Ciśnienie bezwzględne [bar]”: „abc” nie jest liczbą."},
     {13, nullptr, "Edit4", "abc", ',', "Pole „Dochłodzenie [°C]”: „abc” nie jest liczbą."},
     // A number typed with the other decimal separator: how to type it.
     {0, nullptr, "Edit2", "2.5", ',', "Pole „grubość ścianki [mm]”: „2.5” nie jest liczbą — wpisz 2,5."},
