@@ -67,7 +67,8 @@ void ExpectWithinBands(const Reference (&references)[N], const Band<Reference> (
 // transposed or shifted digit, a misread value) is a fault of the table.
 //   ρ: within 0.06 % at every knot up to 300 °C (0.1 % from there to the
 //      critical region);
-//   cp: old data within 1.8 % up to 340 °C;
+//   cp: within 0.4 % up to 130 °C; old data within 1.8 % from there to
+//      340 °C;
 //   λ: within 1.3 % up to 300 °C (the reference leaves out the critical
 //      enhancement, so the comparison stops there, far from the critical
 //      point);
@@ -77,7 +78,8 @@ TEST(IndependentTables, WaterAgainstIapws) {
     const Band<WaterReference> bands[] = {
         {"density", WaterDensity, &WaterReference::density, 0, 300, 0.001L},
         {"density", WaterDensity, &WaterReference::density, 300, 340, 0.002L},
-        {"cp", WaterCp, &WaterReference::cp, 0, 340, 0.02L},
+        {"cp", WaterCp, &WaterReference::cp, 0, 130, 0.004L},
+        {"cp", WaterCp, &WaterReference::cp, 130, 340, 0.02L},
         {"conductivity", WaterConductivity, &WaterReference::conductivity, 0, 300, 0.02L},
         {"viscosity", WaterViscosity, &WaterReference::viscosity, 0, 150, 0.03L},
         {"viscosity", WaterViscosity, &WaterReference::viscosity, 150, 200, 0.04L},
@@ -126,17 +128,21 @@ TEST(IndependentTables, CrossFlowChartAgainstTheUnmixedExchanger) {
 // ζ = A₁(δ)·B₁(R/D) of Idel'chik's handbook in two of its parts: the angle
 // factor A₁ = 0.7 + 0.35·δ/90° from 100°, 1.4 at 180° (the 180° column is
 // 1.4 times the 90° column), and B₁ = 0.21/√(R/D) of the 90° column at
-// R/D = 1.5 and 2. Not compared: the 45° column, whose ratios to the 90°
-// column (0.60 … 0.65) lie between the handbook's formula 0.9·sin 45° and
-// its tabulated 0.60; the 90° values at R/D = 0.75 and 1 (0.50, 0.25),
-// above B₁ (0.43, 0.21) and of no formula found; and the spline between
-// the knots, which those shape. Tolerances: the rounding of the entries to
-// hundredths, of both entries where one is a multiple of the other.
+// R/D = 1.5 and 2. The 45° column keeps to the 90° column in a ratio
+// between the handbook's tabulated A₁ = 0.60 and its formula
+// 0.9·sin 45° = 0.636 (the entries give 0.60 … 0.65). Not compared: the
+// 90° values at R/D = 0.75 and 1 (0.50, 0.25), above B₁ (0.43, 0.21) and
+// of no formula found; and the spline between the knots, which those shape.
+// Tolerances: the rounding of the entries to hundredths, of both entries
+// where one is a multiple of the other.
 TEST(IndependentTables, BendChartAgainstTheAngleAndRadiusFactors) {
     const long double a180 = 0.7L + 0.35L * 180 / 90;
+    const long double a45Low = 0.60L, a45High = 0.9L * std::sin(45 * std::acos(-1.0L) / 180);
     for (const auto& row : problems::BendTable) {
         SCOPED_TRACE("R/D " + std::to_string(static_cast<double>(row[0])));
         EXPECT_NEAR(row[3], a180 * row[2], 0.005L + a180 * 0.005L);
+        EXPECT_GE(row[1], a45Low * row[2] - (0.005L + a45Low * 0.005L));
+        EXPECT_LE(row[1], a45High * row[2] + (0.005L + a45High * 0.005L));
         if (row[0] >= 1.5L) {
             EXPECT_NEAR(row[2], 0.21L / std::sqrt(row[0]), 0.005L);
         }

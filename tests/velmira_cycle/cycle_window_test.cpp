@@ -295,7 +295,10 @@ TEST(CycleWindow, UnresolvedDischargeShowsAMessageAndNoResult) {
         Press(w, in);
         const auto seen = w.Take();
         ASSERT_EQ(seen.size(), 1u) << what;
-        EXPECT_EQ(seen[0].text, tables::kDischargeNotFound) << what;
+        // The text as the user reads it, not only the constant that holds it.
+        EXPECT_EQ(seen[0].text,
+                  "Nie udało się wyznaczyć stanu pary za sprężarką (układ równań nie został rozwiązany)")
+            << what;
         EXPECT_FALSE(seen[0].error) << what;
         EXPECT_TRUE(w.TakeWrites().empty()) << what;
         EXPECT_EQ(Results(w), before) << what;
