@@ -39,15 +39,15 @@ const ResultField* WindowSpec::FindResult(const std::string& name) const {
 
 namespace {
 
-const InputField& InputOf(const WindowSpec& spec, const InputId& input) {
-    const InputField* field = spec.FindInput(input.name);
-    if (!field) throw std::logic_error(input.name + " is not an input of " + spec.className);
+const InputField& InputOf(const WindowSpec& description, const InputId& input) {
+    const InputField* field = description.FindInput(input.name);
+    if (!field) throw std::logic_error(input.name + " is not an input of " + description.className);
     return *field;
 }
 
-const ResultField& ResultOf(const WindowSpec& spec, const ResultId& result) {
-    const ResultField* field = spec.FindResult(result.name);
-    if (!field) throw std::logic_error(result.name + " is not a result of " + spec.className);
+const ResultField& ResultOf(const WindowSpec& description, const ResultId& result) {
+    const ResultField* field = description.FindResult(result.name);
+    if (!field) throw std::logic_error(result.name + " is not a result of " + description.className);
     return *field;
 }
 
@@ -55,11 +55,11 @@ const ResultField& ResultOf(const WindowSpec& spec, const ResultId& result) {
 // button standing in its place; line breaks and runs of blanks shown as one
 // blank. An edit the description does not declare is named by its object
 // name.
-std::string CaptionOf(const WindowSpec& spec, const std::string& edit) {
+std::string CaptionOf(const WindowSpec& description, const std::string& edit) {
     std::string caption;
-    if (const InputField* field = spec.FindInput(edit)) caption = field->label;
-    for (const auto& [editName, choiceName] : spec.choiceCaptions)
-        for (const ChoiceField& choice : spec.choices)
+    if (const InputField* field = description.FindInput(edit)) caption = field->label;
+    for (const auto& [editName, choiceName] : description.choiceCaptions)
+        for (const ChoiceField& choice : description.choices)
             if (caption.empty() && editName == edit && choice.name == choiceName) caption = choice.caption;
     std::string shown;
     for (char c : caption) {
@@ -79,9 +79,9 @@ char OtherSeparator(char separator) { return separator == ',' ? '.' : ','; }
 // The report of a text that is not a number, naming the field. When the
 // text is a number written with the other decimal separator, the report
 // shows it as it must be typed.
-[[noreturn]] void ThrowNotANumber(const WindowSpec& spec, const std::string& edit, const std::string& text,
+[[noreturn]] void ThrowNotANumber(const WindowSpec& description, const std::string& edit, const std::string& text,
                                   char separator, bool integer) {
-    std::string report = "Pole „" + CaptionOf(spec, edit) + "”: „" + QuotedText(text) +
+    std::string report = "Pole „" + CaptionOf(description, edit) + "”: „" + QuotedText(text) +
                          "” nie jest liczbą" + (integer ? " całkowitą" : "");
     if (!integer && text.find(OtherSeparator(separator)) != std::string::npos) {
         std::string retyped = text;

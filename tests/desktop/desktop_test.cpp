@@ -135,10 +135,10 @@ protected:
             if (!window->isActiveWindow()) return;
             driver.stop();
             seen = true;
-            const WindowSpec& spec = window->description();
-            QTest::mouseClick(window->findChild<QPushButton*>(QString::fromStdString(spec.computeName)),
+            const WindowSpec& description = window->description();
+            QTest::mouseClick(window->findChild<QPushButton*>(QString::fromStdString(description.computeName)),
                               Qt::LeftButton);
-            auto* first = window->findChild<QLabel*>(QString::fromStdString(spec.results.front().name));
+            auto* first = window->findChild<QLabel*>(QString::fromStdString(description.results.front().name));
             computed = first && first->text() != "0";
             QTest::keyClick(window, Qt::Key_Escape);
         });

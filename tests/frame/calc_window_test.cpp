@@ -145,8 +145,8 @@ TEST_F(CalcWindowTest, OpensWithTheFirstEditableBoxSelected) {
         EXPECT_EQ(Text(w.get(), "Label1"), "21.0");
         w->hide();
     }
-    auto w = Open([](WindowSpec& spec) {
-        spec.onCreate = [](WindowAccess& win) { win.SetReadOnly(InputId{"Edit1"}, true); };
+    auto w = Open([](WindowSpec& description) {
+        description.onCreate = [](WindowAccess& win) { win.SetReadOnly(InputId{"Edit1"}, true); };
     });
     w->show();
     QApplication::processEvents();
@@ -187,8 +187,8 @@ TEST_F(CalcWindowTest, CopyingTheResultsCanBeFound) {
 // A handler that addresses a control the window does not have: the report
 // says it is a fault of the program, with the error icon.
 TEST_F(CalcWindowTest, AFaultOfTheProgramIsReportedAsOne) {
-    auto w = Open([](WindowSpec& spec) {
-        spec.onCompute = [](WindowAccess& win) { win.SetText("Label9", "1"); };
+    auto w = Open([](WindowSpec& description) {
+        description.onCompute = [](WindowAccess& win) { win.SetText("Label9", "1"); };
     });
     Click(w.get(), "Button2");
     auto seen = watchdog.Take();

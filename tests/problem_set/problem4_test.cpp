@@ -170,8 +170,8 @@ TEST(Problem4, TextsThatAreNotNumbersChangeNoLabel) {
 // checked in windows_test.cpp.
 TEST(ProblemWaterFlow, RangeHintIsAWarningBesideTheTemperature) {
     for (int problem : {4, 5}) {
-        const WindowSpec spec = problems::MakeProblem(problem - 1);
-        const InputField* temperature = spec.FindInput("Edit2");
+        const WindowSpec description = problems::MakeProblem(problem - 1);
+        const InputField* temperature = description.FindInput("Edit2");
         ASSERT_TRUE(temperature) << problem;
         EXPECT_EQ(temperature->after, "Temperatura wody w zakresie 0 : 200 [°C]") << problem;
         EXPECT_TRUE(temperature->afterWarning) << problem;

@@ -66,19 +66,19 @@ TEST_F(ProblemWindows, ShowWhatTheirHandlersCompute) {
         EXPECT_TRUE(watchdog.Take().empty());
         RecordingWindow recorded(problems::MakeProblem(position), ',');
         ExpectNoClippedText(w.get());
-        const WindowSpec& spec = w->description();
-        EXPECT_EQ(w->objectName().toStdString(), spec.className);
-        EXPECT_EQ(w->windowTitle().toStdString(), spec.caption);
-        auto* ok = qobject_cast<QPushButton*>(Find(w.get(), spec.computeName.c_str()));
+        const WindowSpec& description = w->description();
+        EXPECT_EQ(w->objectName().toStdString(), description.className);
+        EXPECT_EQ(w->windowTitle().toStdString(), description.caption);
+        auto* ok = qobject_cast<QPushButton*>(Find(w.get(), description.computeName.c_str()));
         ASSERT_TRUE(ok);
         EXPECT_TRUE(ok->isDefault());
-        for (const ResultField& result : spec.results) EXPECT_EQ(Text(w.get(), result.name.c_str()), "0");
+        for (const ResultField& result : description.results) EXPECT_EQ(Text(w.get(), result.name.c_str()), "0");
 
-        Click(w.get(), spec.computeName.c_str());
+        Click(w.get(), description.computeName.c_str());
         recorded.Press();
         EXPECT_EQ(watchdog.Take().size(), recorded.Take().size());
         const QString copied = w->ClipboardText();
-        for (const ResultField& result : spec.results) {
+        for (const ResultField& result : description.results) {
             const QString shown = Text(w.get(), result.name.c_str());
             EXPECT_EQ(shown.toStdString(), recorded.Text(result.name)) << result.name;
             EXPECT_TRUE(copied.contains(QString::fromStdString(result.caption) + '\t' + shown)) << result.name;

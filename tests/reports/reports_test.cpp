@@ -99,11 +99,11 @@ TEST(Reports, ATextThatIsNotANumberNamesItsBox) {
 // the program: reported as such, not as if the user had typed something
 // wrong.
 TEST(Reports, AFaultOfTheProgramIsReportedAsOne) {
-    WindowSpec spec;
-    spec.className = "TTest";
-    spec.Input("Edit1", "a", "1");
-    spec.onCompute = [](WindowAccess& win) { win.Read(InputId{"Edit9"}); };
-    RecordingWindow w(spec, ',');
+    WindowSpec description;
+    description.className = "TTest";
+    description.Input("Edit1", "a", "1");
+    description.onCompute = [](WindowAccess& win) { win.Read(InputId{"Edit9"}); };
+    RecordingWindow w(description, ',');
     w.Press();
     auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);

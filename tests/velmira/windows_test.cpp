@@ -83,17 +83,17 @@ protected:
     // Every edit box and result label reads as in the recorded window, the
     // edit boxes are read-only and the radio buttons checked as there.
     static void ExpectSameTexts(ui::CalcWindow* w, RecordingWindow& recorded) {
-        const WindowSpec& spec = w->description();
-        for (const ChoiceField& choice : spec.choices) {
+        const WindowSpec& description = w->description();
+        for (const ChoiceField& choice : description.choices) {
             auto* radio = qobject_cast<QRadioButton*>(Find(w, choice.name.c_str()));
             ASSERT_TRUE(radio) << choice.name;
             EXPECT_EQ(radio->isChecked(), recorded.IsChecked(choice.name)) << choice.name;
         }
-        for (const InputField& input : spec.inputs) {
+        for (const InputField& input : description.inputs) {
             EXPECT_EQ(Text(w, input.name.c_str()).toStdString(), recorded.Text(input.name)) << input.name;
             EXPECT_EQ(IsReadOnly(w, input.name.c_str()), recorded.IsReadOnly(input.name)) << input.name;
         }
-        for (const ResultField& result : spec.results)
+        for (const ResultField& result : description.results)
             EXPECT_EQ(Text(w, result.name.c_str()).toStdString(), recorded.Text(result.name)) << result.name;
     }
 };
@@ -105,31 +105,31 @@ TEST_F(VelmiraWindows, ShowWhatTheirHandlersCompute) {
         SCOPED_TRACE(expected.className);
         auto w = Show(index);
         RecordingWindow recorded = Recorded(index);
-        const WindowSpec& spec = w->description();
+        const WindowSpec& description = w->description();
         EXPECT_EQ(w->objectName(), expected.className);
         EXPECT_EQ(w->windowTitle(), expected.title);
-        EXPECT_GE(w->width(), spec.width);
-        EXPECT_GE(w->height(), spec.height);
+        EXPECT_GE(w->width(), description.width);
+        EXPECT_GE(w->height(), description.height);
         QStringList groups;
         for (auto* group : w->findChildren<QGroupBox*>()) groups << group->title();
         for (const QString& group : expected.groups) EXPECT_TRUE(groups.contains(group)) << group.toStdString();
-        auto* ok = qobject_cast<QPushButton*>(Find(w.get(), spec.computeName.c_str()));
+        auto* ok = qobject_cast<QPushButton*>(Find(w.get(), description.computeName.c_str()));
         ASSERT_TRUE(ok);
         EXPECT_TRUE(ok->isDefault());
         EXPECT_EQ(ok->text(), expected.computeCaption);
-        EXPECT_EQ(Text(w.get(), spec.exitName.c_str()), "Wyjście");
-        for (const ResultField& result : spec.results) EXPECT_EQ(Text(w.get(), result.name.c_str()), "0");
+        EXPECT_EQ(Text(w.get(), description.exitName.c_str()), "Wyjście");
+        for (const ResultField& result : description.results) EXPECT_EQ(Text(w.get(), result.name.c_str()), "0");
         ExpectSameTexts(w.get(), recorded);
         EXPECT_TRUE(w->ClipboardText().startsWith(expected.copiedInputs)) << w->ClipboardText().toStdString();
         ExpectNoClippedText(w.get());
 
-        Click(w.get(), spec.computeName.c_str());
+        Click(w.get(), description.computeName.c_str());
         recorded.Press();
         EXPECT_TRUE(watchdog.Take().empty());
         EXPECT_TRUE(recorded.Take().empty());
         ExpectSameTexts(w.get(), recorded);
         const QString copied = w->ClipboardText();
-        for (const ResultField& result : spec.results) {
+        for (const ResultField& result : description.results) {
             const QString shown = Text(w.get(), result.name.c_str());
             EXPECT_NE(shown, "0") << result.name;
             EXPECT_TRUE(copied.contains(QString::fromStdString(result.caption) + '\t' + shown)) << result.name;
@@ -177,10 +177,10 @@ TEST_F(VelmiraWindows, ReadOnlyEditsOnTheButtonFace) {
     const QColor normal = ui::WindowPalette().color(QPalette::Base);
     for (int index = 0; index < tables::kCalcWindowCount; ++index) {
         auto w = Show(index);
-        const WindowSpec& spec = w->description();
-        SCOPED_TRACE(spec.className);
+        const WindowSpec& description = w->description();
+        SCOPED_TRACE(description.className);
         auto expectColours = [&](const std::string& after) {
-            for (const InputField& input : spec.inputs) {
+            for (const InputField& input : description.inputs) {
                 auto* edit = qobject_cast<QLineEdit*>(Find(w.get(), input.name.c_str()));
                 ASSERT_TRUE(edit) << input.name;
                 EXPECT_EQ(edit->palette().color(QPalette::Base), edit->isReadOnly() ? face : normal)
@@ -188,7 +188,7 @@ TEST_F(VelmiraWindows, ReadOnlyEditsOnTheButtonFace) {
             }
         };
         expectColours("opening");
-        for (const ChoiceField& choice : spec.choices) {
+        for (const ChoiceField& choice : description.choices) {
             Click(w.get(), choice.name.c_str());
             expectColours(choice.name);
         }
@@ -206,9 +206,9 @@ TEST_F(VelmiraWindows, ReadOnlyEditsOnTheButtonFace) {
 TEST_F(VelmiraWindows, WarningsRedAndBoldInTheWindowsFont) {
     for (int index = 0; index < tables::kCalcWindowCount; ++index) {
         auto w = Show(index);
-        const WindowSpec& spec = w->description();
-        SCOPED_TRACE(spec.className);
-        for (const NoteField& note : spec.notes) {
+        const WindowSpec& description = w->description();
+        SCOPED_TRACE(description.className);
+        for (const NoteField& note : description.notes) {
             if (!note.warning) continue;
             QLabel* found = nullptr;
             for (QLabel* label : w->findChildren<QLabel*>())
@@ -217,9 +217,9 @@ TEST_F(VelmiraWindows, WarningsRedAndBoldInTheWindowsFont) {
             EXPECT_TRUE(found->font().bold()) << note.text;
             EXPECT_EQ(found->palette().color(QPalette::WindowText), ui::kWarningColour) << note.text;
         }
-        if (spec.fontPixels > 0) {
+        if (description.fontPixels > 0) {
             for (QLabel* label : w->findChildren<QLabel*>()) {
-                EXPECT_EQ(label->font().pixelSize(), spec.fontPixels) << label->text().toStdString();
+                EXPECT_EQ(label->font().pixelSize(), description.fontPixels) << label->text().toStdString();
             }
         }
     }
