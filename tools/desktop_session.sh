@@ -10,7 +10,9 @@ for n in $(seq 90 140); do
 done
 [ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb$display.log 2>&1 &
+# -noreset: the server must not reset when its first client (xdpyinfo below)
+# disconnects, or the window manager may find no display during the reset.
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/tmp/xvfb$display.log 2>&1 &
 xvfb=$!
 wm=""
 cleanup() {
@@ -22,13 +24,19 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; cat "/tmp/xvfb$display.log" >&2; exit 1; }
-openbox >/tmp/openbox$display.log 2>&1 &
-wm=$!
-# The window manager is up once it has announced itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+: >"/tmp/openbox$display.log"
+# The window manager is up once it has announced itself on the root window;
+# one that ended before that is started again (at most three times).
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in 1 2 3; do
+  openbox >>/tmp/openbox$display.log 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    wm_up && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  wm_up && break
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "openbox did not start" >&2; cat "/tmp/openbox$display.log" >&2; exit 1; }
+wm_up || { echo "openbox did not start" >&2; cat "/tmp/openbox$display.log" >&2; exit 1; }
 "$@"
