@@ -75,6 +75,9 @@ struct NoteField {
     std::string text;
     bool warning = false;    // red and bold
     bool inResults = false;  // in the results group instead of the inputs group
+    // A note a handler writes: it wraps within the group's width, and room
+    // for this many lines is kept from the start (0: one line, no wrap).
+    int lines = 0;
 };
 
 struct WindowSpec {

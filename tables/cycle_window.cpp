@@ -93,7 +93,7 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
     result(Q::CondenserDuty, "Label40", "Wydajność cieplna skraplacza [kW]", 5, 3, units::kW);
     result(Q::Cop, "Label42", "COP", 5, 3);
     // The warning of results outside the region of the vapour model.
-    w.notes = {{kWarningLabel, "", true, true}};
+    w.notes = {{kWarningLabel, "", true, true, 3}};
     w.onCreate = [deliveryRatio](WindowAccess& win) {
         win.SetText(deliveryRatio, std::string("0") + win.DecimalSeparator() + "75");
     };

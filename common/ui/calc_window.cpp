@@ -219,6 +219,11 @@ void CalcWindow::BuildNotes(Layout& layout) {
         auto* label = new QLabel(Q(note.text), this);
         if (!note.name.empty()) label->setObjectName(Q(note.name));
         if (note.warning) MakeWarning(label);
+        if (note.lines > 0) {
+            label->setWordWrap(true);
+            label->setMinimumHeight(note.lines * label->fontMetrics().lineSpacing());
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         if (note.inResults)
             layout.resultNotes.push_back(label);
         else
