@@ -31,6 +31,14 @@ const InputField* WindowSpec::FindInput(const std::string& name) const {
     return nullptr;
 }
 
+const ChoiceField* WindowSpec::CaptionChoice(const std::string& edit) const {
+    for (const auto& [editName, choiceName] : choiceCaptions)
+        if (editName == edit)
+            for (const ChoiceField& choice : choices)
+                if (choice.name == choiceName) return &choice;
+    return nullptr;
+}
+
 const ResultField* WindowSpec::FindResult(const std::string& name) const {
     for (const auto& f : results)
         if (f.name == name) return &f;
@@ -58,9 +66,8 @@ const ResultField& ResultOf(const WindowSpec& description, const ResultId& resul
 std::string CaptionOf(const WindowSpec& description, const std::string& edit) {
     std::string caption;
     if (const InputField* field = description.FindInput(edit)) caption = field->label;
-    for (const auto& [editName, choiceName] : description.choiceCaptions)
-        for (const ChoiceField& choice : description.choices)
-            if (caption.empty() && editName == edit && choice.name == choiceName) caption = choice.caption;
+    if (const ChoiceField* choice = description.CaptionChoice(edit); caption.empty() && choice)
+        caption = choice->caption;
     std::string shown;
     for (char c : caption) {
         const bool blank = c == ' ' || c == '\n' || c == '\t';

@@ -136,6 +136,8 @@ struct WindowSpec {
 
     const InputField* FindInput(const std::string& name) const;
     const ResultField* FindResult(const std::string& name) const;
+    // The radio button standing in place of an edit box's caption, or null.
+    const ChoiceField* CaptionChoice(const std::string& edit) const;
 };
 
 // Reading and writing the controls of one window. A window implements the

@@ -160,10 +160,7 @@ QRadioButton* CalcWindow::BuildChoice(Layout& layout, const ChoiceField& choice)
 void CalcWindow::BuildInputs(Layout& layout) {
     for (const auto& field : spec_.inputs) {
         QWidget* caption = nullptr;
-        const ChoiceField* choice = nullptr;
-        for (const auto& [editName, choiceName] : spec_.choiceCaptions)
-            for (const auto& c : spec_.choices)
-                if (editName == field.name && c.name == choiceName) choice = &c;
+        const ChoiceField* choice = spec_.CaptionChoice(field.name);
         if (choice) {
             caption = BuildChoice(layout, *choice);
             layout.choicesBesideEdits.push_back(choice->name);
@@ -408,10 +405,8 @@ QString CalcWindow::ClipboardText() const {
     for (const auto& field : spec_.inputs) {
         auto* edit = findChild<QLineEdit*>(Q(field.name));
         QString caption = Q(field.label);
-        for (const auto& [editName, choiceName] : spec_.choiceCaptions)
-            for (const auto& choice : spec_.choices)
-                if (caption.isEmpty() && editName == field.name && choice.name == choiceName)
-                    caption = Q(choice.caption);
+        if (const ChoiceField* choice = spec_.CaptionChoice(field.name); caption.isEmpty() && choice)
+            caption = Q(choice->caption);
         lines << caption + '\t' + (edit ? edit->text() : QString());
     }
     for (const auto& field : spec_.results) {
