@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/number_text.h"
+#include "common/solution.h"
 
 namespace r717 {
 
@@ -117,19 +118,37 @@ Real WindowAccess::ReadRaw(const std::string& edit) {
     }
 }
 
-Real WindowAccess::ReadRaw(const InputId& input) { return ReadRaw(InputOf(Description(), input).name); }
+Real WindowAccess::ReadRaw(const InputId& input) {
+    const InputField& field = InputOf(Description(), input);
+    const Real value = ReadRaw(field.name);
+    Recorded(field, value, false);
+    return value;
+}
+
+void WindowAccess::Recorded(const InputField& field, Real value, bool converted) {
+    if (!record_.Active()) return;
+    InputField asTyped = field;
+    if (!converted) asTyped.unit = units::one;
+    record_.Read({field.name, CaptionOf(Description(), field.name), Text(field.name), value.value(),
+                  CalculationUnit(asTyped)});
+}
 
 Real WindowAccess::Read(const InputId& input) {
     const InputField& field = InputOf(Description(), input);
-    const Real value = ReadRaw(field.name);
-    return field.unit.toBase != 1 ? value * Real(field.unit.toBase) : value;
+    const Real raw = ReadRaw(field.name);
+    const Real value = field.unit.toBase != 1 ? raw * Real(field.unit.toBase) : raw;
+    Recorded(field, value, true);
+    return value;
 }
 
 long WindowAccess::ReadInteger(const InputId& input) {
-    const std::string& edit = InputOf(Description(), input).name;
+    const InputField& field = InputOf(Description(), input);
+    const std::string& edit = field.name;
     const std::string text = Text(edit);
     try {
-        return ParseInteger(text);
+        const long value = ParseInteger(text);
+        Recorded(field, Real(static_cast<long double>(value)), true);
+        return value;
     } catch (const ConversionError&) {
         ThrowNotANumber(Description(), edit, text, DecimalSeparator(), true);
     }
@@ -150,6 +169,19 @@ void WindowAccess::ShowFixed(const std::string& control, Real value, int precisi
     // ends the handler as an overflow, like any other arithmetic fault.
     if (std::fabs(value.value()) > std::numeric_limits<double>::max()) ThrowArithmetic(kOverflow);
     SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
+}
+
+void ComputeRecorded(WindowAccess& window) {
+    Working& record = window.Record();
+    record.Start(window.DecimalSeparator());
+    try {
+        if (window.Description().onCompute) window.Description().onCompute(window);
+    } catch (const std::exception& e) {
+        record.Message(ErrorReportText(e), true);
+        record.Stop();
+        throw;
+    }
+    record.Stop();
 }
 
 std::string ErrorReportText(const std::exception& error) {

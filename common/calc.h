@@ -17,6 +17,7 @@
 
 #include "common/real.h"
 #include "common/units.h"
+#include "common/working.h"
 
 namespace r717 {
 
@@ -163,8 +164,13 @@ public:
     // normal window colour. The default disables the control instead.
     virtual void SetReadOnly(const std::string& edit, bool readOnly) { SetEnabled(edit, !readOnly); }
     // A modal message box with one "OK" button, captioned with the
-    // application title.
-    virtual void Message(const std::string& text) = 0;
+    // application title (ShowMessage); the worked solution of the press
+    // records it.
+    void Message(const std::string& text) {
+        record_.Message(text, false);
+        ShowMessage(text);
+    }
+    virtual void ShowMessage(const std::string& text) = 0;
     // The locale's decimal separator.
     virtual char DecimalSeparator() = 0;
     // Hands data to a picture control, which redraws itself from it; the
@@ -172,8 +178,13 @@ public:
     // schematic).
     virtual void SetPictureData(const std::string& picture, std::any data) = 0;
 
+    // The record of the worked solution of the press (inactive unless the
+    // frame started it): the handlers and the core they call write their
+    // steps into it.
+    Working& Record() { return record_; }
+
     // The edit's text converted as a number, multiplied by the input's
-    // unit.toBase. A text that is not a number throws ConversionError
+    // unit.toBase; the worked solution records it. A text that is not a number throws ConversionError
     // "Pole „<caption>”: „<text>” nie jest liczbą." naming the edit by the
     // caption the user sees (its label, or the radio button in its place);
     // a number typed with the other decimal separator adds how it must be
@@ -210,7 +221,18 @@ public:
 
 private:
     Unit UnitOf(const ResultId& result) const;
+    // Records an input read into the worked solution, when it is recorded.
+    // `converted`: the value is in the calculation's unit (else as typed).
+    void Recorded(const InputField& field, Real value, bool converted);
+
+    Working record_;
 };
+
+// A press of "Rozwiązanie": the computing handler runs as for "Ok", with
+// the worked solution recorded (window.Record()); an error it raises is
+// recorded as the press's last entry, then passed on to the window's error
+// report.
+void ComputeRecorded(WindowAccess& window);
 
 // The text of the error report of an error a handler raised: the error's
 // own text with a full stop added; a fault of the program itself

@@ -64,12 +64,30 @@ WindowSpec MakeProblem1() {
             !check.Above(dtm, kMeanDifference) || !check.Above(q, kCapacity))
             return;
 
-        const Real dw = dz - 2 * s;
+        Working& rec = win.Record();
+        const Real dw = rec.Step("średnica wewnętrzna rury", "d_w = {d_z} − 2·{s}", {{"d_z", dz}, {"s", s}},
+                                 dz - 2 * s, "m");
         // Thermal resistances of one metre of tube in series.
-        const Real kl = kPi / (Ln(dz / dw) / (2 * lambdaWall) + 1 / (alphaP * dz) + rf / dw + 1 / (alphaW * dw));
+        const Real wallR = rec.Step("opór przewodzenia ścianki rury (na 1 m rury, bez π)",
+                                    "R_λ = ln({d_z}/{d_w})/(2·{λ})", {{"d_z", dz}, {"d_w", dw}, {"λ", lambdaWall}},
+                                    Ln(dz / dw) / (2 * lambdaWall), "m·K/W");
+        const Real vapourR = rec.Step("opór wnikania ciepła po stronie skraplanej pary", "R_p = 1/({α_p}·{d_z})",
+                                      {{"α_p", alphaP}, {"d_z", dz}}, 1 / (alphaP * dz), "m·K/W");
+        const Real foulingR = rec.Step("opór osadów odniesiony do średnicy wewnętrznej", "R_o = {r_o}/{d_w}",
+                                       {{"r_o", rf}, {"d_w", dw}}, rf / dw, "m·K/W");
+        const Real waterR = rec.Step("opór wnikania ciepła po stronie wody chłodzącej", "R_w = 1/({α_w}·{d_w})",
+                                     {{"α_w", alphaW}, {"d_w", dw}}, 1 / (alphaW * dw), "m·K/W");
+        const Real kl = rec.Step("współczynnik przenikania ciepła odniesiony do 1 mb rury",
+                                 "k_l = π/({R_λ} + {R_p} + {R_o} + {R_w})",
+                                 {{"R_λ", wallR}, {"R_p", vapourR}, {"R_o", foulingR}, {"R_w", waterR}},
+                                 kPi / (wallR + vapourR + foulingR + waterR), "W/(m·K)");
         win.Show(perMetre, kl);
-        win.Show(perArea, kl / (kPi * dz));
-        win.Show(length, q / (kl * dtm));
+        win.Show(perArea, rec.Step("współczynnik przenikania ciepła odniesiony do 1 m² zewnętrznej powierzchni rury",
+                                   "k = {k_l}/(π·{d_z})", {{"k_l", kl}, {"d_z", dz}}, kl / (kPi * dz), "W/(m²·K)"));
+        win.Show(length, rec.Step("całkowita długość rur wymiennika", "L = {Q}/({k_l}·{Δt_m})",
+                                  {{"Q", q}, {"k_l", kl}, {"Δt_m", dtm}}, q / (kl * dtm), "m"));
+        rec.Assumption("Ścianka rury traktowana jako cylindryczna (logarytm stosunku średnic); opór osadów po "
+                       "stronie wody odniesiony do średnicy wewnętrznej d_w.");
     };
     return w;
 }

@@ -489,8 +489,8 @@ void CalcWindow::SetReadOnly(const std::string& edit, bool readOnly) {
     box->setPalette(palette);
 }
 
-void CalcWindow::Message(const std::string& text) {
-    ShowMessage(this, Q(text));
+void CalcWindow::ShowMessage(const std::string& text) {
+    ui::ShowMessage(this, Q(text));
     RunActivate();
 }
 

@@ -66,7 +66,7 @@ public:
     void SetChecked(const std::string& radio, bool checked) override;
     void SetEnabled(const std::string& control, bool enabled) override;
     void SetReadOnly(const std::string& edit, bool readOnly) override;
-    void Message(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
     char DecimalSeparator() override;
     void SetPictureData(const std::string& picture, std::any data) override;
     using WindowAccess::IsChecked;

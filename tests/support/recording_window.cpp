@@ -45,6 +45,10 @@ void RecordingWindow::Click(const std::string& control) {
     throw std::logic_error(control + " is not a button");
 }
 
+void RecordingWindow::PressForSolution() {
+    Run([](WindowAccess& window) { ComputeRecorded(window); });
+}
+
 std::vector<RecordingWindow::Report> RecordingWindow::Take() {
     std::vector<Report> taken;
     taken.swap(reports_);
@@ -107,7 +111,7 @@ void RecordingWindow::SetReadOnly(const std::string& edit, bool readOnly) {
         readOnly_.erase(edit);
 }
 
-void RecordingWindow::Message(const std::string& text) {
+void RecordingWindow::ShowMessage(const std::string& text) {
     reports_.push_back({text, false});
     // The window gets the focus back when the box closes.
     Run(description_.onActivate);

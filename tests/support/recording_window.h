@@ -39,6 +39,9 @@ public:
     void Click(const std::string& control);
     // Presses the computing button.
     void Press() { Click(description_.computeName); }
+    // Presses "Rozwiązanie": the computing handler with the worked solution
+    // recorded (Record()).
+    void PressForSolution();
     // The message boxes shown since the last call, in order.
     std::vector<Report> Take();
     // Every text written by a handler since the last call, in order: pairs
@@ -57,7 +60,7 @@ public:
     void SetChecked(const std::string& radio, bool checked) override;
     void SetEnabled(const std::string& control, bool enabled) override;
     void SetReadOnly(const std::string& edit, bool readOnly) override;
-    void Message(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
     char DecimalSeparator() override { return separator_; }
     void SetPictureData(const std::string& picture, std::any data) override;
     using WindowAccess::IsChecked;

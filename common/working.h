@@ -1,0 +1,155 @@
+// The worked solution of one press of a calculation window: what the
+// handler, and the core it calls, computed, recorded step by step as it
+// computes. A window's handler reaches it through WindowAccess::Record();
+// the record is inactive (it keeps nothing and costs next to nothing) unless
+// the frame starts it for a press of "Rozwiązanie". The values recorded are
+// the values computed: a step is written where its value is computed, with
+// the formula that computes it, never by a second copy of the calculation.
+//
+// Notation of symbols and formulas (plain text, UTF-8):
+//   "_" starts a subscript and "^" a superscript; either runs over the
+//   letters, digits and primes that follow ("α_p", "d_z", "q^0.6", "10^-4":
+//   a superscript may start with a minus and hold a decimal point);
+//   "{d_z}" in a formula marks an operand: in the formula it stands as the
+//   symbol, in the formula with the numbers put in as the operand's value;
+//   a "." between digits is shown as the locale's decimal separator.
+// Values are in the unit the calculation uses (SI unless said otherwise);
+// the unit of a step or property is written as plain text ("W/(m²·K)").
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/real.h"
+
+namespace r717 {
+
+// Sources of property values, as the solution names them.
+inline constexpr const char* kSourceSaturation =
+    "tablice nasycenia programu, z referencyjnego równania stanu amoniaku (Gao i in., J. Phys. Chem. Ref. Data 52, "
+    "013102, 2023); stan odniesienia IIR: h′ = 200 kJ/kg, s′ = 1 kJ/(kg·K) dla cieczy nasyconej w 0 °C; "
+    "interpolacja funkcjami sklejanymi trzeciego stopnia";
+inline constexpr const char* kSourceWater = "tablice własności wody programu (interpolacja funkcjami sklejanymi)";
+inline constexpr const char* kSourceAir = "tablice własności suchego powietrza programu";
+inline constexpr const char* kSourceVapourModel =
+    "model pary przegrzanej programu (równanie stanu w zmiennych zredukowanych; ważny od -60 do 170 °C "
+    "i od 0,109 do 100 bar)";
+inline constexpr const char* kSourceReference =
+    "referencyjne równanie stanu amoniaku (energia Helmholtza; Gao, Wu, Bell, Harvey, Lemmon, J. Phys. Chem. Ref. "
+    "Data 52, 013102, 2023); stan odniesienia IIR";
+
+// A quantity put into a formula: its symbol as the formula writes it in
+// braces, and its value in the unit the calculation uses.
+struct Operand {
+    const char* symbol;
+    Real value;
+};
+
+class Working {
+public:
+    // An input the handler read: its caption, the text as typed, and the
+    // value in the unit the calculation uses.
+    struct Datum {
+        std::string name;  // the edit box's object name
+        std::string caption;
+        std::string text;
+        long double value = 0;
+        std::string unit;
+    };
+    // One numbered step of the calculation.
+    struct StepEntry {
+        int number = 0;
+        std::string what;         // "średnica wewnętrzna rury"
+        std::string formula;      // "d_w = d_z − 2·s"
+        std::string substituted;  // "d_w = 0,02 − 2·0,0025" (empty without operands)
+        long double value = 0;
+        std::string unit;
+    };
+    // A table of an iteration or of states: text cells in the locale's
+    // number format.
+    struct TableEntry {
+        std::string title;
+        std::vector<std::string> header;
+        std::vector<std::vector<std::string>> rows;
+    };
+    // A message box or error report the press ended with (shown in red).
+    struct MessageEntry {
+        std::string text;
+        bool error = false;
+    };
+    using Entry = std::variant<StepEntry, TableEntry, MessageEntry>;
+    // A property value looked up.
+    struct PropertyEntry {
+        std::string quantity;  // "ciśnienie nasycenia p_0"
+        std::string at;        // "t = -10 °C"
+        long double value = 0;
+        std::string unit;
+        std::string source;
+    };
+
+    // Starts recording a press: clears what an earlier press recorded.
+    void Start(char decimalSeparator);
+    // Stops recording; what was recorded stays readable.
+    void Stop() { active_ = false; }
+    bool Active() const { return active_; }
+
+    // A step: what is computed, its formula with the operands in braces,
+    // and the value computed (returned, so that the step can stand where
+    // the value is computed).
+    Real Step(const char* what, const char* formula, std::initializer_list<Operand> operands, Real value,
+              const char* unit);
+    // A value taken without a formula of its own (a chosen correlation's
+    // constant, a value carried over): a step with formula "symbol = value".
+    Real Value(const char* what, const char* symbol, Real value, const char* unit);
+    // A property looked up: `at` is the state ("t = -10 °C"; see At).
+    Real Property(const char* quantity, const std::string& at, Real value, const char* unit, const char* source);
+    // Starts a table; Row adds one row of numbers (a whole number is written
+    // without decimals; the rest with 6 significant digits) or of texts.
+    void Table(std::string title, std::vector<std::string> header);
+    void Row(std::initializer_list<long double> values);
+    void Row(std::vector<std::string> cells);
+    // An assumption or range of validity the calculation relied on, or a
+    // choice it made ("Re = 12 500 > 10 000: przepływ burzliwy").
+    void Assumption(std::string text);
+    // A message the window showed, or the report of an error that ended the
+    // press.
+    void Message(std::string text, bool error);
+    // An input read (WindowAccess::Read records it).
+    void Read(Datum datum);
+
+    // "t = -10 °C": a state for Property, in the locale's number format.
+    std::string At(const char* symbol, Real value, const char* unit) const;
+    // A number as the solution writes it: 6 significant digits.
+    std::string Number(long double value) const;
+
+    char DecimalSeparator() const { return separator_; }
+    const std::vector<Datum>& Data() const { return data_; }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    const std::vector<PropertyEntry>& Properties() const { return properties_; }
+    const std::vector<std::string>& Assumptions() const { return assumptions_; }
+
+private:
+    bool active_ = false;
+    char separator_ = ',';
+    int steps_ = 0;
+    std::vector<Datum> data_;
+    std::vector<Entry> entries_;
+    std::vector<PropertyEntry> properties_;
+    std::vector<std::string> assumptions_;
+};
+
+// The formula in symbols: the braces of the operands removed.
+std::string FormulaSymbols(const std::string& formula);
+// The formula with each operand's value put in its braces (a negative value
+// in parentheses), numbers in the locale's format.
+std::string FormulaNumbers(const std::string& formula, std::initializer_list<Operand> operands, char separator);
+// A symbol or formula in HTML: subscripts and superscripts as <sub>/<sup>,
+// "<", ">" and "&" escaped, "." between digits as the separator.
+std::string NotationHtml(const std::string& text, char separator);
+// The same in plain text: subscripts and superscripts kept as "_" and "^",
+// "." between digits as the separator.
+std::string NotationText(const std::string& text, char separator);
+
+}  // namespace r717
