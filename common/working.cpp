@@ -220,7 +220,10 @@ std::string FormulaNumbers(const std::string& formula, std::initializer_list<Ope
         for (const Operand& operand : operands)
             if (symbol == operand.symbol) {
                 const long double v = operand.value.value();
-                out += v < 0 ? "(" + numbers.Number(v) + ")" : numbers.Number(v);
+                if (v < 0)
+                    ((out += '(') += numbers.Number(v)) += ')';
+                else
+                    out += numbers.Number(v);
                 found = true;
                 break;
             }
