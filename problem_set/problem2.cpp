@@ -39,8 +39,8 @@ WindowSpec MakeProblem2() {
         const Real tk = win.Read(condensing);
         const Real k = win.Read(transferCoefficient);
         Working& rec = win.Record();
-        const Real tw2 = rec.Step("temperatura wody na wylocie", "t_w2 = {t_w1} + {Δt_w}", {{"t_w1", tw1}, {"Δt_w", dtw}},
-                                  tw1 + dtw, "°C");
+        const Real tw2 = rec.Step("temperatura wody na wylocie", "t_w2 = {t_w1} + {Δt_w}",
+                                  {{"t_w1", tw1}, {"Δt_w", dtw}}, tw1 + dtw, "°C");
 
         // The water warms up, and the ammonia condenses above the warmest
         // water: otherwise no area transfers the heat.
@@ -57,7 +57,8 @@ WindowSpec MakeProblem2() {
                                     {{"t_k", tk}, {"t_w1", tw1}}, tk - tw1, "K");
         const Real outlet = rec.Step("różnica temperatur na wylocie wody", "Δt_2 = {t_k} − {t_w2}",
                                      {{"t_k", tk}, {"t_w2", tw2}}, tk - tw2, "K");
-        const Real dtm = rec.Step("średnia logarytmiczna różnica temperatur", "Δt_m = ({Δt_1} − {Δt_2})/ln({Δt_1}/{Δt_2})",
+        const Real dtm = rec.Step("średnia logarytmiczna różnica temperatur",
+                                  "Δt_m = ({Δt_1} − {Δt_2})/ln({Δt_1}/{Δt_2})",
                                   {{"Δt_1", inlet}, {"Δt_2", outlet}}, (inlet - outlet) / Ln(inlet / outlet), "K");
         const Real heatArea = rec.Step("pole powierzchni wymiany ciepła skraplacza", "A = {Q}/({k}·{Δt_m})",
                                        {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²");

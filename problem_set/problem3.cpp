@@ -40,8 +40,9 @@ Real CrossFlowTheta(Real p1, Real p2, Working* rec) {
     Working inactive;
     Working& r = rec ? *rec : inactive;
     // Column search in P₂ on hundredths.
-    int h = static_cast<int>(
-        r.Step("część całkowita 100·P₂ (wyszukiwanie kolumny wykresu)", "h = E(100·{P_2})", {{"P_2", p2}}, Trunc(100 * p2), "").value());
+    int h = static_cast<int>(r.Step("część całkowita 100·P₂ (wyszukiwanie kolumny wykresu)", "h = E(100·{P_2})",
+                                    {{"P_2", p2}}, Trunc(100 * p2), "")
+                                 .value());
     if (h % 10 == 0) {
         if (r.Active())
             r.Assumption("h = " + std::to_string(h) + " jest wielokrotnością 10: P_2 = " + r.Number(h / 100.0L) +
@@ -105,9 +106,11 @@ WindowSpec MakeProblem3() {
         RangeChecks check(win);
         if (!check.AboveOther(t11, kWarmInlet, t21, "temperatury czynnika zimniejszego na wlocie")) return;
         Working& rec = win.Record();
-        const Real p1 = rec.Step("stosunek zmiany temperatury czynnika cieplejszego", "P_1 = ({t_11} − {t_12})/({t_11} − {t_21})",
+        const Real p1 = rec.Step("stosunek zmiany temperatury czynnika cieplejszego",
+                                 "P_1 = ({t_11} − {t_12})/({t_11} − {t_21})",
                                  {{"t_11", t11}, {"t_12", t12}, {"t_21", t21}}, (t11 - t12) / (t11 - t21), "");
-        const Real p2 = rec.Step("stosunek zmiany temperatury czynnika zimniejszego", "P_2 = ({t_22} − {t_21})/({t_11} − {t_21})",
+        const Real p2 = rec.Step("stosunek zmiany temperatury czynnika zimniejszego",
+                                 "P_2 = ({t_22} − {t_21})/({t_11} − {t_21})",
                                  {{"t_22", t22}, {"t_21", t21}, {"t_11", t11}}, (t22 - t21) / (t11 - t21), "");
         rec.Assumption("Wykres θ wymiennika krzyżowoprądowego obejmuje 0 ≤ P_1 ≤ 1 i 0 ≤ P_2 ≤ 1 (obie temperatury "
                        "wylotowe między temperaturami wlotowymi).");

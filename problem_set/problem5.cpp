@@ -130,8 +130,8 @@ WindowSpec MakeProblem5() {
         const Real rho = WaterDensity(t);
         const std::string at = rec.Active() ? rec.At("t", t, "°C") : std::string();
         const Real cp = rec.Property("ciepło właściwe wody c_p", at, WaterCp(t), "J/(kg·K)", kSourceWater);
-        const Real conductivity =
-            rec.Property("współczynnik przewodzenia ciepła wody λ_w", at, WaterConductivity(t), "W/(m·K)", kSourceWater);
+        const Real conductivity = rec.Property("współczynnik przewodzenia ciepła wody λ_w", at, WaterConductivity(t),
+                                               "W/(m·K)", kSourceWater);
         const Real pr = rec.Step("liczba Prandtla", "Pr = {μ}·{c_p}/{λ_w}",
                                  {{"μ", mu}, {"c_p", cp}, {"λ_w", conductivity}}, mu * cp / conductivity, "");
         rec.Assumption(heated ? "Ogrzewanie płynu: wykładnik liczby Prandtla n = 0.4 (Dittus–Boelter)."
