@@ -38,7 +38,9 @@ WindowSpec MakeProblem2() {
         const Real dtw = win.Read(waterRise);
         const Real tk = win.Read(condensing);
         const Real k = win.Read(transferCoefficient);
-        const Real tw2 = tw1 + dtw;
+        Working& rec = win.Record();
+        const Real tw2 = rec.Step("temperatura wody na wylocie", "t_w2 = {t_w1} + {Δt_w}",
+                                  {{"t_w1", tw1}, {"Δt_w", dtw}}, tw1 + dtw, "°C");
 
         // The water warms up, and the ammonia condenses above the warmest
         // water: otherwise no area transfers the heat.
@@ -49,9 +51,17 @@ WindowSpec MakeProblem2() {
             return;
 
         // Both results are computed before either is written.
-        const Real inlet = tk - tw1, outlet = tk - tw2;
-        const Real dtm = (inlet - outlet) / Ln(inlet / outlet);
-        const Real heatArea = q / (k * dtm);
+        rec.Assumption("Amoniak skrapla się w stałej temperaturze t_k (bez przegrzania pary i dochłodzenia "
+                       "cieczy); woda podgrzewa się od t_w1 do t_w2: średnia logarytmiczna różnica temperatur.");
+        const Real inlet = rec.Step("różnica temperatur na wlocie wody", "Δt_1 = {t_k} − {t_w1}",
+                                    {{"t_k", tk}, {"t_w1", tw1}}, tk - tw1, "K");
+        const Real outlet = rec.Step("różnica temperatur na wylocie wody", "Δt_2 = {t_k} − {t_w2}",
+                                     {{"t_k", tk}, {"t_w2", tw2}}, tk - tw2, "K");
+        const Real dtm = rec.Step("średnia logarytmiczna różnica temperatur",
+                                  "Δt_m = ({Δt_1} − {Δt_2})/ln({Δt_1}/{Δt_2})",
+                                  {{"Δt_1", inlet}, {"Δt_2", outlet}}, (inlet - outlet) / Ln(inlet / outlet), "K");
+        const Real heatArea = rec.Step("pole powierzchni wymiany ciepła skraplacza", "A = {Q}/({k}·{Δt_m})",
+                                       {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²");
         win.Show(meanDifference, dtm);
         win.Show(area, heatArea);
     };

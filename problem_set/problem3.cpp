@@ -2,8 +2,11 @@
 // configuration, with the mean temperature difference read from a chart.
 #include "problem_set/problem3.h"
 
+#include <string>
+
 #include "common/limits.h"
 #include "common/spline.h"
+#include "common/working.h"
 #include "problem_set/problems.h"
 
 namespace r717::problems {
@@ -33,14 +36,33 @@ Real CrossFlowFactor(int c, Real x) {
     return CubicSpline(kCrossFlowRows - 1, X, Y, x.value(), status);
 }
 
-Real CrossFlowTheta(Real p1, Real p2) {
+Real CrossFlowTheta(Real p1, Real p2, Working* rec) {
+    Working inactive;
+    Working& r = rec ? *rec : inactive;
     // Column search in P₂ on hundredths.
-    int h = static_cast<int>(Trunc(100 * p2).value());
-    if (h % 10 == 0) return CrossFlowFactor(h / 10 + 1, p1);
+    int h = static_cast<int>(r.Step("część całkowita 100·P₂ (wyszukiwanie kolumny wykresu)", "h = E(100·{P_2})",
+                                    {{"P_2", p2}}, Trunc(100 * p2), "")
+                                 .value());
+    if (h % 10 == 0) {
+        if (r.Active())
+            r.Assumption("h = " + std::to_string(h) + " jest wielokrotnością 10: P_2 = " + r.Number(h / 100.0L) +
+                         " leży na kolumnie wykresu; θ z funkcji sklejanej wzdłuż P_1 w tej kolumnie.");
+        return r.Value("stosunek θ odczytany z kolumny wykresu (funkcja sklejana wzdłuż P₁)", "θ",
+                       CrossFlowFactor(h / 10 + 1, p1), "");
+    }
     int m = h / 10;
-    Real thetaA = CrossFlowFactor(m + 1, p1);  // at P₂ = 0.1·m
-    Real thetaB = CrossFlowFactor(m + 2, p1);  // at P₂ = 0.1·(m + 1)
-    return thetaA - (thetaA - thetaB) * (p2 - 0.1L * m) * 10;
+    if (r.Active())
+        r.Assumption("h = " + std::to_string(h) + " nie jest wielokrotnością 10: θ interpolowane liniowo wzdłuż P_2 "
+                     "między kolumnami wykresu P_2 = " + r.Number(0.1L * m) + " i P_2 = " + r.Number(0.1L * (m + 1)) +
+                     " (w każdej kolumnie funkcja sklejana wzdłuż P_1).");
+    Real thetaA = r.Value("θ w niższej z sąsiednich kolumn wykresu (funkcja sklejana wzdłuż P₁)", "θ_a",
+                          CrossFlowFactor(m + 1, p1), "");  // at P₂ = 0.1·m
+    Real thetaB = r.Value("θ w wyższej z sąsiednich kolumn wykresu (funkcja sklejana wzdłuż P₁)", "θ_b",
+                          CrossFlowFactor(m + 2, p1), "");  // at P₂ = 0.1·(m + 1)
+    const Real column = m;
+    return r.Step("stosunek θ interpolowany liniowo wzdłuż P₂", "θ = {θ_a} − ({θ_a} − {θ_b})·({P_2} − 0.1·{m})·10",
+                  {{"θ_a", thetaA}, {"θ_b", thetaB}, {"P_2", p2}, {"m", column}},
+                  thetaA - (thetaA - thetaB) * (p2 - 0.1L * m) * 10, "");
 }
 
 namespace {
@@ -83,8 +105,15 @@ WindowSpec MakeProblem3() {
         // flows from it.
         RangeChecks check(win);
         if (!check.AboveOther(t11, kWarmInlet, t21, "temperatury czynnika zimniejszego na wlocie")) return;
-        const Real p1 = (t11 - t12) / (t11 - t21);
-        const Real p2 = (t22 - t21) / (t11 - t21);
+        Working& rec = win.Record();
+        const Real p1 = rec.Step("stosunek zmiany temperatury czynnika cieplejszego",
+                                 "P_1 = ({t_11} − {t_12})/({t_11} − {t_21})",
+                                 {{"t_11", t11}, {"t_12", t12}, {"t_21", t21}}, (t11 - t12) / (t11 - t21), "");
+        const Real p2 = rec.Step("stosunek zmiany temperatury czynnika zimniejszego",
+                                 "P_2 = ({t_22} − {t_21})/({t_11} − {t_21})",
+                                 {{"t_22", t22}, {"t_21", t21}, {"t_11", t11}}, (t22 - t21) / (t11 - t21), "");
+        rec.Assumption("Wykres θ wymiennika krzyżowoprądowego obejmuje 0 ≤ P_1 ≤ 1 i 0 ≤ P_2 ≤ 1 (obie temperatury "
+                       "wylotowe między temperaturami wlotowymi).");
         // The chart covers 0 ≤ P₁, P₂ ≤ 1 only (both outlets between the
         // two inlet temperatures); outside it there is no value to read.
         if (p1 < 0 || p1 > 1) {
@@ -96,9 +125,12 @@ WindowSpec MakeProblem3() {
             return;
         }
         if (!check.Above(k, kTransferCoefficient) || !check.Above(q, kCapacity)) return;
-        const Real dtm = (t11 - t21) * CrossFlowTheta(p1, p2);
+        const Real theta = CrossFlowTheta(p1, p2, &rec);
+        const Real dtm = rec.Step("średnia różnica temperatur", "Δt_m = ({t_11} − {t_21})·{θ}",
+                                  {{"t_11", t11}, {"t_21", t21}, {"θ", theta}}, (t11 - t21) * theta, "K");
         win.Show(meanDifference, dtm);
-        win.Show(area, q / (k * dtm));
+        win.Show(area, rec.Step("pole powierzchni wymiany ciepła", "A = {Q}/({k}·{Δt_m})",
+                                {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²"));
     };
     return w;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/real.h"
+#include "common/working.h"
 
 namespace r717::problems {
 
@@ -24,7 +25,8 @@ extern const CrossFlowChart CrossFlowTable;
 Real CrossFlowFactor(int c, Real x);
 
 // θ at (P₁, P₂), both within 0 … 1: the spline along P₁ within a column,
-// linear between the two neighbouring columns along P₂.
-Real CrossFlowTheta(Real p1, Real p2);
+// linear between the two neighbouring columns along P₂. `rec`, when given,
+// records the column search and the values read from the chart.
+Real CrossFlowTheta(Real p1, Real p2, Working* rec = nullptr);
 
 }  // namespace r717::problems

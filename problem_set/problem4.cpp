@@ -40,10 +40,24 @@ Real BendTableCoefficient(int c, Real x) {
     return CubicSpline(kBendRows - 1, X, Y, x.value(), status);
 }
 
-Real StraightPipeFriction(Real re) {
-    if (re < 2320) return 64 / re;
-    if (re < 100000) return 0.3164L * Power(re, -0.25L);
-    return 0.0032L + 0.221L * Power(re, -0.237L);
+Real StraightPipeFriction(Real re, Working* rec) {
+    Working inactive;
+    Working& r = rec ? *rec : inactive;
+    const char* const what = "współczynnik oporów liniowych";
+    if (re < 2320) {
+        if (r.Active()) r.Assumption("Re = " + r.Number(re.value()) + " < 2320: przepływ laminarny, λ = 64/Re.");
+        return r.Step(what, "λ = 64/{Re}", {{"Re", re}}, 64 / re, "");
+    }
+    if (re < 100000) {
+        if (r.Active())
+            r.Assumption("2320 ≤ Re = " + r.Number(re.value()) +
+                         " < 100 000: przepływ burzliwy w rurze gładkiej, wzór Blasiusa.");
+        return r.Step(what, "λ = 0.3164·{Re}^-0.25", {{"Re", re}}, 0.3164L * Power(re, -0.25L), "");
+    }
+    if (r.Active())
+        r.Assumption("Re = " + r.Number(re.value()) +
+                     " ≥ 100 000: przepływ burzliwy w rurze gładkiej, λ = 0.0032 + 0.221·Re^-0.237.");
+    return r.Step(what, "λ = 0.0032 + 0.221·{Re}^-0.237", {{"Re", re}}, 0.0032L + 0.221L * Power(re, -0.237L), "");
 }
 
 WindowSpec MakeProblem4() {
@@ -86,19 +100,37 @@ WindowSpec MakeProblem4() {
         if (!check.Above(v, kVelocity) || !check.Above(d, kDiameter) || !check.AtLeast(length, kStraightLength) ||
             !check.AtLeast(bendCount, kBends))
             return;
+        Working& rec = win.Record();
+        // The same lookup of ρ that WaterReynolds records among the
+        // properties.
         const Real rho = WaterDensity(t);
-        const Real lambda = StraightPipeFriction(WaterReynolds(v, d, t));
-        const Real ratio = radius / d;
+        const Real lambda = StraightPipeFriction(WaterReynolds(v, d, t, &rec), &rec);
+        const Real ratio = rec.Step("względny promień gięcia (stosunek R/d)", "r_g = {R}/{d}",
+                                    {{"R", radius}, {"d", d}}, radius / d, "");
         if (ratio < kMinBendRatio || ratio > kMaxBendRatio) {
             win.Message(BendRatioMessage(d, win.DecimalSeparator()));
             return;
         }
-        const Real zeta = BendTableCoefficient(column, ratio);
-        const Real straight = v * v * lambda * 0.5L * length * rho / d;
+        rec.Assumption("Tablica współczynników oporu miejscowego łuków obejmuje 0.75 ≤ R/d ≤ 2 i kąty gięcia 45°, "
+                       "90°, 180°; ζ z funkcji sklejanej wzdłuż R/d w kolumnie wybranego kąta.");
+        static const char* const kZetaWhat[] = {
+            "",
+            "współczynnik oporu miejscowego łuku 45° (tablica)",
+            "współczynnik oporu miejscowego łuku 90° (tablica)",
+            "współczynnik oporu miejscowego łuku 180° (tablica)",
+        };
+        const Real zeta = rec.Value(kZetaWhat[column], "ζ", BendTableCoefficient(column, ratio), "");
+        const Real straight = rec.Step("spadek ciśnienia na prostoliniowej części rurociągu",
+                                       "Δp_s = {w}²·{λ}·0.5·{L}·{ρ}/{d}",
+                                       {{"w", v}, {"λ", lambda}, {"L", length}, {"ρ", rho}, {"d", d}},
+                                       v * v * lambda * 0.5L * length * rho / d, "Pa");
         win.Show(straightDrop, straight);
-        const Real bend = v * v * zeta * 0.5L * rho;
+        const Real bend = rec.Step("spadek ciśnienia na pojedynczym łuku", "Δp_ł = {w}²·{ζ}·0.5·{ρ}",
+                                   {{"w", v}, {"ζ", zeta}, {"ρ", rho}}, v * v * zeta * 0.5L * rho, "Pa");
         win.Show(bendDrop, bend);
-        win.Show(totalDrop, bendCount * bend + straight);
+        win.Show(totalDrop, rec.Step("całkowity spadek ciśnienia", "Δp = {N}·{Δp_ł} + {Δp_s}",
+                                     {{"N", bendCount}, {"Δp_ł", bend}, {"Δp_s", straight}},
+                                     bendCount * bend + straight, "Pa"));
     };
     return w;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/real.h"
+#include "common/working.h"
 
 namespace r717::problems {
 
@@ -19,6 +20,7 @@ Real BendTableCoefficient(int c, Real x);
 
 // Darcy friction factor of a straight pipe: 64/Re below 2320, Blasius
 // 0.3164·Re^−0.25 up to 100000, 0.0032 + 0.221·Re^−0.237 from there.
-Real StraightPipeFriction(Real re);
+// `rec`, when given, records the range of Re chosen and the factor.
+Real StraightPipeFriction(Real re, Working* rec = nullptr);
 
 }  // namespace r717::problems

@@ -2,6 +2,8 @@
 // the pressure drop along the tube, for turbulent flow of water.
 #include "problem_set/problem5.h"
 
+#include <string>
+
 #include "common/limits.h"
 #include "common/power.h"
 #include "problem_set/problems.h"
@@ -24,12 +26,31 @@ Real SmoothRegionLimit(Real epsilon) { return 26.9L / Power(epsilon, 1.143L); }
 
 Real RoughRegionLimit(Real epsilon) { return (271.6L - 165.985638L * Ln(epsilon)) / epsilon; }
 
-Real RoughPipeFriction(Real re, Real epsilon) {
-    Real re1 = SmoothRegionLimit(epsilon);
-    Real re2 = RoughRegionLimit(epsilon);
-    if (re > re2) return 1 / Sqr(2 * Log10(3.7L / epsilon));
-    if (re > re1) return 1.42L / Sqr(Log10(re / epsilon));
-    return 0.3162L / Power(re, 0.25L);
+Real RoughPipeFriction(Real re, Real epsilon, Working* rec) {
+    Working inactive;
+    Working& r = rec ? *rec : inactive;
+    Real re1 = r.Step("granica obszaru rur hydraulicznie gładkich", "Re_1 = 26.9/{ε}^1.143", {{"ε", epsilon}},
+                      SmoothRegionLimit(epsilon), "");
+    Real re2 = r.Step("granica obszaru pełnej chropowatości", "Re_2 = (271.6 − 165.985638·ln {ε})/{ε}",
+                      {{"ε", epsilon}}, RoughRegionLimit(epsilon), "");
+    const char* const what = "współczynnik oporów liniowych";
+    if (re > re2) {
+        if (r.Active())
+            r.Assumption("Re = " + r.Number(re.value()) + " > Re_2 = " + r.Number(re2.value()) +
+                         ": obszar pełnej chropowatości, λ zależy tylko od ε.");
+        return r.Step(what, "λ = 1/[2·log(3.7/{ε})]²", {{"ε", epsilon}}, 1 / Sqr(2 * Log10(3.7L / epsilon)), "");
+    }
+    if (re > re1) {
+        if (r.Active())
+            r.Assumption("Re_1 = " + r.Number(re1.value()) + " < Re = " + r.Number(re.value()) +
+                         " ≤ Re_2 = " + r.Number(re2.value()) + ": obszar przejściowy, λ zależy od Re i ε.");
+        return r.Step(what, "λ = 1.42/[log({Re}/{ε})]²", {{"Re", re}, {"ε", epsilon}},
+                      1.42L / Sqr(Log10(re / epsilon)), "");
+    }
+    if (r.Active())
+        r.Assumption("Re = " + r.Number(re.value()) + " ≤ Re_1 = " + r.Number(re1.value()) +
+                     ": rura hydraulicznie gładka, λ = 0.3162/Re^0.25.");
+    return r.Step(what, "λ = 0.3162/{Re}^0.25", {{"Re", re}}, 0.3162L / Power(re, 0.25L), "");
 }
 
 WindowSpec MakeProblem5() {
@@ -60,8 +81,12 @@ WindowSpec MakeProblem5() {
     const auto pressureDrop = w.Result("Label13", "spadek ciśnienia [kPa]", 6, 1, units::kilo);
 
     w.onCompute = [=](WindowAccess& win) {
-        const Real n = win.IsChecked(heating) ? 0.4L : 0.3L;  // exponent of Pr: heating or cooling
-        const Real v = win.Read(volumeFlow) / 3600;            // m³/s
+        const bool heated = win.IsChecked(heating);
+        const Real n = heated ? 0.4L : 0.3L;  // exponent of Pr: heating or cooling
+        Working& rec = win.Record();
+        const Real volumePerHour = win.Read(volumeFlow);
+        const Real v = rec.Step("strumień objętości wody", "V = {V_h}/3600", {{"V_h", volumePerHour}},
+                                volumePerHour / 3600, "m³/s");
         const Real t = win.Read(temperature);
         if (!WaterFlowTemperatureInRange(t)) {
             win.Message(WaterTemperatureMessage("średnia temperatura wody", win.DecimalSeparator()));
@@ -72,32 +97,54 @@ WindowSpec MakeProblem5() {
         const Real k = win.Read(roughness);
         RangeChecks check(win);
         if (!check.Above(d, kDiameter)) return;
-        if (!(length / d > 60)) {
+        if (!(rec.Step("długość względna rury (stosunek L/d)", "l_w = {L}/{d}", {{"L", length}, {"d", d}}, length / d,
+                       "") > 60)) {
             win.Message("Stosunek L/D<60");
             return;
         }
         // The friction law needs a rough wall (ε > 0).
         if (!check.Above(v, kVolumeFlow) || !check.Above(k, kRoughness)) return;
 
-        const Real velocity = 4 * v / (kPi * d * d);
+        rec.Assumption("Rura długa: L/d > 60 (korelacja bez poprawki na wlot).");
+        const Real velocity = rec.Step("prędkość przepływu", "w = 4·{V}/(π·{d}²)", {{"V", v}, {"d", d}},
+                                       4 * v / (kPi * d * d), "m/s");
         win.Show(flowVelocity, velocity);
-        const Real re = WaterReynolds(velocity, d, t);
+        const Real re = WaterReynolds(velocity, d, t, &rec);
         win.Show(reynolds, re);
         if (re < 10000) {
+            if (rec.Active())
+                rec.Assumption("Re = " + rec.Number(re.value()) +
+                               " < 10 000: przepływ nie jest burzliwy, korelacji nie stosuje się.");
             win.Message("To nie jest przepływ turbulentny");
             return;
         }
+        if (rec.Active())
+            rec.Assumption("Re = " + rec.Number(re.value()) + " ≥ 10 000: przepływ burzliwy.");
 
-        const Real lambda = RoughPipeFriction(re, k / d);
+        const Real epsilon = rec.Step("chropowatość względna", "ε = {k}/{d}", {{"k", k}, {"d", d}}, k / d, "");
+        const Real lambda = RoughPipeFriction(re, epsilon, &rec);
         win.Show(friction, lambda);
+        // μ and ρ: the same lookups that WaterReynolds records among the
+        // properties.
         const Real mu = WaterViscosity(t) * 1e-6L;  // Pa·s
         const Real rho = WaterDensity(t);
-        const Real cp = WaterCp(t);
-        const Real conductivity = WaterConductivity(t);
-        const Real pr = mu * cp / conductivity;
-        const Real nu = 0.023L * Power(re, 0.8L) * Power(pr, n);
-        win.Show(heatTransfer, nu * conductivity / d);
-        const Real dp = velocity * velocity * lambda * 0.5L * length * rho / d;
+        const std::string at = rec.Active() ? rec.At("t", t, "°C") : std::string();
+        const Real cp = rec.Property("ciepło właściwe wody c_p", at, WaterCp(t), "J/(kg·K)", kSourceWater);
+        const Real conductivity = rec.Property("współczynnik przewodzenia ciepła wody λ_w", at, WaterConductivity(t),
+                                               "W/(m·K)", kSourceWater);
+        const Real pr = rec.Step("liczba Prandtla", "Pr = {μ}·{c_p}/{λ_w}",
+                                 {{"μ", mu}, {"c_p", cp}, {"λ_w", conductivity}}, mu * cp / conductivity, "");
+        rec.Assumption(heated ? "Ogrzewanie płynu: wykładnik liczby Prandtla n = 0.4 (Dittus–Boelter)."
+                              : "Chłodzenie płynu: wykładnik liczby Prandtla n = 0.3 (Dittus–Boelter).");
+        const Real nu = rec.Step("liczba Nusselta",
+                                 heated ? "Nu = 0.023·{Re}^0.8·{Pr}^0.4" : "Nu = 0.023·{Re}^0.8·{Pr}^0.3",
+                                 {{"Re", re}, {"Pr", pr}}, 0.023L * Power(re, 0.8L) * Power(pr, n), "");
+        win.Show(heatTransfer, rec.Step("współczynnik wnikania ciepła", "α = {Nu}·{λ_w}/{d}",
+                                        {{"Nu", nu}, {"λ_w", conductivity}, {"d", d}}, nu * conductivity / d,
+                                        "W/(m²·K)"));
+        const Real dp = rec.Step("spadek ciśnienia", "Δp = {w}²·{λ}·0.5·{L}·{ρ}/{d}",
+                                 {{"w", velocity}, {"λ", lambda}, {"L", length}, {"ρ", rho}, {"d", d}},
+                                 velocity * velocity * lambda * 0.5L * length * rho / d, "Pa");
         win.Show(pressureDrop, dp);
     };
     return w;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/real.h"
+#include "common/working.h"
 
 namespace r717::problems {
 
@@ -16,6 +17,7 @@ Real RoughRegionLimit(Real epsilon);
 //   Re > Re₂:        [2·log₁₀(3.7/ε)]⁻²        fully rough
 //   Re₁ < Re ≤ Re₂:  1.42·[log₁₀(Re/ε)]⁻²      transitional
 //   Re ≤ Re₁:        0.3162/Re^0.25             hydraulically smooth
-Real RoughPipeFriction(Real re, Real epsilon);
+// `rec`, when given, records Re₁, Re₂, the region chosen and the factor.
+Real RoughPipeFriction(Real re, Real epsilon, Working* rec = nullptr);
 
 }  // namespace r717::problems

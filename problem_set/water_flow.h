@@ -4,12 +4,14 @@
 #include <string>
 
 #include "common/real.h"
+#include "common/working.h"
 
 namespace r717::problems {
 
 // Reynolds number of water at the velocity w [m/s] in a pipe of inner
 // diameter d [m] at t [°C]: w·d/ν with ν = μ/ρ from the water table.
-Real WaterReynolds(Real w, Real d, Real t);
+// `rec`, when given, records μ and ρ as properties, then ν and Re.
+Real WaterReynolds(Real w, Real d, Real t, Working* rec = nullptr);
 
 // The water temperatures [°C] the water-flow windows accept (Problems 4
 // and 5), the red hint beside their temperature edit box that names them,
