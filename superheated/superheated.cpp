@@ -243,8 +243,10 @@ namespace {
 
 // The reduced variables of the density solve and the polynomial P(δ).
 Polynomial RecordedPolynomial(Working& r, Real T, Real p) {
-    const Real tau = r.Step("temperatura zredukowana", "τ = {T}/T_c", {{"T", T}}, T / kCriticalTemperature, "");
-    const Real pi = r.Step("ciśnienie zredukowane", "π = {p}·(1/p_c)", {{"p", p}}, p * kReducedPressureFactor, "");
+    const Real tau = r.Step("temperatura zredukowana", "τ = {T}/{T_c}", {{"T", T}, {"T_c", Real(kCriticalTemperature)}},
+                            T / kCriticalTemperature, "");
+    const Real pi = r.Step("ciśnienie zredukowane", "π = {p}·(1/{p_c})", {{"p", p}, {"p_c", Real(kCriticalPressure)}},
+                           p * kReducedPressureFactor, "");
     const Polynomial s = EosPolynomial(tau, pi);
     if (r.Active()) {
         r.Assumption("Model pary przegrzanej: równanie stanu π·(1 + 4·(1 − δ)^2) = Σ δ^i·(a_i + b_i·(τ − 1) + "
@@ -287,10 +289,11 @@ Real SuperheatedVapour::Density(Real T, Real p, Working* rec) {
         r.Assumption("Gęstość pary: najmniejszy pierwiastek P(δ) = 0 w (0, 1), metodą Newtona w " +
                      std::to_string(newton_.iterations) +
                      " iteracjach; sprawdzono, że P(δ) zmienia znak w sąsiednich liczbach podwójnej precyzji i że "
-                     "P′(δ) > 0 od 0 do pierwiastka (" + std::to_string(newton_.slopeChecks) +
-                     " przedziałów), więc niżej nie ma innego pierwiastka.");
+                     "P′(δ) > 0 od 0 do pierwiastka (liczba sprawdzonych przedziałów: " +
+                     std::to_string(newton_.slopeChecks) + "), więc niżej nie ma innego pierwiastka.");
     const Real delta = r.Value("gęstość zredukowana pary (pierwiastek P(δ) = 0)", "δ", Real(newton_.root), "");
-    return r.Step("gęstość pary", "ρ = ρ_c·{δ}", {{"δ", delta}}, delta * kCriticalDensity, "kg/m³");
+    return r.Step("gęstość pary", "ρ = {ρ_c}·{δ}", {{"ρ_c", Real(kCriticalDensity)}, {"δ", delta}},
+                  delta * kCriticalDensity, "kg/m³");
 }
 
 Real SuperheatedVapour::DensityByRootFinder(Real T, Real p) {
@@ -328,13 +331,15 @@ Real SuperheatedVapour::SolveByRootFinder(const std::array<double, 9>& s, Workin
     if (lastSolve_.status != 0) throw CalcError(kDensityNotFound);
     const Real delta = r.Value("gęstość zredukowana pary (pierwiastek P(δ) = 0)", "δ",
                                Real(SelectVapourRoot(roots_)), "");
-    return r.Step("gęstość pary", "ρ = ρ_c·{δ}", {{"δ", delta}}, delta * kCriticalDensity, "kg/m³");
+    return r.Step("gęstość pary", "ρ = {ρ_c}·{δ}", {{"ρ_c", Real(kCriticalDensity)}, {"δ", delta}},
+                  delta * kCriticalDensity, "kg/m³");
 }
 
 Real SuperheatedVapour::ResidualEnergy(Real T, Real rho, Working* rec) {
     Working& r = Recorder(rec);
     const Real tau = T / kCriticalTemperature;
-    const Real delta = r.Step("gęstość zredukowana", "δ = {ρ}/ρ_c", {{"ρ", rho}}, rho / kCriticalDensity, "");
+    const Real delta = r.Step("gęstość zredukowana", "δ = {ρ}/{ρ_c}", {{"ρ", rho}, {"ρ_c", Real(kCriticalDensity)}},
+                                rho / kCriticalDensity, "");
     tau_ = ToDouble(tau);
     delta_ = ToDouble(delta);
     const Real g = r.Step("zmienna pomocnicza", "g = 1 − {δ}", {{"δ", delta}}, 1 - delta, "");
@@ -369,8 +374,8 @@ Real SuperheatedVapour::Energy(Real T, Real rho, Working* rec) {
     const Real ideal = r.Step("składnik temperaturowy energii wewnętrznej (θ = T/100)",
                               "u_0 = 294718.2·{θ} − 655727.8·ln {T} − 761200.2/{θ}", {{"θ", T / 100}, {"T", T}},
                               IdealGasEnergy(T), "J/kg");
-    return r.Step("energia wewnętrzna właściwa", "u = R·T_c·{U_r} + {u_0} + 4224038.9 + 78500",
-                  {{"U_r", residual}, {"u_0", ideal}},
+    return r.Step("energia wewnętrzna właściwa", "u = {R·T_c}·{U_r} + {u_0} + 4224038.9 + 78500",
+                  {{"R·T_c", Real(kEnergyScale)}, {"U_r", residual}, {"u_0", ideal}},
                   kEnergyScale * residual + ideal + kEnergyOffset + kReferenceOffset, "J/kg");
 }
 

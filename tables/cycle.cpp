@@ -132,12 +132,13 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
     r.dischargeFound = true;
     w.Value("temperatura zredukowana za sprężarką", "τ_2", Real(r.discharge.tau), "");
     w.Value("gęstość zredukowana za sprężarką", "δ_2", Real(r.discharge.delta), "");
-    w.Step("temperatura za sprężarką", "T_2 = T_c·{τ_2}", {{"τ_2", Real(r.discharge.tau)}}, r.discharge.T, "K");
-    w.Step("gęstość pary za sprężarką", "ρ_2 = ρ_c·{δ_2}", {{"δ_2", Real(r.discharge.delta)}}, r.discharge.rho,
-           "kg/m³");
+    w.Step("temperatura za sprężarką", "T_2 = {T_c}·{τ_2}",
+           {{"T_c", Real(kCriticalTemperature)}, {"τ_2", Real(r.discharge.tau)}}, r.discharge.T, "K");
+    w.Step("gęstość pary za sprężarką", "ρ_2 = {ρ_c}·{δ_2}",
+           {{"ρ_c", Real(kCriticalDensity)}, {"δ_2", Real(r.discharge.delta)}}, r.discharge.rho, "kg/m³");
     if (w.Active())
         w.Property("entalpia właściwa za sprężarką h_2",
-                   w.At("T_2", r.discharge.T, "K") + ", " + w.At("p_k", r.pk, "Pa") + ", " +
+                   w.At("T_2", r.discharge.T, "K") + ", " + w.At("p_k", r.pk * units::bar.fromBase, "bar") + ", " +
                        w.At("ρ_2", r.discharge.rho, "kg/m³"),
                    r.discharge.h, "J/kg", kSourceVapourModel);
 

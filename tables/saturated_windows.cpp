@@ -104,7 +104,7 @@ void RecordInterpolation(Working& rec, const SatProperties& properties, int tabl
     const SatTables& tables = properties.Tables();
     rec.Assumption(std::string(what) + " interpolowane naturalną funkcją sklejaną trzeciego stopnia w tablicy " +
                    SatTables::FileName(table) + " (" + std::to_string(SatProperties::kLookupRows) +
-                   " węzłów, od " + rec.Number(tables.Cell(table, 1, 1)) + " do " +
+                   " węzły, od " + rec.Number(tables.Cell(table, 1, 1)) + " do " +
                    rec.Number(tables.Cell(table, 1, SatProperties::kLookupRows)) +
                    " °C); każda własność na linii nasycenia przy tej samej temperaturze t.");
 }
