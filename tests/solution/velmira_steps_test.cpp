@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/solution.h"
+#include "superheated/superheated.h"
 #include "tables/cycle_window.h"
 #include "tables/superheated_window.h"
 #include "tables/windows.h"
@@ -186,6 +187,34 @@ TEST(VelmiraStepsValues, CycleResultsAndStates) {
         {"4", p0Bar, "-20", h3, "—", "—"},
     };
     EXPECT_EQ(states->rows, expected);
+}
+
+// Where Newton's method cannot vouch for its root (here a state in the
+// liquid region, which the windows never hand to the model), the record
+// names the root finder, its start, iterations and status, lists the
+// roots, and takes δ from them; the density is the one computed without a
+// record.
+TEST(VelmiraStepsValues, DensityByTheRootFinderIsNamed) {
+    const Real T = -60 + 273.15L, p = 10e5L;
+    Working rec;
+    rec.Start(',');
+    SuperheatedVapour model;
+    const Real rho = model.Density(T, p, &rec);
+    ASSERT_TRUE(model.UsedRootFinder());
+    EXPECT_EQ(rho.value(), SuperheatedDensity(T, p).value());
+    const auto& assumptions = rec.Assumptions();
+    ASSERT_FALSE(assumptions.empty());
+    EXPECT_TRUE(Contains(assumptions.back(), "metodą Bairstowa")) << assumptions.back();
+    EXPECT_TRUE(Contains(assumptions.back(), "status 0 (zbieżność)")) << assumptions.back();
+    const Working::TableEntry* roots = FindTable(rec, "Pierwiastki wielomianu");
+    ASSERT_NE(roots, nullptr);
+    EXPECT_EQ(roots->rows.size(), 8u);
+    const Working::StepEntry* delta = FindStep(rec, "δ");
+    ASSERT_NE(delta, nullptr);
+    EXPECT_EQ(delta->value, SelectVapourRoot(model.Roots()));
+    const Working::StepEntry* density = FindStep(rec, "ρ = ");
+    ASSERT_NE(density, nullptr);
+    EXPECT_EQ(density->value, rho.value());
 }
 
 // A state below the saturation line: the saturation temperature looked up
