@@ -198,7 +198,8 @@ public:
     // double. NewtonVapourRoot first; when it gives no answer,
     // DensityByRootFinder. Throws CalcError (kDensityNotFound) when the root
     // finder then succeeds from none of the start factors.
-    Real Density(Real T, Real p, Working* rec = nullptr);
+    Real Density(Real T, Real p) { return Density(T, p, nullptr); }
+    Real Density(Real T, Real p, Working* rec);
     // The density by the root finder alone: Bairstow's method from each of
     // kDensityStartFactors in turn until one solve succeeds, and the root
     // SelectVapourRoot picks. The same errors as Density.
