@@ -20,6 +20,8 @@
 
 namespace r717 {
 
+class Working;
+
 // Reducing values and constants of the equation of state.
 inline constexpr long double kCriticalTemperature = 405.55L;      // T_c [K]
 inline constexpr long double kCriticalDensity = 235.018L;         // ρ_c [kg/m³]
@@ -154,7 +156,8 @@ inline constexpr int kSlopeCheckLimit = 40;
 //     that P rises from P(0) = s_0 < 0 and has no other root below r.
 // The root is then the one SelectVapourRoot picks from exact roots. Any
 // other status leaves `root` 0; the caller falls back to the root finder.
-NewtonOutcome NewtonVapourRoot(const std::array<double, 9>& s);
+// With `rec`, the iterations are recorded as a table of the worked solution.
+NewtonOutcome NewtonVapourRoot(const std::array<double, 9>& s, Working* rec = nullptr);
 
 // The text of the error raised when the density solve fails.
 inline constexpr const char* kDensityNotFound =
@@ -174,7 +177,8 @@ Real IdealGasEnergy(Real T);
 // Entropy [J/(kg·K)] at the temperature T = T_c·τ given both as T and as τ
 // (so that a caller working in reduced variables need not convert back), at
 // the reduced density δ.
-Real EntropyAt(Real T, Real tau, Real delta);
+// With `rec`, its terms are recorded as steps of the worked solution.
+Real EntropyAt(Real T, Real tau, Real delta, Working* rec = nullptr);
 
 // ---------------------------------------------------------------------------
 // The model.
@@ -183,26 +187,32 @@ Real EntropyAt(Real T, Real tau, Real delta);
 // (held as doubles) and how the latest density solve went. Every function
 // sets what it reads before reading it, so results depend on the arguments
 // alone; an object serves one thread at a time.
+//
+// A function given a Working records its steps in it (the reduced
+// variables, the polynomial, the iterations of the density solve and the
+// root finder when it is used, the terms of the energy and the entropy);
+// the values are those computed without it.
 class SuperheatedVapour {
 public:
     // Density from temperature and pressure: ρ_c times the vapour root as a
     // double. NewtonVapourRoot first; when it gives no answer,
     // DensityByRootFinder. Throws CalcError (kDensityNotFound) when the root
     // finder then succeeds from none of the start factors.
-    Real Density(Real T, Real p);
+    Real Density(Real T, Real p) { return Density(T, p, nullptr); }
+    Real Density(Real T, Real p, Working* rec);
     // The density by the root finder alone: Bairstow's method from each of
     // kDensityStartFactors in turn until one solve succeeds, and the root
     // SelectVapourRoot picks. The same errors as Density.
     Real DensityByRootFinder(Real T, Real p);
     // Internal energy from temperature and density.
-    Real Energy(Real T, Real rho);
+    Real Energy(Real T, Real rho, Working* rec = nullptr);
     // Enthalpy: Energy(T, ρ) + p/ρ.
-    Real Enthalpy(Real T, Real p, Real rho);
+    Real Enthalpy(Real T, Real p, Real rho, Working* rec = nullptr);
     // Entropy; the pressure does not enter the result.
-    Real Entropy(Real T, Real p, Real rho);
+    Real Entropy(Real T, Real p, Real rho, Working* rec = nullptr);
     // Residual internal energy in units of R·T_c. δ ≥ 1 is an arithmetic
     // error (a power of 1 − δ ≤ 0).
-    Real ResidualEnergy(Real T, Real rho);
+    Real ResidualEnergy(Real T, Real rho, Working* rec = nullptr);
 
     double ReducedTemperature() const { return tau_; }
     double ReducedDensity() const { return delta_; }
@@ -223,7 +233,7 @@ public:
 
 private:
     // The root finder's part of Density and DensityByRootFinder.
-    Real SolveByRootFinder(const std::array<double, 9>& s);
+    Real SolveByRootFinder(const std::array<double, 9>& s, Working* rec = nullptr);
 
     double tau_ = 0.0;
     double delta_ = 0.0;
@@ -233,10 +243,11 @@ private:
     int lastStart_ = -1;
 };
 
-// The four properties, each evaluated on a fresh model.
-Real SuperheatedDensity(Real T, Real p);
-Real SuperheatedEnergy(Real T, Real rho);
-Real SuperheatedEnthalpy(Real T, Real p, Real rho);
-Real SuperheatedEntropy(Real T, Real p, Real rho);
+// The four properties, each evaluated on a fresh model (recorded in `rec`
+// when given).
+Real SuperheatedDensity(Real T, Real p, Working* rec = nullptr);
+Real SuperheatedEnergy(Real T, Real rho, Working* rec = nullptr);
+Real SuperheatedEnthalpy(Real T, Real p, Real rho, Working* rec = nullptr);
+Real SuperheatedEntropy(Real T, Real p, Real rho, Working* rec = nullptr);
 
 }  // namespace r717

@@ -1,18 +1,68 @@
 #include "tables/cycle.h"
 
+#include <string>
+
 #include "common/units.h"
 #include "superheated/superheated.h"
 
 namespace r717 {
 
-SuctionState ComputeSuctionState(Real T1, Real p0) {
+namespace {
+
+// The record of a cycle computed without one: never started, it keeps
+// nothing.
+Working& Recorder(Working* rec) {
+    static Working none;
+    return rec ? *rec : none;
+}
+
+// The state of a saturation lookup, built only when the press is recorded.
+std::string AtTemperature(const Working& w, const char* symbol, Real t) {
+    return w.Active() ? w.At(symbol, t, "°C") : std::string();
+}
+
+// The discharge solve as it ended: the method, its settings, status and
+// iteration count.
+void RecordDischargeSolve(Working& w, const DischargeState& d) {
+    if (!w.Active()) return;
+    static const char* const kStatus[] = {"zbieżność", "błędne argumenty", "brak użytecznej pochodnej",
+                                          "osiągnięto limit iteracji"};
+    const int status = d.outcome.status;
+    w.Assumption("Stan 2 (sprężanie izentropowe): układ dwóch równań w zmiennych τ, δ — równanie stanu przy "
+                 "π_k = p_k/p_c oraz s(τ, δ) = s_1 — rozwiązany metodą Browna od τ = T_1/T_c, δ = ρ_1/ρ_c "
+                 "(ε = ε_2 = 10^-14, najwyżej " + std::to_string(kDischargeIterationLimit) + " iteracji): status " +
+                 std::to_string(status) + " (" + (status >= 0 && status <= 3 ? kStatus[status] : "?") + "), " +
+                 std::to_string(d.outcome.iterations) + " iteracji.");
+    w.Value("liczba iteracji metody Browna", "n_it", Real(d.outcome.iterations), "");
+}
+
+// The four states of the cycle; values the program does not compute as "—".
+void RecordStates(Working& w, const CycleResult& r, Real t0) {
+    if (!w.Active()) return;
+    const std::string none = "—";
+    auto number = [&w](Real x) { return w.Number(x.value()); };
+    const Real bar = units::bar.fromBase;
+    const Real kilo = units::kJ.fromBase;
+    w.Table("Stany obiegu", {"stan", "p [bar]", "t [°C]", "h [kJ/kg]", "s [kJ/(kg·K)]", "v [m³/kg]"});
+    w.Row({"1", number(r.p0 * bar), number(r.T1 - kKelvinOffset), number(r.suction.h * kilo),
+           number(r.suction.s * kilo), number(r.suction.v)});
+    w.Row({"2", number(r.pk * bar), number(r.discharge.T - kKelvinOffset), number(r[CycleQuantity::H2] * kilo),
+           none, none});
+    w.Row({"3", number(r.pk * bar), number(r.t3), number(r[CycleQuantity::H3] * kilo), none, none});
+    w.Row({"4", number(r.p0 * bar), number(t0), number(r[CycleQuantity::H4] * kilo), none, none});
+}
+
+}  // namespace
+
+SuctionState ComputeSuctionState(Real T1, Real p0, Working* rec) {
     SuctionState s;
     s.T = T1;
     s.p = p0;
-    s.rho = static_cast<double>(SuperheatedDensity(T1, p0).value());
-    s.v = 1 / Real(s.rho);
-    s.h = SuperheatedEnthalpy(T1, p0, s.rho);
-    s.s = SuperheatedEntropy(T1, p0, s.rho);
+    s.rho = static_cast<double>(SuperheatedDensity(T1, p0, rec).value());
+    s.v = Recorder(rec).Step("objętość właściwa pary na ssaniu (ρ_1 zaokrąglona do podwójnej precyzji)",
+                             "v_1 = 1/{ρ_1}", {{"ρ_1", Real(s.rho)}}, 1 / Real(s.rho), "m³/kg");
+    s.h = SuperheatedEnthalpy(T1, p0, s.rho, rec);
+    s.s = SuperheatedEntropy(T1, p0, s.rho, rec);
     return s;
 }
 
@@ -59,17 +109,38 @@ DischargeState SolveDischargeState(const SuctionState& suction, Real pk) {
 }
 
 CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const CycleSink& sink,
-                         const DischargeSolver& solve) {
+                         const DischargeSolver& solve, Working* rec) {
+    Working& w = Recorder(rec);
     CycleResult r;
-    r.p0 = sat.SatPressure(in.t0);
-    r.pk = sat.SatPressure(in.tk);
-    r.T1 = in.t0 + in.superheat + kKelvinOffset;
-    r.t3 = in.tk - in.subcooling;
-    r.suction = ComputeSuctionState(r.T1, r.p0);
-    r.hLiquid0 = sat.LiquidEnthalpy(in.t0);
+    r.p0 = w.Property("ciśnienie parowania p_0", AtTemperature(w, "t_0", in.t0), sat.SatPressure(in.t0), "Pa",
+                      kSourceSaturation);
+    r.pk = w.Property("ciśnienie skraplania p_k", AtTemperature(w, "t_k", in.tk), sat.SatPressure(in.tk), "Pa",
+                      kSourceSaturation);
+    r.T1 = w.Step("temperatura pary na ssaniu", "T_1 = {t_0} + {Δt_p} + 273.15",
+                  {{"t_0", in.t0}, {"Δt_p", in.superheat}}, in.t0 + in.superheat + kKelvinOffset, "K");
+    r.t3 = w.Step("temperatura cieczy przed zaworem rozprężnym", "t_3 = {t_k} − {Δt_d}",
+                  {{"t_k", in.tk}, {"Δt_d", in.subcooling}}, in.tk - in.subcooling, "°C");
+    if (w.Active())
+        w.Assumption("Stan 1 (ssanie sprężarki): para przegrzana przy T_1 i p_0 z modelu pary przegrzanej "
+                     "programu; gęstość ρ_1 przechowywana w podwójnej precyzji.");
+    r.suction = ComputeSuctionState(r.T1, r.p0, rec);
+    r.hLiquid0 = w.Property("entalpia cieczy nasyconej h′_0", AtTemperature(w, "t_0", in.t0),
+                            sat.LiquidEnthalpy(in.t0), "J/kg", kSourceSaturation);
     r.discharge = solve(r.suction, r.pk);
+    RecordDischargeSolve(w, r.discharge);
     if (r.discharge.outcome.status != 0) return r;
     r.dischargeFound = true;
+    w.Value("temperatura zredukowana za sprężarką", "τ_2", Real(r.discharge.tau), "");
+    w.Value("gęstość zredukowana za sprężarką", "δ_2", Real(r.discharge.delta), "");
+    w.Step("temperatura za sprężarką", "T_2 = {T_c}·{τ_2}",
+           {{"T_c", Real(kCriticalTemperature)}, {"τ_2", Real(r.discharge.tau)}}, r.discharge.T, "K");
+    w.Step("gęstość pary za sprężarką", "ρ_2 = {ρ_c}·{δ_2}",
+           {{"ρ_c", Real(kCriticalDensity)}, {"δ_2", Real(r.discharge.delta)}}, r.discharge.rho, "kg/m³");
+    if (w.Active())
+        w.Property("entalpia właściwa za sprężarką h_2",
+                   w.At("T_2", r.discharge.T, "K") + ", " + w.At("p_k", r.pk * units::bar.fromBase, "bar") + ", " +
+                       w.At("ρ_2", r.discharge.rho, "kg/m³"),
+                   r.discharge.h, "J/kg", kSourceVapourModel);
 
     auto put = [&](CycleQuantity q, Real value) {
         r.values[static_cast<std::size_t>(q)] = value;
@@ -81,22 +152,39 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
     put(Q::EvaporatingPressure, r.p0);
     put(Q::CondensingPressure, r.pk);
     const Real v1 = put(Q::SuctionVolume, r.suction.v);
-    put(Q::DischargeTemperature, r.discharge.T - kKelvinOffset);
+    put(Q::DischargeTemperature, w.Step("temperatura tłoczenia", "t_2 = {T_2} − 273.15", {{"T_2", r.discharge.T}},
+                                        r.discharge.T - kKelvinOffset, "°C"));
     const Real h1 = put(Q::H1, r.suction.h);
     const Real h2 = put(Q::H2, r.discharge.h);
-    const Real h3 = put(Q::H3, sat.LiquidEnthalpy(r.t3));
-    const Real h4 = put(Q::H4, h3);  // throttling keeps the enthalpy
-    put(Q::Quality4, (h4 - r.hLiquid0) / sat.LatentHeat(in.t0));
-    const Real q0 = put(Q::RefrigeratingEffect, h1 - h4);
-    const Real qk = put(Q::CondenserEffect, h2 - h3);
-    const Real l = put(Q::CompressionWork, h2 - h1);
-    const Real m = put(Q::MassFlow, in.capacity / q0);
+    const Real h3 = put(Q::H3, w.Property("entalpia cieczy nasyconej przy t_3, h_3", AtTemperature(w, "t_3", r.t3),
+                                          sat.LiquidEnthalpy(r.t3), "J/kg", kSourceSaturation));
+    // Throttling keeps the enthalpy.
+    const Real h4 = put(Q::H4, w.Step("entalpia za zaworem rozprężnym (dławienie izentalpowe)", "h_4 = {h_3}",
+                                      {{"h_3", h3}}, h3, "J/kg"));
+    const Real r0 = w.Property("ciepło parowania r_0 = h″_0 − h′_0", AtTemperature(w, "t_0", in.t0),
+                               sat.LatentHeat(in.t0), "J/kg", kSourceSaturation);
+    put(Q::Quality4, w.Step("stopień suchości za zaworem rozprężnym", "x_4 = ({h_4} − {h′_0})/{r_0}",
+                            {{"h_4", h4}, {"h′_0", r.hLiquid0}, {"r_0", r0}}, (h4 - r.hLiquid0) / r0, ""));
+    const Real q0 = put(Q::RefrigeratingEffect, w.Step("jednostkowa wydajność chłodnicza", "q_0 = {h_1} − {h_4}",
+                                                       {{"h_1", h1}, {"h_4", h4}}, h1 - h4, "J/kg"));
+    const Real qk = put(Q::CondenserEffect, w.Step("jednostkowa wydajność cieplna skraplacza", "q_k = {h_2} − {h_3}",
+                                                   {{"h_2", h2}, {"h_3", h3}}, h2 - h3, "J/kg"));
+    const Real l = put(Q::CompressionWork, w.Step("jednostkowa techniczna praca sprężania", "l = {h_2} − {h_1}",
+                                                  {{"h_2", h2}, {"h_1", h1}}, h2 - h1, "J/kg"));
+    const Real m = put(Q::MassFlow, w.Step("strumień masy czynnika", "ṁ = {Q_0}/{q_0}",
+                                           {{"Q_0", in.capacity}, {"q_0", q0}}, in.capacity / q0, "kg/s"));
     // The compressor displaces the suction volume flow divided by λ.
-    const Real V = put(Q::VolumeFlow, m * v1 / in.deliveryRatio);
-    put(Q::VolumeFlowPerHour, V * 3600);
-    const Real N = put(Q::Power, m * l);
-    put(Q::CondenserDuty, m * qk);
-    put(Q::Cop, in.capacity / N);
+    const Real V = put(Q::VolumeFlow, w.Step("wydajność objętościowa sprężarki", "V̇ = {ṁ}·{v_1}/{λ}",
+                                             {{"ṁ", m}, {"v_1", v1}, {"λ", in.deliveryRatio}},
+                                             m * v1 / in.deliveryRatio, "m³/s"));
+    put(Q::VolumeFlowPerHour,
+        w.Step("wydajność objętościowa sprężarki na godzinę", "V̇_h = {V̇}·3600", {{"V̇", V}}, V * 3600, "m³/h"));
+    const Real N = put(Q::Power, w.Step("moc napędowa sprężarki", "N = {ṁ}·{l}", {{"ṁ", m}, {"l", l}}, m * l, "W"));
+    put(Q::CondenserDuty,
+        w.Step("wydajność cieplna skraplacza", "Q_k = {ṁ}·{q_k}", {{"ṁ", m}, {"q_k", qk}}, m * qk, "W"));
+    put(Q::Cop, w.Step("współczynnik wydajności chłodniczej", "COP = {Q_0}/{N}", {{"Q_0", in.capacity}, {"N", N}},
+                       in.capacity / N, ""));
+    RecordStates(w, r, in.t0);
     return r;
 }
 

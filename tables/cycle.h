@@ -12,6 +12,7 @@
 
 #include "common/real.h"
 #include "common/sat_properties.h"
+#include "common/working.h"
 #include "tables/solver.h"
 
 namespace r717 {
@@ -27,8 +28,9 @@ struct SuctionState {
 };
 
 // The suction state at the temperature T₁ (K) and the evaporating pressure
-// p₀ (Pa). Throws CalcError when the density cannot be found.
-SuctionState ComputeSuctionState(Real T1, Real p0);
+// p₀ (Pa). Throws CalcError when the density cannot be found. With `rec`,
+// the vapour model's steps are recorded in it.
+SuctionState ComputeSuctionState(Real T1, Real p0, Working* rec = nullptr);
 
 // The two equations of the discharge state in the reduced variables
 // x₁ = τ and x₂ = δ: the equation of state at the reduced condensing
@@ -147,7 +149,12 @@ using CycleSink = std::function<void(CycleQuantity quantity, Real value)>;
 // (a temperature outside the saturation tables, a density that cannot be
 // found, q0 = 0 or N = 0) are raised where they occur: the results handed
 // out before stay valid. The three input checks are the caller's.
+//
+// With `rec`, the worked solution is recorded as the cycle is computed: the
+// saturation properties looked up, the suction state by the vapour model,
+// the discharge solve with its iteration count, each result with its
+// formula, and the table of the four states.
 CycleResult ComputeCycle(const CycleInputs& inputs, const SatProperties& properties, const CycleSink& sink = {},
-                         const DischargeSolver& solve = SolveDischargeState);
+                         const DischargeSolver& solve = SolveDischargeState, Working* rec = nullptr);
 
 }  // namespace r717

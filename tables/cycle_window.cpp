@@ -131,12 +131,14 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
                 if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
                 win.Show(shown[static_cast<std::size_t>(q)], value);
             },
-            solve);
+            solve, &win.Record());
         if (!cycle.dischargeFound) {
             win.Message(kDischargeNotFound);
             return;
         }
-        win.SetText(kWarningLabel, CycleModelWarning(cycle, win.DecimalSeparator()));
+        const std::string warning = CycleModelWarning(cycle, win.DecimalSeparator());
+        if (!warning.empty()) win.Record().Assumption(warning);
+        win.SetText(kWarningLabel, warning);
         win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
     };
     return w;

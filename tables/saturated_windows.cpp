@@ -91,6 +91,24 @@ SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long d
     return in;
 }
 
+// The state of the saturation lookups for the worked solution ("t = 10 °C"),
+// built only when the press is recorded.
+std::string AtTemperature(const Working& rec, Real t) {
+    return rec.Active() ? rec.At("t", t, "°C") : std::string();
+}
+
+// The assumption on the interpolation: the spline over rows 1 … 42 of the
+// table, between its first and last temperature.
+void RecordInterpolation(Working& rec, const SatProperties& properties, int table, const char* what) {
+    if (!rec.Active()) return;
+    const SatTables& tables = properties.Tables();
+    rec.Assumption(std::string(what) + " interpolowane naturalną funkcją sklejaną trzeciego stopnia w tablicy " +
+                   SatTables::FileName(table) + " (" + std::to_string(SatProperties::kLookupRows) +
+                   " węzły, od " + rec.Number(tables.Cell(table, 1, 1)) + " do " +
+                   rec.Number(tables.Cell(table, 1, SatProperties::kLookupRows)) +
+                   " °C); każda własność na linii nasycenia przy tej samej temperaturze t.");
+}
+
 }  // namespace
 
 int VapourVolumeDecimals(Real v) {
@@ -138,39 +156,62 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
     w.onCompute = [=, &properties](WindowAccess& win) {
         const InputId& temperature = in.edits.temperature;
         const InputId& pressure = in.edits.pressure;
+        Working& rec = win.Record();
         Real t;  // °C
         Real p;  // Pa
         if (win.IsChecked(in.byTemperature)) {
             t = win.ReadRaw(temperature);
             if (!RangeChecks(win).Within(t, kSatTemperature, kThermoTMin, kThermoTMax)) return;
-            p = properties.SatPressure(t);
+            p = rec.Property("ciśnienie nasycenia p_s", AtTemperature(rec, t), properties.SatPressure(t), "Pa",
+                             kSourceSaturation);
             win.ShowFixed(pressure, p * units::bar.fromBase, 5, 3);
         } else {
             const Real bar = win.ReadRaw(pressure);
             if (!RangeChecks(win).Within(bar, kSatPressure, kThermoPMin, kThermoPMax)) return;
-            t = properties.SatTemperature(bar);
+            t = rec.Property("temperatura nasycenia t_s", rec.Active() ? rec.At("p_s", bar, "bar") : std::string(),
+                             properties.SatTemperature(bar), "°C", kSourceSaturation);
             win.ShowFixed(temperature, t, 4, 2);
-            p = bar * units::bar.toBase;
+            p = rec.Step("ciśnienie nasycenia w paskalach", "p_s = {p_bar}·10^5", {{"p_bar", bar}},
+                         bar * units::bar.toBase, "Pa");
+            if (rec.Active())
+                rec.Assumption(std::string("Temperatura nasycenia interpolowana w tablicy ") + SatTables::FileName(1) +
+                               " jako funkcja ciśnienia; w etykietach ciśnienia stoi ciśnienie wpisane.");
         }
+        const std::string at = AtTemperature(rec, t);
         // In pressure mode the pressure shown is the one typed in (through
         // pascals and back).
         const int pressureDecimals = PressureDecimals(p * units::bar.fromBase);
         win.ShowFixed(liquidPressure, p, 5, pressureDecimals);
         win.Show(liquidTemperature, t);
-        win.Show(liquidVolume, properties.LiquidVolume(t));
-        win.Show(liquidDensity, properties.LiquidDensity(t));
-        win.Show(liquidEnthalpy, properties.LiquidEnthalpy(t));
-        win.Show(liquidEntropy, properties.LiquidEntropy(t));
-        win.Show(liquidLatentHeat, properties.LatentHeat(t));
+        const Real vLiquid =
+            rec.Property("objętość właściwa cieczy nasyconej v′", at, properties.LiquidVolume(t), "m³/kg",
+                         kSourceSaturation);
+        win.Show(liquidVolume, vLiquid);
+        win.Show(liquidDensity, rec.Step("gęstość cieczy nasyconej", "ρ′ = 1/{v′}", {{"v′", vLiquid}},
+                                         1 / vLiquid, "kg/m³"));
+        const Real hLiquid = rec.Property("entalpia właściwa cieczy nasyconej h′", at, properties.LiquidEnthalpy(t),
+                                          "J/kg", kSourceSaturation);
+        win.Show(liquidEnthalpy, hLiquid);
+        win.Show(liquidEntropy, rec.Property("entropia właściwa cieczy nasyconej s′", at,
+                                             properties.LiquidEntropy(t), "J/(kg·K)", kSourceSaturation));
+        const Real hVapour = rec.Property("entalpia właściwa pary nasyconej suchej h″", at,
+                                          properties.VapourEnthalpy(t), "J/kg", kSourceSaturation);
+        const Real latent = rec.Step("entalpia (ciepło) parowania", "r = {h″} − {h′}",
+                                     {{"h″", hVapour}, {"h′", hLiquid}}, hVapour - hLiquid, "J/kg");
+        win.Show(liquidLatentHeat, latent);
         win.Show(vapourTemperature, t);
         win.ShowFixed(vapourPressure, p, 5, pressureDecimals);
-        const Real v = properties.VapourVolume(t);  // m³/kg
+        const Real v = rec.Property("objętość właściwa pary nasyconej suchej v″", at, properties.VapourVolume(t),
+                                    "m³/kg", kSourceSaturation);
         win.ShowFixed(vapourVolume, v, 5, VapourVolumeDecimals(v * units::dm3.fromBase));
-        const Real rho = properties.VapourDensity(t);
+        const Real rho = rec.Step("gęstość pary nasyconej suchej", "ρ″ = 1/{v″}", {{"v″", v}}, 1 / v, "kg/m³");
         win.ShowFixed(vapourDensity, rho, 5, VapourDensityDecimals(rho));
-        win.Show(vapourEnthalpy, properties.VapourEnthalpy(t));
-        win.Show(vapourLatentHeat, properties.LatentHeat(t));
-        win.Show(vapourEntropy, properties.VapourEntropy(t));
+        win.Show(vapourEnthalpy, hVapour);
+        win.Show(vapourLatentHeat, latent);
+        win.Show(vapourEntropy, rec.Property("entropia właściwa pary nasyconej suchej s″", at,
+                                             properties.VapourEntropy(t), "J/(kg·K)", kSourceSaturation));
+        RecordInterpolation(rec, properties, 1, "Własności cieczy nasyconej");
+        RecordInterpolation(rec, properties, 2, "Własności pary nasyconej suchej");
     };
     return w;
 }
@@ -220,6 +261,7 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
         const InputId& temperature = in.edits.temperature;
         const InputId& pressure = in.edits.pressure;
         const char sep = win.DecimalSeparator();
+        Working& rec = win.Record();
         double t;  // °C
         if (win.IsChecked(in.byTemperature)) {
             t = static_cast<double>(win.ReadRaw(temperature).value());
@@ -228,7 +270,9 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
                 RangeChecks(win).Fail(WithinText(kSatTemperature, kTransportTMin, kTransportTMax, sep));
                 return;
             }
-            const double p = static_cast<double>(properties.SatPressure(t).value());  // Pa
+            const double p = static_cast<double>(rec.Property("ciśnienie nasycenia p_s", AtTemperature(rec, t),
+                                                              properties.SatPressure(t), "Pa", kSourceSaturation)
+                                                     .value());  // Pa
             win.SetText(pressure, FormatGeneral(static_cast<long double>(p) * units::bar.fromBase, 4, sep));
         } else {
             const double bar = static_cast<double>(win.ReadRaw(pressure).value());
@@ -236,30 +280,64 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
                 RangeChecks(win).Fail(WithinText(kSatPressure, kTransportPMin, kTransportPMax, sep));
                 return;
             }
-            t = static_cast<double>(properties.SatTemperature(bar).value());
+            t = static_cast<double>(rec.Property("temperatura nasycenia t_s",
+                                                 rec.Active() ? rec.At("p_s", bar, "bar") : std::string(),
+                                                 properties.SatTemperature(bar), "°C", kSourceSaturation)
+                                        .value());
             win.SetText(temperature, FormatGeneral(t, 4, sep));
         }
         // The pressure is shown in no label; every value is at t.
         const Real T = t;
+        const std::string at = AtTemperature(rec, T);
+        auto property = [&rec, &at](const char* quantity, Real value, const char* unit) {
+            return rec.Property(quantity, at, value, unit, kSourceSaturation);
+        };
         win.Show(liquidTemperature, T);
-        win.Show(liquidCp, properties.LiquidCp(T));
-        win.Show(liquidConductivity, properties.LiquidConductivity(T));
-        win.Show(liquidViscosity, properties.LiquidViscosity(T));
-        win.Show(liquidKinViscosity, properties.LiquidKinViscosity(T));
-        win.Show(liquidDiffusivity, properties.LiquidDiffusivity(T));
-        win.Show(liquidPrandtl, properties.LiquidPrandtl(T));
-        win.Show(liquidSurfaceTension, properties.LiquidSurfaceTension(T));
+        const Real cpLiquid = property("ciepło właściwe cieczy c_p′", properties.LiquidCp(T), "kJ/(kg·K)");
+        win.Show(liquidCp, cpLiquid);
+        const Real lambdaLiquid =
+            property("współczynnik przewodzenia ciepła cieczy λ′", properties.LiquidConductivity(T), "W/(m·K)");
+        win.Show(liquidConductivity, lambdaLiquid);
+        win.Show(liquidViscosity, property("lepkość dynamiczna cieczy η′", properties.LiquidViscosity(T), "Pa·s"));
+        const Real nuLiquid = property("lepkość kinematyczna cieczy ν′", properties.LiquidKinViscosity(T), "m²/s");
+        win.Show(liquidKinViscosity, nuLiquid);
+        win.Show(liquidDiffusivity,
+                 property("współczynnik wyrównywania temperatury cieczy a′", properties.LiquidDiffusivity(T), "m²/s"));
+        // The Prandtl number as LiquidPrandtl computes it: ν over the
+        // diffusivity λ/(ρ·c_p) with c_p in kJ/(kg·K).
+        const Real vLiquid = property("objętość właściwa cieczy v′", properties.LiquidVolume(T), "m³/kg");
+        const Real rhoLiquid = rec.Step("gęstość cieczy", "ρ′ = 1/{v′}", {{"v′", vLiquid}}, 1 / vLiquid, "kg/m³");
+        const Real diffusivity =
+            rec.Step("współczynnik wyrównywania temperatury cieczy obliczony (c_p′ w kJ/(kg·K): wynik w 10⁻³ m²/s)",
+                     "a′_obl = {λ′}/({ρ′}·{c_p′})", {{"λ′", lambdaLiquid}, {"ρ′", rhoLiquid}, {"c_p′", cpLiquid}},
+                     lambdaLiquid / (rhoLiquid * cpLiquid), "10⁻³ m²/s");
+        const Real prandtl = rec.Step("liczba Prandtla cieczy podzielona przez 1000", "Pr′/1000 = {ν′}/{a′_obl}",
+                                      {{"ν′", nuLiquid}, {"a′_obl", diffusivity}}, nuLiquid / diffusivity, "");
+        rec.Step("liczba Prandtla cieczy", "Pr′ = 1000·{Pr′/1000}", {{"Pr′/1000", prandtl}}, prandtl * 1000, "");
+        win.Show(liquidPrandtl, prandtl);
+        win.Show(liquidSurfaceTension,
+                 property("napięcie powierzchniowe cieczy σ", properties.LiquidSurfaceTension(T), "N/m"));
         win.Show(vapourTemperature, T);
-        win.Show(vapourCp, properties.VapourCp(T));
-        win.Show(vapourCv, properties.VapourCv(T));
-        win.Show(vapourCpCvRatio, properties.VapourCpCvRatio(T));
-        win.Show(vapourIsentropicExponent, properties.VapourIsentropicExponent(T));
-        win.Show(vapourSoundSpeed, properties.VapourSoundSpeed(T));
-        win.Show(vapourConductivity, properties.VapourConductivity(T));
-        win.Show(vapourViscosity, properties.VapourViscosity(T));
-        win.Show(vapourKinViscosity, properties.VapourKinViscosity(T));
-        win.Show(vapourDiffusivity, properties.VapourDiffusivity(T));
-        win.Show(vapourPrandtl, properties.VapourPrandtl(T));
+        win.Show(vapourCp, property("ciepło właściwe pary c_p″", properties.VapourCp(T), "J/(kg·K)"));
+        win.Show(vapourCv, property("ciepło właściwe pary c_v″", properties.VapourCv(T), "J/(kg·K)"));
+        win.Show(vapourCpCvRatio,
+                 property("stała Poissona pary κ = c_p″/c_v″", properties.VapourCpCvRatio(T), ""));
+        win.Show(vapourIsentropicExponent,
+                 property("wykładnik izentropy pary", properties.VapourIsentropicExponent(T), ""));
+        win.Show(vapourSoundSpeed, property("prędkość dźwięku w parze w", properties.VapourSoundSpeed(T), "m/s"));
+        win.Show(vapourConductivity,
+                 property("współczynnik przewodzenia ciepła pary λ″", properties.VapourConductivity(T), "W/(m·K)"));
+        win.Show(vapourViscosity, property("lepkość dynamiczna pary η″", properties.VapourViscosity(T), "Pa·s"));
+        win.Show(vapourKinViscosity,
+                 property("lepkość kinematyczna pary ν″", properties.VapourKinViscosity(T), "m²/s"));
+        win.Show(vapourDiffusivity, property("współczynnik wyrównywania temperatury pary a″",
+                                             properties.VapourDiffusivity(T), "10⁻³ m²/s"));
+        win.Show(vapourPrandtl, property("liczba Prandtla pary Pr″", properties.VapourPrandtl(T), ""));
+        RecordInterpolation(rec, properties, 3, "Własności cieczy nasyconej");
+        RecordInterpolation(rec, properties, 4, "Własności pary nasyconej suchej");
+        if (rec.Active())
+            rec.Assumption("Okno liczy w podwójnej precyzji: temperatura t przechowywana jako liczba podwójnej "
+                           "precyzji; ciśnienie nie wchodzi do obliczenia własności.");
     };
     return w;
 }

@@ -68,18 +68,45 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
             return;
         // The saturation temperature as the window would show it; a
         // temperature equal to it counts as superheated.
-        const Real ts = RoundToPattern000(sat->SatTemperature(bar), win.DecimalSeparator());
+        Working& rec = win.Record();
+        const Real tsTable = rec.Property("temperatura nasycenia t_s", rec.Active() ? rec.At("p", bar, "bar") : "",
+                                          sat->SatTemperature(bar), "°C", kSourceSaturation);
+        const Real ts = rec.Step("temperatura nasycenia zaokrąglona do 0,001 °C, jak ją pokazuje okno",
+                                 "t_s = zaokr({t_tab}; 0.001)", {{"t_tab", tsTable}},
+                                 RoundToPattern000(tsTable, win.DecimalSeparator()), "°C");
         if (ts > t) {
+            if (rec.Active())
+                rec.Assumption("t = " + rec.Number(t.value()) + " °C < t_s = " + rec.Number(ts.value()) +
+                               " °C: stan poniżej temperatury nasycenia przy tym ciśnieniu, to nie para przegrzana.");
             win.Message(kNotSuperheated);
             return;
         }
-        const Real p = bar * units::bar.toBase;  // Pa
-        const Real T = t + kKelvinOffset;
-        const Real rho = SuperheatedDensity(T, p);
-        win.Show(volume, 1 / rho);
-        win.Show(energy, SuperheatedEnergy(T, rho));
-        win.Show(enthalpy, SuperheatedEnthalpy(T, p, rho));
-        win.Show(entropy, SuperheatedEntropy(T, p, rho));
+        if (rec.Active())
+            rec.Assumption("t = " + rec.Number(t.value()) + " °C ≥ t_s = " + rec.Number(ts.value()) +
+                           " °C: para przegrzana. Obszar ważności modelu pary przegrzanej: " +
+                           LimitNumber(kSuperheatedTMin, rec.DecimalSeparator()) + " … " +
+                           LimitNumber(kSuperheatedTMax, rec.DecimalSeparator()) + " °C, " +
+                           LimitNumber(kSuperheatedPMin, rec.DecimalSeparator()) + " … " +
+                           LimitNumber(kSuperheatedPMax, rec.DecimalSeparator()) + " bar (sprawdzony).");
+        const Real p = rec.Step("ciśnienie bezwzględne", "p = {p_bar}·10^5", {{"p_bar", bar}},
+                                bar * units::bar.toBase, "Pa");
+        const Real T = rec.Step("temperatura bezwzględna", "T = {t} + 273.15", {{"t", t}}, t + kKelvinOffset, "K");
+        const Real rho = SuperheatedDensity(T, p, &rec);
+        const std::string at = rec.Active() ? rec.At("t", t, "°C") + ", " + rec.At("p", bar, "bar") : std::string();
+        // The model's values as properties of the state t, p.
+        auto model = [&rec, &at](const char* quantity, Real value, const char* unit) {
+            return rec.Property(quantity, at, value, unit, kSourceVapourModel);
+        };
+        win.Show(volume, model("objętość właściwa v", rec.Step("objętość właściwa", "v = 1/{ρ}", {{"ρ", rho}},
+                                                                1 / rho, "m³/kg"),
+                               "m³/kg"));
+        const Real u = model("energia wewnętrzna właściwa u", SuperheatedEnergy(T, rho, &rec), "J/kg");
+        win.Show(energy, u);
+        win.Show(enthalpy, model("entalpia właściwa h",
+                                 rec.Step("entalpia właściwa", "h = {u} + {p}/{ρ}", {{"u", u}, {"p", p}, {"ρ", rho}},
+                                          SuperheatedEnthalpy(T, p, rho), "J/kg"),
+                                 "J/kg"));
+        win.Show(entropy, model("entropia właściwa s", SuperheatedEntropy(T, p, rho, &rec), "J/(kg·K)"));
     };
     return w;
 }
