@@ -220,7 +220,14 @@ std::string FormulaNumbers(const std::string& formula, std::initializer_list<Ope
         for (const Operand& operand : operands)
             if (symbol == operand.symbol) {
                 const long double v = operand.value.value();
-                out += v < 0 ? "(" + numbers.Number(v) + ")" : numbers.Number(v);
+                // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "(" + std::string.
+                if (v < 0) {
+                    out += '(';
+                    out += numbers.Number(v);
+                    out += ')';
+                } else {
+                    out += numbers.Number(v);
+                }
                 found = true;
                 break;
             }
