@@ -149,10 +149,6 @@ WindowSpec MakeProblem8() {
                        "powtarzane, aż t_m zmieni się o mniej niż 0.001 K (najwyżej 1000 przebiegów).");
         rec.Assumption("α = Pr^(1/3)·Re^0.63352·λ·C·c_z/d; Re i Pr przy t_m; "
                        "BF = exp(−α·A/(c_p·ρ·V)); t_2 = t_w + BF·(t_1 − t_w).");
-        if (rec.Active())
-            rec.Table("iteracja średniej temperatury powietrza",
-                      {"przebieg", "t_m [°C]", "λ [W/(m·K)]", "ρ [kg/m³]", "μ [Pa·s]", "c_p [J/(kg·K)]", "Re",
-                       "α [W/(m²·K)]", "BF", "t_2 [°C]", "t_m' [°C]", "|t_m' − t_m| [K]"});
         Real alpha, bf, t2;
         // The last pass's values, for its steps in the worked solution.
         Real lambda, rho, mu, cp, re, pr, previous;
@@ -165,6 +161,11 @@ WindowSpec MakeProblem8() {
                 check.Fail(WithinText(kMeanAir, AirTable[0][0], AirTable[0][kAirRows - 1], win.DecimalSeparator()));
                 return;
             }
+            // The table starts with the first pass whose temperature lies in the air table.
+            if (pass == 1 && rec.Active())
+                rec.Table("iteracja średniej temperatury powietrza",
+                          {"przebieg", "t_m [°C]", "λ [W/(m·K)]", "ρ [kg/m³]", "μ [Pa·s]", "c_p [J/(kg·K)]", "Re",
+                           "α [W/(m²·K)]", "BF", "t_2 [°C]", "t_m' [°C]", "|t_m' − t_m| [K]"});
             previous = tm;
             auto at = [&rec, &tm] { return rec.Active() ? rec.At("t_m", tm, "°C") : std::string(); };
             lambda = rec.Property("przewodność cieplna powietrza λ", at(), AirConductivity(tm) * 0.01L, "W/(m·K)",

@@ -13,6 +13,7 @@ namespace r717::test {
 
 inline WindowSpec CreatedInDataDirectory(WindowSpec spec) {
     Handler create = spec.onCreate;
+    if (!create) return spec;
     spec.onCreate = [create](WindowAccess& win) {
         namespace fs = std::filesystem;
         const char* source = std::getenv("R717_SOURCE_DIR");
