@@ -44,7 +44,7 @@ Real BendLossCoefficient(Real k) { return Power(k, -1.96716L) * (0.18724L * k + 
 Real TwoPhaseRatio(Real reL, Real reV, Real rhoL, Real rhoV, Working* rec) {
     Working none;  // inactive: records nothing
     Working& w = rec ? *rec : none;
-    Real density = w.Step("stosunek gęstości pary i cieczy", "ρ_v/ρ_l = {ρ_v}/{ρ_l}", {{"ρ_v", rhoV}, {"ρ_l", rhoL}},
+    Real density = w.Step("stosunek gęstości pary i cieczy", "ψ = {ρ_v}/{ρ_l}", {{"ρ_v", rhoV}, {"ρ_l", rhoL}},
                           rhoV / rhoL, "");
     if (w.Active())
         w.Assumption("Współczynnik oporu każdej fazy z jej własnej liczby Reynoldsa: Re < 940 przepływ laminarny, "
@@ -58,21 +58,21 @@ Real TwoPhaseRatio(Real reL, Real reV, Real rhoL, Real rhoV, Working* rec) {
                                {{"Re_v", reV}}, G(reV), "");
         const Real gL = w.Step("funkcja g liczby Reynoldsa cieczy", "g_l = 0.43429·ln(5.74/{Re_l}^0.9)",
                                {{"Re_l", reL}}, G(reL), "");
-        return w.Step(ratio, "Y = {ρ_v/ρ_l}·({g_v}/{g_l})²", {{"ρ_v/ρ_l", density}, {"g_v", gV}, {"g_l", gL}},
+        return w.Step(ratio, "Y = {ψ}·({g_v}/{g_l})²", {{"ψ", density}, {"g_v", gV}, {"g_l", gL}},
                       density * Sqr(gV / gL), "");
     }
     if (Laminar(reL) && !Laminar(reV)) {
         const Real gV = w.Step("funkcja g liczby Reynoldsa pary", "g_v = 0.43429·ln(5.74/{Re_v}^0.9)",
                                {{"Re_v", reV}}, G(reV), "");
-        return w.Step(ratio, "Y = {ρ_v/ρ_l}·{g_v}²·256/{Re_l}", {{"ρ_v/ρ_l", density}, {"g_v", gV}, {"Re_l", reL}},
+        return w.Step(ratio, "Y = {ψ}·{g_v}²·256/{Re_l}", {{"ψ", density}, {"g_v", gV}, {"Re_l", reL}},
                       density * Sqr(gV) * 256 / reL, "");
     }
     if (Laminar(reL) && Laminar(reV))
-        return w.Step(ratio, "Y = {ρ_v/ρ_l}·{Re_v}/{Re_l}", {{"ρ_v/ρ_l", density}, {"Re_v", reV}, {"Re_l", reL}},
+        return w.Step(ratio, "Y = {ψ}·{Re_v}/{Re_l}", {{"ψ", density}, {"Re_v", reV}, {"Re_l", reL}},
                       density * reV / reL, "");
     const Real gL = w.Step("funkcja g liczby Reynoldsa cieczy", "g_l = 0.43429·ln(5.74/{Re_l}^0.9)", {{"Re_l", reL}},
                            G(reL), "");
-    return w.Step(ratio, "Y = {ρ_v/ρ_l}·{Re_v}/(256·{g_l}²)", {{"ρ_v/ρ_l", density}, {"Re_v", reV}, {"g_l", gL}},
+    return w.Step(ratio, "Y = {ψ}·{Re_v}/(256·{g_l}²)", {{"ψ", density}, {"Re_v", reV}, {"g_l", gL}},
                   density * reV / (256 * Sqr(gL)), "");
 }
 

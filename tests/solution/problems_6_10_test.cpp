@@ -58,6 +58,9 @@ TEST(SolutionSteps6To10, WorkedExamplesShowTheirIntermediates) {
          {"C = 0,037·(-30)² − 5,195·(-30) + 739,2 = 928,35\n", "Δt = 928,35·0,015·(0,25/7,5)^0,5 = 2,54239 K",
           "ζ = 1,5^-1,96716·(0,18724·1,5 + 0,23813) = 0,233754", "B_b = 1 + 0,82·(180/(360·1,5))² = 1,09111",
           "gęstość pary nasyconej ρ_v przy t_0 = -30 °C: ", "Re_l = 9244,8 ≥ 940: ciecz burzliwie"}},
+        // G·d/μ_l below 940: the liquid's laminar branch of the ratio Y.
+        {"P7 laminar liquid", 7, {{"Edit6", "10"}}, nullptr, ',',
+         {"< 940: ciecz laminarnie, Re_v = ", "≥ 940: para burzliwie.", "Y = ψ·g_v²·256/Re_l\n"}},
         // The ratio replaced by 4 after its message: the steps go on with 4.
         {"P7 circulation below 3.5", 7, {{"Edit2", "3"}}, nullptr, ',',
          {"Komunikat: Za mała wartość wielokrotności cyrkulacji\n", "x = 1/4 = 0,25\n"}},
