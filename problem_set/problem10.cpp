@@ -190,12 +190,16 @@ WindowSpec MakeProblem10() {
 
         Bisection bisection;
         if (t1 < tw) {  // the air is heated
-            rec.Assumption("t_1 < t_w: powietrze się ogrzewa; R(t) = (h(t, φ_2) − h_s)/(x(t, φ_2) − x_s) − K_1 "
-                           "na przedziale [t_1; t_w].");
+            if (rec.Active())
+                rec.Assumption(rec.At("t_1", t1, "°C") + " < " + rec.At("t_w", tw, "°C") +
+                               ": powietrze się ogrzewa; R(t) = (h(t, φ_2) − h_s)/(x(t, φ_2) − x_s) − K_1 na "
+                               "przedziale [t_1; t_w].");
             bisection = BisectOutletTemperature(t1, tw, [&line](Real t) { return line.HxLineResidual(t); }, &rec);
         } else {  // the air is cooled
-            rec.Assumption("t_1 > t_w: powietrze się ochładza; R(t) = (h(t, φ_2) − h_s)/(t − t_w) − K_2 na "
-                           "przedziale [t_w + 0.01; t_1].");
+            if (rec.Active())
+                rec.Assumption(rec.At("t_1", t1, "°C") + " > " + rec.At("t_w", tw, "°C") +
+                               ": powietrze się ochładza; R(t) = (h(t, φ_2) − h_s)/(t − t_w) − K_2 na przedziale "
+                               "[t_w + 0.01; t_1].");
             bisection =
                 BisectOutletTemperature(tw + 0.01L, t1, [&line](Real t) { return line.HtLineResidual(t); }, &rec);
         }

@@ -149,6 +149,8 @@ WindowSpec MakeProblem8() {
                        "powtarzane, aż t_m zmieni się o mniej niż 0.001 K (najwyżej 1000 przebiegów).");
         rec.Assumption("α = Pr^(1/3)·Re^0.63352·λ·C·c_z/d; Re i Pr przy t_m; "
                        "BF = exp(−α·A/(c_p·ρ·V)); t_2 = t_w + BF·(t_1 − t_w).");
+        rec.Assumption("Własności suchego powietrza pod ciśnieniem atmosferycznym z tablicy -50 … 200 °C "
+                       "(interpolacja funkcjami sklejanymi); t_m musi leżeć w tym zakresie.");
         Real alpha, bf, t2;
         // The last pass's values, for its steps in the worked solution.
         Real lambda, rho, mu, cp, re, pr, previous;

@@ -78,9 +78,9 @@ TEST(SolutionSteps6To10, WorkedExamplesShowTheirIntermediates) {
          {"h_s = 0,0302181·(2500 + 1,93·32) + 1,006·32 = 109,603 kJ/kg", "1,006·25 = 60,3827 kJ/kg",
           "K_1 = (60,3827 − 109,603)/(0,0138262 − 0,0302181) = 3002,76 kJ/kg", "t_2 = 28,6572 °C",
           "= 4,94815 K", "h_2 = h(28,6572, 0,9) = 85,719 kJ/kg", "= 35,0391 kJ/kg",
-          "ξ = 35,0391/(|4,94815|·1,0) = 7,08124", "t_1 < t_w: powietrze się ogrzewa"}},
+          "ξ = 35,0391/(|4,94815|·1,0) = 7,08124", "t_1 = 25 °C < t_w = 32 °C: powietrze się ogrzewa"}},
         {"P10 air cooled", 10, {{"Edit4", "22"}}, nullptr, ',',
-         {"t_1 > t_w: powietrze się ochładza", "[22,01; 25]", "= 1,30996\n"}},
+         {"t_1 = 25 °C > t_w = 22 °C: powietrze się ochładza", "[22,01; 25]", "= 1,30996\n"}},
     };
     for (const Case& c : cases) {
         RecordingWindow ok = Window(c.problem, c.typed, c.click, c.separator);
