@@ -14,11 +14,13 @@
 #include <functional>
 
 #include "common/real.h"
+#include "common/working.h"
 
 namespace r717::problems {
 
 // t in °C, φ as a fraction. The saturation pressure of water vapour is
 // p_s(t) = 610.7 · 10^(t / (0.000263247·t² + 0.13105·t + 31.6639)) Pa.
+Real VapourSaturationPressure(Real t);  // p_s(t), Pa
 Real HumidityRatio(Real t, Real phi);
 Real HumidAirEnthalpy(Real t, Real phi);
 
@@ -48,6 +50,9 @@ struct Bisection {
 // to 40 significant bits when stored. Stops when |b − a| < 0.01, when the
 // residual at the midpoint is below 0.01 in magnitude, or when the bracket
 // can no longer be halved at that precision (its ends are neighbours).
-Bisection BisectOutletTemperature(Real a, Real b, const std::function<Real(Real)>& residual);
+// With `rec`, every midpoint is a row of the bisection's table in the worked
+// solution, and the residuals at the ends and why it stopped assumptions.
+Bisection BisectOutletTemperature(Real a, Real b, const std::function<Real(Real)>& residual,
+                                  Working* rec = nullptr);
 
 }  // namespace r717::problems

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/real.h"
+#include "common/working.h"
 
 namespace r717::problems {
 
@@ -36,6 +37,9 @@ struct HeatFluxIteration {
 // `onFirstGrowingStep` is called, once at most, at the first step that is
 // larger than the smallest step before it; the iteration then goes on.
 // Arithmetic faults (a heat flux that becomes negative or zero) propagate.
-HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void()>& onFirstGrowingStep);
+// With `rec`, every step is a row of the iteration's table in the worked
+// solution (q, residual, divisor, q', step), and how it ended an assumption.
+HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void()>& onFirstGrowingStep,
+                                  Working* rec = nullptr);
 
 }  // namespace r717::problems

@@ -13,15 +13,18 @@
 #pragma once
 
 #include "common/real.h"
+#include "common/working.h"
 
 namespace r717::problems {
 
 // Reynolds numbers below this are laminar; this one and above are turbulent.
 inline constexpr long double kLaminarLimit = 940;
 
+// With `rec`, TwoPhaseRatio and MeanMultiplier write their intermediate
+// values, and the flow regimes chosen, into the worked solution.
 Real BendLossCoefficient(Real k);
-Real TwoPhaseRatio(Real reLiquid, Real reVapour, Real rhoLiquid, Real rhoVapour);
+Real TwoPhaseRatio(Real reLiquid, Real reVapour, Real rhoLiquid, Real rhoVapour, Working* rec = nullptr);
 Real LocalMultiplier(Real xi, Real bendFactor, Real Y);
-Real MeanMultiplier(Real x, Real Y);
+Real MeanMultiplier(Real x, Real Y, Working* rec = nullptr);
 
 }  // namespace r717::problems

@@ -9,6 +9,7 @@
 #include "problem_set/problem8.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "common/limits.h"
 #include "common/power.h"
@@ -108,26 +109,51 @@ WindowSpec MakeProblem8() {
             !check.Above(z, kRows) || !check.Above(A, kArea) || !check.Above(V, kAirFlow))
             return;
 
-        Real cz = z >= 10 ? Real(1) : Power(0.1L * z, 0.12L);
+        Working& rec = win.Record();
+        Real cz;
+        if (z >= 10) {
+            cz = rec.Value("współczynnik liczby rzędów rur (z ≥ 10)", "c_z", Real(1), "");
+        } else {
+            cz = rec.Step("współczynnik liczby rzędów rur (z < 10)", "c_z = (0.1·{z})^0.12", {{"z", z}},
+                          Power(0.1L * z, 0.12L), "");
+        }
 
         // Arrangement factor. The large exponents nearly cancel; the factors
         // are multiplied one by one in this order.
         Real C;
         if (inLine) {
-            Real g = (sl / d - 1) / Sqrt(Sqr(sl / d) + 4 * Sqr(sq / d) - 1);
+            rec.Assumption("Układ rur szeregowy.");
+            Real g = rec.Step("parametr geometrii układu szeregowego", "g = ({s_l}/{d} − 1)/√(({s_l}/{d})² + "
+                                                                         "4·({s_q}/{d})² − 1)",
+                              {{"s_l", sl}, {"s_q", sq}, {"d", d}},
+                              (sl / d - 1) / Sqrt(Sqr(sl / d) + 4 * Sqr(sq / d) - 1), "");
             C = 0.55101L * Power(sl / d, 9.8464L);
             C = C * Power(sq / d, -9.8979L);
             C = C * Power(sl / sq, -9.8556L);
-            C = C * Power(g, 0.06456L);
+            C = rec.Step("współczynnik układu rur (szeregowy; czynniki mnożone kolejno)",
+                         "C = 0.55101·({s_l}/{d})^9.8464·({s_q}/{d})^-9.8979·({s_l}/{s_q})^-9.8556·{g}^0.06456",
+                         {{"s_l", sl}, {"s_q", sq}, {"d", d}, {"g", g}}, C * Power(g, 0.06456L), "");
         } else {
+            rec.Assumption("Układ rur przestawny.");
             C = 0.19086L * Power(sl / d, 33.49L);
             C = C * Power(sq / d, -33.328L);
             C = C * Power(sl / sq, -33.508L);
-            C = C * Power(1 - d / sl, -0.14293L);
+            C = rec.Step("współczynnik układu rur (przestawny; czynniki mnożone kolejno)",
+                         "C = 0.19086·({s_l}/{d})^33.49·({s_q}/{d})^-33.328·({s_l}/{s_q})^-33.508·(1 − {d}/{s_l})^-0.14293",
+                         {{"s_l", sl}, {"s_q", sq}, {"d", d}}, C * Power(1 - d / sl, -0.14293L), "");
         }
 
-        Real tm = (tw + t1) * 0.5L;
+        Real tm = rec.Step("początkowa średnia temperatura powietrza", "t_m = ({t_w} + {t_1})·0.5",
+                           {{"t_w", tw}, {"t_1", t1}}, (tw + t1) * 0.5L, "°C");
+        rec.Assumption("Własności powietrza zależą od średniej temperatury t_m, a ta od wyniku: obliczenie "
+                       "powtarzane, aż t_m zmieni się o mniej niż 0.001 K (najwyżej 1000 przebiegów).");
+        rec.Assumption("α = Pr^(1/3)·Re^0.63352·λ·C·c_z/d; Re i Pr przy t_m; "
+                       "BF = exp(−α·A/(c_p·ρ·V)); t_2 = t_w + BF·(t_1 − t_w).");
+        rec.Assumption("Własności suchego powietrza pod ciśnieniem atmosferycznym z tablicy -50 … 200 °C "
+                       "(interpolacja funkcjami sklejanymi); t_m musi leżeć w tym zakresie.");
         Real alpha, bf, t2;
+        // The last pass's values, for its steps in the worked solution.
+        Real lambda, rho, mu, cp, re, pr, previous;
         for (int pass = 1;; ++pass) {
             if (pass > kMaxPasses) {
                 win.Message(kDiverging);
@@ -137,18 +163,45 @@ WindowSpec MakeProblem8() {
                 check.Fail(WithinText(kMeanAir, AirTable[0][0], AirTable[0][kAirRows - 1], win.DecimalSeparator()));
                 return;
             }
-            Real previous = tm;
-            Real lambda = AirConductivity(tm) * 0.01L;  // W/(m·K)
-            Real rho = AirDensity(tm);                  // kg/m³
-            Real mu = AirViscosity(tm) * 1e-6L;         // Pa·s
-            Real cp = AirCp(tm) * 1000;                 // J/(kg·K)
-            Real re = velocity * d * rho / mu;
-            alpha = Power(mu * cp / lambda, Real(1) / 3) * Power(re, 0.63352L) * lambda * C * cz / d;
+            // The table starts with the first pass whose temperature lies in the air table.
+            if (pass == 1 && rec.Active())
+                rec.Table("iteracja średniej temperatury powietrza",
+                          {"przebieg", "t_m [°C]", "λ [W/(m·K)]", "ρ [kg/m³]", "μ [Pa·s]", "c_p [J/(kg·K)]", "Re",
+                           "α [W/(m²·K)]", "BF", "t_2 [°C]", "t_m' [°C]", "|t_m' − t_m| [K]"});
+            previous = tm;
+            auto at = [&rec, &tm] { return rec.Active() ? rec.At("t_m", tm, "°C") : std::string(); };
+            lambda = rec.Property("przewodność cieplna powietrza λ", at(), AirConductivity(tm) * 0.01L, "W/(m·K)",
+                                  kSourceAir);
+            rho = rec.Property("gęstość powietrza ρ", at(), AirDensity(tm), "kg/m³", kSourceAir);
+            mu = rec.Property("lepkość dynamiczna powietrza μ", at(), AirViscosity(tm) * 1e-6L, "Pa·s", kSourceAir);
+            cp = rec.Property("ciepło właściwe powietrza c_p", at(), AirCp(tm) * 1000, "J/(kg·K)", kSourceAir);
+            re = velocity * d * rho / mu;
+            pr = mu * cp / lambda;
+            alpha = Power(pr, Real(1) / 3) * Power(re, 0.63352L) * lambda * C * cz / d;
             bf = Exp(-alpha * A / (cp * rho * V));
             t2 = tw + bf * (t1 - tw);
             tm = (t2 + t1) * 0.5L;
+            rec.Row({static_cast<long double>(pass), previous.value(), lambda.value(), rho.value(), mu.value(),
+                     cp.value(), re.value(), alpha.value(), bf.value(), t2.value(), tm.value(),
+                     Abs(tm - previous).value()});
             if (Abs(tm - previous) < 0.001L) break;
         }
+        // The steps of the last pass, with the values it computed.
+        rec.Step("liczba Reynoldsa (ostatni przebieg)", "Re = {w}·{d}·{ρ}/{μ}",
+                 {{"w", velocity}, {"d", d}, {"ρ", rho}, {"μ", mu}}, re, "");
+        rec.Step("liczba Prandtla (ostatni przebieg)", "Pr = {μ}·{c_p}/{λ}", {{"μ", mu}, {"c_p", cp}, {"λ", lambda}},
+                 pr, "");
+        rec.Step("współczynnik wnikania ciepła (ostatni przebieg)", "α = {Pr}^(1/3)·{Re}^0.63352·{λ}·{C}·{c_z}/{d}",
+                 {{"Pr", pr}, {"Re", re}, {"λ", lambda}, {"C", C}, {"c_z", cz}, {"d", d}}, alpha, "W/(m²·K)");
+        rec.Step("współczynnik obejścia (ostatni przebieg)", "BF = exp(−{α}·{A}/({c_p}·{ρ}·{V}))",
+                 {{"α", alpha}, {"A", A}, {"c_p", cp}, {"ρ", rho}, {"V", V}}, bf, "");
+        rec.Step("średnia temperatura powietrza za chłodnicą (ostatni przebieg)", "t_2 = {t_w} + {BF}·({t_1} − {t_w})",
+                 {{"t_w", tw}, {"BF", bf}, {"t_1", t1}}, t2, "°C");
+        rec.Step("średnia temperatura powietrza (ostatni przebieg)", "t_m = ({t_2} + {t_1})·0.5",
+                 {{"t_2", t2}, {"t_1", t1}}, tm, "°C");
+        if (rec.Active())
+            rec.Assumption("Obliczenie zakończone: |t_m' − t_m| = " + rec.Number(Abs(tm - previous).value()) +
+                           " K < 0.001 K.");
         win.Show(heatTransfer, alpha);
         win.Show(bypass, bf);
         win.Show(airOutlet, t2);
