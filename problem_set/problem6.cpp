@@ -60,7 +60,10 @@ HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void(
         }
         it.q = next;
         if (e < kHeatFluxTolerance) {
-            it.converged = true;
+            // Settled steps are not yet a solution: where the balance has
+            // no root (a temperature difference too small for any heat
+            // flux), the steps shrink with q itself towards zero.
+            it.converged = Abs(HeatFluxResidual(it.q, r, dtheta)) <= kHeatFluxBalanceTolerance * dtheta;
             break;
         }
     }
@@ -68,6 +71,10 @@ HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void(
         if (it.converged)
             rec->Assumption("Iteracja zakończona po " + std::to_string(it.steps.size()) + " krokach: |q' − q| = " +
                             rec->Number(it.steps.back().value()) + " W/m² < 10^-8 W/m².");
+        else if (static_cast<int>(it.steps.size()) < kHeatFluxMaxSteps)
+            rec->Assumption("Kroki iteracji zmalały poniżej 10^-8 W/m² przy q = " + rec->Number(it.q.value()) +
+                            " W/m², lecz bilans F(q) = 0 nie jest spełniony: równanie nie ma rozwiązania, "
+                            "proces uznany za rozbieżny.");
         else
             rec->Assumption("Iteracja nie osiągnęła |q' − q| < 10^-8 W/m² w " + std::to_string(kHeatFluxMaxSteps) +
                             " krokach: proces uznany za rozbieżny.");

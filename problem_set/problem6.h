@@ -25,11 +25,15 @@ Real HeatFluxSlope(Real q, Real r);
 // steps.
 inline constexpr long double kHeatFluxTolerance = 1e-8L;
 inline constexpr int kHeatFluxMaxSteps = 200;
+// Where the steps have settled, the balance must hold to this fraction of
+// Δθ; else the balance has no root and the iteration has failed.
+inline constexpr long double kHeatFluxBalanceTolerance = 1e-6L;
 
 struct HeatFluxIteration {
     Real q;                   // the last value of q
     std::vector<Real> steps;  // |q' − q| of every step, in order
-    bool converged = false;   // the last step was below the tolerance
+    // The last step was below the tolerance and the balance holds at q.
+    bool converged = false;
 };
 
 // q' = q − HeatFluxResidual(q)/HeatFluxSlope(q) from q = 10000 until a step

@@ -69,6 +69,21 @@ TEST(Problem6, IterationThatNeverSettlesEndsWithOneMessageAndLeavesTheResults) {
     EXPECT_EQ(it.steps.size(), size_t(problems::kHeatFluxMaxSteps));
 }
 
+// A temperature difference too small for any heat flux: the balance has no
+// root, and the steps shrink with q towards zero. Settled steps there are
+// no solution: the divergence message, and the results stay as they were.
+TEST(Problem6, BalanceWithoutRootIsNoResult) {
+    RecordingWindow w = OpenProblem(6, '.');
+    w.Press();
+    ASSERT_EQ(w.Text("Label4"), "1870.2");
+    w.Type("Edit2", "-9.988");
+    w.Type("Edit3", "2000");
+    w.Press();
+    ExpectMessage(w, "Proces iteracyjny jest rozbiezny");
+    EXPECT_EQ(w.Text("Label4"), "1870.2");
+    EXPECT_EQ(w.Text("Label8"), "1461.9");
+}
+
 TEST(Problem6, GrowingStepThatStillConvergesShowsOneMessageAndWritesResults) {
     // Δθ = 0.5 K, no wall and α_s = 1e8: the second step is larger than the first.
     int growing = 0;

@@ -135,7 +135,7 @@ TEST(SolutionSteps6To10, IterationTablesHoldEveryStep) {
 // message stands after that step's row, the table goes on below it under
 // the same header, and the rows are numbered on without a gap.
 TEST(SolutionSteps6To10, GrowingHeatFluxStepSplitsTheTableAroundItsMessage) {
-    RecordingWindow win = Window(6, {{"Edit2", "-9,988"}, {"Edit3", "2000"}});
+    RecordingWindow win = Window(6, {{"Edit2", "-9,5"}, {"Edit3", "1e8"}, {"Edit6", "0"}});
     win.PressForSolution();
     const auto reports = win.Take();
     ASSERT_EQ(reports.size(), 1u) << reports.back().text;
