@@ -355,8 +355,10 @@ bool TablesWindow::SaveCsv(const QString& path) {
 }
 
 QString TablesWindow::ProposedCsvPath() const {
+    // A documents folder that does not exist (never created on this
+    // system) would send the dialog to the working directory instead.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const char* name = Kind() == tables::TableKind::Superheated ? "tablica_pary_przegrzanej.csv"
                                                                 : "tablica_stanu_nasycenia.csv";
     return QDir(folder).filePath(name);

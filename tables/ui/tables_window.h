@@ -52,7 +52,8 @@ public:
     bool SaveCsv(const QString& path);
     // The save dialog, then SaveCsv.
     void SaveCsvWithDialog();
-    // The name the save dialog proposes: in the user's documents folder.
+    // The name the save dialog proposes: in the user's documents folder (in
+    // the home folder when there is none).
     QString ProposedCsvPath() const;
 
 protected:
