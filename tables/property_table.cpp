@@ -86,13 +86,43 @@ int StepDecimals(long double step) {
     return kMaxKeyDecimals;
 }
 
-// The row's key: from + i·step rounded to 15 significant digits (the
-// decimal number the user would type for that row).
-Real RowKey(Real from, Real step, int i, Real to) {
-    const long double exact = (from + step * Real(i)).value();
-    const Real key = ParseNumber(FormatGeneral(exact, 15, '.'), '.');
-    return std::min(key, to);
-}
+// The keys of the rows: from + i·step rounded to a fixed number of decimals,
+// 12 significant digits of the largest magnitude of the range (more when
+// the step is finer), so that the key is the decimal number the user would
+// type for that row, as the conversion of that text gives it (an integer
+// divided by an exact power of ten is rounded once, like the conversion),
+// and a sum that should give 0 gives 0.
+class RowKeys {
+public:
+    RowKeys(Real from, Real step, Real to) : from_(from), step_(step), to_(to) {
+        long double scale = std::max({std::fabs(from.value()), std::fabs(to.value()), step.value()});
+        int decimals = 12;
+        for (; scale >= 10 && decimals > 0; scale /= 10) --decimals;
+        for (; scale < 1 && decimals < kMaxDecimals; scale *= 10) ++decimals;
+        // A step finer than the decimals still gives distinct keys.
+        for (long double fine = step.value() * Power(decimals); fine < 1000 && decimals < kMaxDecimals; fine *= 10)
+            ++decimals;
+        power_ = Power(decimals);
+    }
+    Real operator()(int i) const {
+        const Real exact = from_ + step_ * Real(i);
+        const Real key = Real(std::nearbyint((exact * Real(power_)).value())) / Real(power_);
+        return std::min(key, to_);
+    }
+
+private:
+    // Within the tables' ranges (|key| ≤ 10^4, 12 significant digits) the
+    // scaled key is an integer below 2^64, held exactly; the cap only meets
+    // absurdly fine steps, and keeps the power of ten exact.
+    static constexpr int kMaxDecimals = 18;
+    static long double Power(int decimals) {
+        long double power = 1;
+        for (int d = 0; d < decimals; ++d) power *= 10;  // exact up to 10^27
+        return power;
+    }
+    Real from_, step_, to_;
+    long double power_ = 1;
+};
 
 // About six significant digits for a positive value of any size (the
 // reference equation's volume and density, which span orders of magnitude).
@@ -187,8 +217,9 @@ void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, 
     const int vapourPrandtl = b.Add({"Liczba Prandtla pary Pr″", "", 5, 3});
     b.StartRows(rows);
 
+    const RowKeys keys(from, step, to);
     for (int i = 0; i < rows; ++i) {
-        const Real key = RowKey(from, step, i, to);
+        const Real key = keys(i);
         // The thermodynamic window: the temperature typed or computed from
         // the pressure typed; the pressure in pascals.
         Real t, p;
@@ -259,8 +290,9 @@ void ProgramVapourRows(PropertyTable& table, Real bar, Real from, Real step, Rea
     // temperature equal to it counts as superheated.
     const Real ts = RoundToPattern000(sat.SatTemperature(bar), '.');
     const Real p = bar * Real(units::bar.toBase);
+    const RowKeys keys(from, step, to);
     for (int i = 0; i < rows; ++i) {
-        const Real t = RowKey(from, step, i, to);
+        const Real t = keys(i);
         b.Number(i, temperature, t);
         if (ts > t) {
             b.Word(i, state, kStateBelowSaturation);
@@ -299,8 +331,9 @@ void ReferenceRows(PropertyTable& table, Real bar, Real from, Real step, Real to
     const int state = b.Add({"Stan", "", 0, 0, nullptr, true});
     b.StartRows(rows);
     const Real p = bar * Real(units::bar.toBase);
+    const RowKeys keys(from, step, to);
     for (int i = 0; i < rows; ++i) {
-        const Real t = RowKey(from, step, i, to);
+        const Real t = keys(i);
         // The ends of the range in kelvin, after the conversion's rounding.
         const Real T = std::clamp(t + kKelvinOffset, Real(eos::kMinTemperature), Real(eos::kMaxTemperature));
         const eos::PointTP point = eos::PropertiesTP(T, p);

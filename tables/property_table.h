@@ -17,9 +17,9 @@
 //     "poniżej nasycenia" and empty values;
 //   - superheated vapour, reference equation (eos/eos.h): every (T, p) of
 //     the equation's range, the state column naming the phase.
-// A row's key (temperature or pressure) is from + i·step rounded to 15
-// significant digits, so that the row at 0,1 °C steps is the state the
-// single-state window computes for the text "0,1".
+// A row's key (temperature or pressure) is from + i·step rounded to 12
+// significant digits of the range, so that the row at 0,1 °C steps is the
+// state the single-state window computes for the text "0,1".
 #pragma once
 
 #include <string>

@@ -261,6 +261,42 @@ TEST(PropertyTable, RangesThatCannotBeTabulatedAreRefusedNamingTheField) {
     EXPECT_EQ(Make(TableKind::SaturationByTemperature, "-70", "129,98", "0,02", ',').rows, tables::kMaxTableRows);
 }
 
+// Each row's key is the decimal number typed for it, as its conversion
+// gives it, not the sum of the steps with its rounding: -1 + 10 · 0,1 is 0.
+TEST(PropertyTable, RowKeysAreTheDecimalNumbers) {
+    struct Case {
+        TableKind kind;
+        const char* from;
+        const char* to;
+        const char* step;
+        int decimals;
+    };
+    const Case cases[] = {
+        {TableKind::SaturationByTemperature, "-1", "1", "0,1", 1},
+        {TableKind::SaturationByTemperature, "-47,3", "-40", "0,01", 2},
+        {TableKind::SaturationByPressure, "0,109", "0,2", "0,003", 3},
+        {TableKind::Superheated, "-60", "170", "0,7", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const tables::PropertyTable table = Make(c.kind, c.from, c.to, c.step, ',');
+        const long double from = ParseNumber(c.from, ',').value(), step = ParseNumber(c.step, ',').value();
+        for (int row = 0; row < table.rows; ++row) {
+            // The key's decimal text, written from the exact integer count of steps.
+            const std::string text = FormatFixed(from + row * step, 12, c.decimals, '.');
+            const long double key = table.Cell(row, 0).number;
+            const long double expected = ParseNumber(text, '.').value();
+            if (c.kind == TableKind::SaturationByPressure)  // shown through pascals and back
+                EXPECT_NEAR(static_cast<double>(key), static_cast<double>(expected), 1e-15) << text;
+            else
+                EXPECT_EQ(key, expected) << text;
+        }
+    }
+    const tables::PropertyTable zero = Make(TableKind::SaturationByTemperature, "-1", "1", "0,1", ',');
+    EXPECT_EQ(zero.Cell(10, 0).number, 0.0L);
+    EXPECT_EQ(zero.rows, 21);
+}
+
 // The clipboard text: the header with the units, tab-separated, the numbers
 // in the locale's format; only the rows and columns asked for.
 TEST(PropertyTable, TsvTextHasTheHeaderAndTabs) {
