@@ -208,6 +208,7 @@ TablesWindow::TablesWindow(const SatProperties& properties, QWidget* parent)
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setAlternatingRowColors(true);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     view_->installEventFilter(this);
     // Ctrl+C anywhere in the window but an edit box, which copies its own text.
