@@ -42,8 +42,9 @@ public:
     bool Compute();
     // The table shown, if any.
     const tables::PropertyTable* Table() const;
-    // The selection, or every cell when nothing is selected, as the
-    // clipboard receives it; empty without a table.
+    // The selection (the rows and columns that hold a selected cell), or
+    // every cell when nothing is selected, with the header, as the clipboard
+    // receives it; empty without a table.
     QString CopyText() const;
     void CopyToClipboard();
     // Writes the whole table as CSV to the path through QSaveFile; a failure
