@@ -129,6 +129,33 @@ TEST_F(TablesWindowTest, ARefusedRangeShowsTheMessageAndNoTable) {
     }
 }
 
+// Without the saturation tables (a data file missing at start): the tables
+// that read them report the load error and show no table; the reference
+// equation needs none of them.
+TEST_F(TablesWindowTest, WithoutTheDataFilesOnlyTheReferenceTableIsMade) {
+    LocaleScope locale(QLocale::c());
+    const SatProperties nothing;
+    ui::TablesWindow w(nothing);
+    w.show();
+    for (const char* choice : {"ByTemperature", "ByPressure", "ModelProgram", "ModelReference"}) {
+        SCOPED_TRACE(choice);
+        Click(&w, std::string(choice).rfind("By", 0) == 0 ? "Saturated" : "Superheated");
+        Click(&w, choice);
+        const bool made = w.Compute();
+        auto seen = watchdog.Take();
+        if (std::string(choice) == "ModelReference") {
+            EXPECT_TRUE(made);
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        EXPECT_FALSE(made);
+        EXPECT_EQ(w.Table(), nullptr);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].error);
+        EXPECT_TRUE(seen[0].text.startsWith("Nie wczytano pliku danych")) << seen[0].text.toStdString();
+    }
+}
+
 // The clipboard gets the selection (everything without one) with the header,
 // tab-separated, numbers in the locale's format; from the button and from
 // Ctrl+C in the table.
