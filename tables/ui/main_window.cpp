@@ -9,6 +9,7 @@
 #include "common/ui/calc_window.h"
 #include "common/ui/description_window.h"
 #include "tables/ui/cycle_pictures.h"
+#include "tables/ui/tables_window.h"
 #include "tables/windows.h"
 
 namespace r717::ui {
@@ -37,18 +38,26 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
         connect(button, &QPushButton::clicked, this, [this, i] { OpenWindow(i + 1); });
         tab(button);
     }
+    // The sixth large button; the fifth place, below the four above, is
+    // kept for the chart.
+    auto* tablesButton = new QPushButton("Tablice", this);
+    tablesButton->setObjectName("Button9");
+    tablesButton->setFont(large);
+    tablesButton->setGeometry(32, 40 + 64 * 5, 345, 41);
+    connect(tablesButton, &QPushButton::clicked, this, &VelmiraMainWindow::OpenTables);
+    tab(tablesButton);
     const char* small[3] = {"Informacje", "Opis", "Wyjście"};
     QPushButton* buttons[3];
     for (int i = 0; i < 3; ++i) {
         buttons[i] = new QPushButton(small[i], this);
         buttons[i]->setObjectName(QString("Button%1").arg(i + 5));
-        buttons[i]->setGeometry(32 + 124 * i, 304, 97, 25);
+        buttons[i]->setGeometry(32 + 124 * i, 432, 97, 25);
         tab(buttons[i]);
     }
     connect(buttons[0], &QPushButton::clicked, this, &VelmiraMainWindow::OpenAbout);
     connect(buttons[1], &QPushButton::clicked, this, &VelmiraMainWindow::OpenDescription);
     connect(buttons[2], &QPushButton::clicked, this, &QWidget::close);
-    setFixedSize(416, 354);
+    setFixedSize(416, 482);
 
     endsAtStart_ = !FileExists("info.txt");
     RunReported(this, [this] { properties_.Load(".", DecimalSeparator()); });
@@ -82,6 +91,10 @@ void ShowInFront(QDialog* window) {
 }  // namespace
 
 void VelmiraMainWindow::OpenAbout() { ShowInFront(about_); }
+void VelmiraMainWindow::OpenTables() {
+    if (!tables_) tables_ = new TablesWindow(properties_, this);
+    ShowInFront(tables_);
+}
 void VelmiraMainWindow::OpenDescription() { ShowInFront(description_); }
 
 void VelmiraMainWindow::closeEvent(QCloseEvent* event) {

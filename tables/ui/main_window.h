@@ -1,6 +1,6 @@
 // The property-tables program's main window: four large buttons, each
-// opening its calculation window modally, "Informacje", "Opis" and
-// "Wyjście". It owns the program's saturation tables and their property
+// opening its calculation window modally, the large button "Tablice" that
+// shows the property tables window, "Informacje", "Opis" and "Wyjście". It owns the program's saturation tables and their property
 // functions for the whole run and hands them to the windows it opens.
 #pragma once
 
@@ -15,6 +15,7 @@ namespace r717::ui {
 
 class AboutBox;
 class DescriptionWindow;
+class TablesWindow;
 
 class VelmiraMainWindow : public QWidget {
     Q_OBJECT
@@ -35,10 +36,15 @@ public:
     // only of each), in front.
     void OpenAbout();
     void OpenDescription();
+    // "Tablice": shows the property tables window modelessly, in front; the
+    // one and only, created at the first press and kept with what it shows.
+    void OpenTables();
 
     const SatProperties& Properties() const { return properties_; }
     QDialog* About() const;
     QDialog* Description() const;
+    // The tables window, or null before the first press of "Tablice".
+    TablesWindow* Tables() const { return tables_; }
 
     // True when info.txt was missing: the program ends without showing anything.
     bool endsAtStart() const { return endsAtStart_; }
@@ -51,6 +57,7 @@ private:
     SatProperties properties_;
     DescriptionWindow* description_ = nullptr;
     AboutBox* about_ = nullptr;
+    TablesWindow* tables_ = nullptr;
     bool endsAtStart_ = false;
 };
 

@@ -24,6 +24,7 @@
 #include "problem_set/ui/pictures.h"
 #include "tables/ui/cycle_pictures.h"
 #include "tables/ui/main_window.h"
+#include "tables/ui/tables_window.h"
 #include "tables/windows.h"
 #include "tests/support/ui_fixture.h"
 
@@ -136,6 +137,9 @@ TEST_F(DarkDesktop, EveryWindowKeepsItsOwnReadablePalette) {
     ExpectReadable(&kalvento);
     ui::VelmiraMainWindow velmira;
     ExpectReadable(&velmira);
+    ui::TablesWindow tablesWindow(properties);
+    tablesWindow.Compute();
+    ExpectReadable(&tablesWindow);
     for (ui::ProgramVariant variant : {ui::ProgramVariant::ProblemSet, ui::ProgramVariant::PropertyTables}) {
         ui::DescriptionWindow description(variant);
         ExpectReadable(&description);

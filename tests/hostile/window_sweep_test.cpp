@@ -1,4 +1,5 @@
-// Hostile input in every calculation window of both programs.
+// Hostile input in every calculation window of both programs, and in the
+// property tables window of VELMIRA (its own sweep at the end).
 //
 // For each window and each of its radio choices, every edit box in turn gets
 // each hostile text and each hostile number (the other boxes at their
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTableView>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +40,9 @@
 #include "problem_set/ui/pictures.h"
 #include "tables/saturated_windows.h"
 #include "tables/superheated_window.h"
+#include "tables/property_table.h"
 #include "tables/ui/cycle_pictures.h"
+#include "tables/ui/tables_window.h"
 #include "tables/windows.h"
 #include "tests/hostile/hostile_support.h"
 #include "tests/support/ui_fixture.h"
@@ -420,6 +424,168 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowSweep, testing::ValuesIn(AllCases()), CaseName);
+
+// The property tables window: for each kind of table (and model), every
+// edit box in turn gets each hostile text and number (the others at their
+// defaults) and "Oblicz" is pressed. Each press must return in time and
+// either show a message and no table, or show a table without one; no cell,
+// label or edit box shows "nan", "inf" or an absurd exponent.
+struct TablesCase {
+    const char* kind;    // "Saturated" or "Superheated"
+    const char* choice;  // "ByTemperature", "ByPressure", "ModelProgram", "ModelReference"
+    bool commaLocale;
+};
+
+std::vector<TablesCase> AllTablesCases() {
+    std::vector<TablesCase> cases;
+    for (auto [kind, choice] : {std::pair{"Saturated", "ByTemperature"}, std::pair{"Saturated", "ByPressure"},
+                                std::pair{"Superheated", "ModelProgram"}, std::pair{"Superheated", "ModelReference"}})
+        for (bool comma : {false, true}) cases.push_back({kind, choice, comma});
+    return cases;
+}
+
+std::string TablesCaseName(const testing::TestParamInfo<TablesCase>& info) {
+    return std::string(info.param.choice) + (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
+}
+
+// The ranges of the tables window's edit boxes for one choice: each end, a
+// step inside and a step beyond. "Od" at the top of the range and "Do" at
+// its bottom fall below or above the other field's default: any outcome.
+std::vector<HostileNumber> TablesNumbers(const TablesCase& c, const std::string& edit) {
+    std::vector<HostileNumber> values;
+    for (long double v : {0.0L, -0.0L, -1.0L, 1e300L, -1e300L, 1e-300L}) values.push_back({v, Outcome::Any});
+    const std::string choice = c.choice;
+    long double low = 0, high = 0;
+    bool lowOpen = false;
+    if (edit == "PressureEdit") {
+        if (choice == "ModelProgram") {
+            low = tables::kSuperheatedPMin, high = tables::kSuperheatedPMax;
+        } else if (choice == "ModelReference") {
+            low = 0, high = tables::ReferencePMax(), lowOpen = true;
+        } else {
+            return values;  // not read for a saturation table
+        }
+    } else if (edit == "FromEdit" || edit == "ToEdit") {
+        if (choice == "ByTemperature") low = tables::kThermoTMin, high = tables::kThermoTMax;
+        if (choice == "ByPressure") low = tables::kThermoPMin, high = tables::kThermoPMax;
+        if (choice == "ModelProgram") low = tables::kSuperheatedTMin, high = tables::kSuperheatedTMax;
+        if (choice == "ModelReference") low = tables::ReferenceTMin(), high = tables::ReferenceTMax();
+    } else {
+        return values;
+    }
+    const long double step = 0.001L;
+    const bool from = edit == "FromEdit", to = edit == "ToEdit";
+    values.push_back({low, lowOpen ? Outcome::Report : to ? Outcome::Any : Outcome::Results});
+    values.push_back({low + step, to ? Outcome::Any : Outcome::Results});
+    values.push_back({low - step, Outcome::Report});
+    values.push_back({high, from ? Outcome::Any : Outcome::Results});
+    values.push_back({high - step, from ? Outcome::Any : Outcome::Results});
+    values.push_back({high + step, Outcome::Report});
+    return values;
+}
+
+class TablesSweep : public UiTest, public testing::WithParamInterface<TablesCase> {
+protected:
+    TablesSweep()
+        : locale_(GetParam().commaLocale ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c()) {
+        static const bool installed = [] {
+            g_previousHandler = qInstallMessageHandler(QuietOffscreen);
+            return true;
+        }();
+        (void)installed;
+    }
+
+    LocaleScope locale_;
+    HangGuard hang_;
+};
+
+TEST_P(TablesSweep, EveryEditBoxWithEveryHostileValue) {
+    const TablesCase& c = GetParam();
+    const SatProperties& properties = Saturation();
+    ASSERT_EQ(g_loadError, "") << "the data files of the source tree";
+    ui::TablesWindow window(properties);
+    window.show();
+    Click(&window, c.kind);
+    Click(&window, c.choice);
+    QApplication::processEvents();
+    auto* view = window.findChild<QTableView*>("TableView");
+    ASSERT_TRUE(view);
+    const std::vector<std::string> edits = {"PressureEdit", "FromEdit", "ToEdit", "StepEdit"};
+    std::map<std::string, QString> defaults;
+    for (const std::string& edit : edits) defaults[edit] = window.findChild<QLineEdit*>(edit.c_str())->text();
+    const char sep = c.commaLocale ? ',' : '.';
+
+    for (const std::string& edit : edits) {
+        std::vector<std::pair<QString, Outcome>> values;
+        for (const QString& text : HostileTexts()) values.push_back({text, Outcome::Any});
+        for (const HostileNumber& n : TablesNumbers(c, edit)) values.push_back({NumberText(n.value, sep), n.outcome});
+        for (const auto& [value, outcome] : values) {
+            const std::string what =
+                std::string("Tablice [") + c.choice + "], " + edit + " = \"" + Shorten(value).toStdString() + "\"";
+            SCOPED_TRACE(what);
+            for (const auto& [name, text] : defaults) window.findChild<QLineEdit*>(name.c_str())->setText(text);
+            auto* box = window.findChild<QLineEdit*>(edit.c_str());
+            box->setText(value);
+            const QString typed = box->text();
+
+            hang_.Arm(what, kHangLimit);
+            const auto start = std::chrono::steady_clock::now();
+            Click(&window, "ComputeButton");
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            hang_.Disarm();
+            EXPECT_LT(elapsed, kPressLimit) << "the press took "
+                                            << std::chrono::duration<double>(elapsed).count() << " s";
+
+            auto seen = watchdog.Take();
+            for (const SeenDialog& dialog : seen) {
+                EXPECT_TRUE(dialog.objectName == "MessageBox" || dialog.objectName == "ErrorReport")
+                    << "an unexpected dialog " << dialog.objectName.toStdString();
+                EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
+                if (dialog.text.startsWith(QString::fromUtf8("Pole \u201E"))) {
+                    QString quoted = typed;
+                    quoted.replace(QChar(0), QChar(0xFFFD));
+                    EXPECT_TRUE(dialog.text.contains(QString::fromUtf8("\u201E") + quoted +
+                                                     QString::fromUtf8("\u201D nie jest liczb")))
+                        << "a cut report: " << Shorten(dialog.text).toStdString();
+                }
+                EXPECT_FALSE(dialog.text.contains(QString::fromUtf8("B\u0142\u0105d wewn\u0119trzny")))
+                    << Shorten(dialog.text).toStdString();
+            }
+            if (outcome == Outcome::Results && !seen.empty())
+                ADD_FAILURE() << "a value the window accepts was refused: \"" << seen[0].text.toStdString() << "\"";
+            if (outcome == Outcome::Report) {
+                EXPECT_FALSE(seen.empty()) << "a value beyond the range was taken";
+            }
+            const QAbstractItemModel* model = view->model();
+            if (seen.empty()) {
+                EXPECT_TRUE(window.Table()) << "no message, and no table";
+                EXPECT_GT(model->rowCount(), 0);
+            } else {
+                EXPECT_FALSE(window.Table()) << "a message, and a table all the same";
+                EXPECT_EQ(model->rowCount(), 0);
+            }
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QString text = model->data(model->index(row, column)).toString();
+                    std::string fault = Garbage(text);
+                    EXPECT_TRUE(fault.empty()) << "cell " << row << ", " << column << " " << fault << ": \""
+                                               << text.toStdString() << "\"";
+                }
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                std::string fault = Garbage(label->text());
+                EXPECT_TRUE(fault.empty()) << label->objectName().toStdString() << " " << fault;
+            }
+            for (QLineEdit* other : window.findChildren<QLineEdit*>()) {
+                if (other == box) continue;  // the hostile text itself
+                std::string fault = Garbage(other->text());
+                EXPECT_TRUE(fault.empty()) << other->objectName().toStdString() << " " << fault;
+            }
+            ASSERT_TRUE(window.isVisible()) << "the window closed";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TablesWindow, TablesSweep, testing::ValuesIn(AllTablesCases()), TablesCaseName);
 
 }  // namespace
 }  // namespace r717::test

@@ -1,0 +1,81 @@
+// The property tables of the tables window: a table of the largest size the
+// window accepts (10 000 rows), computed and written as CSV. Goal: a
+// saturation table of 10 000 rows with all its columns under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/sat_properties.h"
+#include "tables/property_table.h"
+
+namespace {
+
+using r717::tables::TableKind;
+using r717::tables::VapourModel;
+
+const r717::SatProperties& Properties() {
+    static const r717::SatProperties properties = [] {
+        r717::SatProperties p;
+        const char* root = std::getenv("R717_SOURCE_DIR");
+        p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
+        return p;
+    }();
+    return properties;
+}
+
+r717::tables::PropertyTable Make(const r717::tables::TableInput& input) {
+    return r717::tables::MakePropertyTable(input, Properties(), ',');
+}
+
+// 10 000 rows: -70 … 129,98 °C by 0,02 K, thermodynamic and transport columns.
+const r717::tables::TableInput kByTemperature{TableKind::SaturationByTemperature, VapourModel::Program,
+                                              "-70", "129,98", "0,02", ""};
+// 10 000 rows: 0,2 … 100,19 bar by 0,01 bar (each row first finds the
+// saturation temperature of its pressure, twice: in extended and in double
+// precision).
+const r717::tables::TableInput kByPressure{TableKind::SaturationByPressure, VapourModel::Program,
+                                           "0,2", "100,19", "0,01", ""};
+
+void BM_SaturationTableByTemperature10000(benchmark::State& state) {
+    for (auto _ : state) {
+        auto table = Make(kByTemperature);
+        if (table.rows != r717::tables::kMaxTableRows) state.SkipWithError("not 10 000 rows");
+        benchmark::DoNotOptimize(table.cells.data());
+    }
+}
+BENCHMARK(BM_SaturationTableByTemperature10000)->Unit(benchmark::kMillisecond);
+
+void BM_SaturationTableByPressure10000(benchmark::State& state) {
+    for (auto _ : state) {
+        auto table = Make(kByPressure);
+        if (table.rows != r717::tables::kMaxTableRows) state.SkipWithError("not 10 000 rows");
+        benchmark::DoNotOptimize(table.cells.data());
+    }
+}
+BENCHMARK(BM_SaturationTableByPressure10000)->Unit(benchmark::kMillisecond);
+
+// The CSV text of the 10 000-row saturation table (every cell formatted).
+void BM_SaturationCsv10000(benchmark::State& state) {
+    const auto table = Make(kByTemperature);
+    for (auto _ : state) benchmark::DoNotOptimize(r717::tables::CsvText(table, ','));
+}
+BENCHMARK(BM_SaturationCsv10000)->Unit(benchmark::kMillisecond);
+
+// Superheated vapour at 1 bar, -60 … 170 °C: 10 000 rows of the program's
+// model, 1000 of the reference equation.
+void BM_SuperheatedProgram10000(benchmark::State& state) {
+    const r717::tables::TableInput input{TableKind::Superheated, VapourModel::Program, "-60", "169,97", "0,023",
+                                         "1"};
+    for (auto _ : state) benchmark::DoNotOptimize(Make(input).cells.data());
+}
+BENCHMARK(BM_SuperheatedProgram10000)->Unit(benchmark::kMillisecond);
+
+void BM_SuperheatedReference1000(benchmark::State& state) {
+    const r717::tables::TableInput input{TableKind::Superheated, VapourModel::Reference, "-60", "169,77", "0,23",
+                                         "1"};
+    for (auto _ : state) benchmark::DoNotOptimize(Make(input).cells.data());
+}
+BENCHMARK(BM_SuperheatedReference1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
