@@ -6,7 +6,9 @@
 
 #include "common/limits.h"
 #include "common/number_text.h"
+#include "eos/eos.h"
 #include "superheated/superheated.h"
+#include "tables/vapour_model.h"
 
 namespace r717::tables {
 
@@ -23,6 +25,41 @@ std::array<std::pair<std::string, std::string>, 4> ValidityLimits(char sep) {
         {"Label13", "p2 = " + LimitNumber(kSuperheatedPMax, sep) + " bar"},
         {"Label14", "T2 = " + LimitNumber(kSuperheatedTMax, sep) + " °C"},
     }};
+}
+
+// The properties of (T, p) from the reference equation, the range checked
+// first; nothing is written unless every property is found.
+struct ReferenceResults {
+    ResultId volume, energy, enthalpy, entropy;
+};
+
+void ComputeReference(WindowAccess& win, Real t, Real bar, const ReferenceResults& shown) {
+    const char sep = win.DecimalSeparator();
+    RangeChecks check(win, kReferenceOutOfRange);
+    const Real T = t + kKelvinOffset;
+    const Real p = bar * units::bar.toBase;  // Pa
+    if (!(T >= eos::kMinTemperature && T <= eos::kMaxTemperature)) {
+        check.Fail(WithinText(kTemperature, eos::kMinTemperature - kKelvinOffset,
+                              eos::kMaxTemperature - kKelvinOffset, sep));
+        return;
+    }
+    if (!(p > 0 && p <= eos::kMaxPressure)) {
+        check.Fail("ciśnienie od 0 (wyłącznie) do " + LimitNumber(eos::kMaxPressure * units::bar.fromBase, sep) +
+                   " bar");
+        return;
+    }
+    const eos::PointTP point = eos::PropertiesTP(T, p);
+    if (point.region == eos::Region::Liquid) {
+        win.Message(kNotSuperheated);
+        return;
+    }
+    const eos::State state = eos::StateTRho(T, point.rho);
+    win.Show(shown.volume, 1 / state.rho);
+    win.Show(shown.energy, state.u);
+    win.Show(shown.enthalpy, state.h);
+    win.Show(shown.entropy, state.s);
+    win.SetText(kReferenceNote, "c_p = " + FormatFixed((state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
+                                    " kJ/(kg·K), w = " + FormatFixed(state.w.value(), 6, 1, sep) + " m/s");
 }
 
 }  // namespace
@@ -43,6 +80,7 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
     w.exitName = "Button2";
     const auto temperature = w.Input("Edit1", "Temperatura [°C]", "10");
     const auto pressure = w.Input("Edit2", "Ciśnienie bezwzględne [bar]", "1");
+    const auto reference = DeclareVapourModel(w);
     // The validity region, in bold red; the limits are written again at
     // creation, with the locale's separator.
     w.notes = {
@@ -58,10 +96,15 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
     const auto energy = w.Result("Label6", "Energia wewnętrzna [kJ/kg]", 6, 1, units::kJ);
     const auto enthalpy = w.Result("Label8", "Entalpia właściwa [kJ/kg]", 6, 1, units::kJ);
     const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/(kg·K)]", 6, 4, units::kJ);
+    w.notes.push_back({kReferenceNote, "", false, true, 1});
     const SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
         const Real t = win.Read(temperature);  // °C
         const Real bar = win.Read(pressure);
+        if (win.IsChecked(reference)) {
+            ComputeReference(win, t, bar, {volume, energy, enthalpy, entropy});
+            return;
+        }
         RangeChecks check(win);
         if (!check.Within(t, kTemperature, kSuperheatedTMin, kSuperheatedTMax) ||
             !check.Within(bar, kPressure, kSuperheatedPMin, kSuperheatedPMax))
@@ -80,6 +123,8 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
         win.Show(energy, SuperheatedEnergy(T, rho));
         win.Show(enthalpy, SuperheatedEnthalpy(T, p, rho));
         win.Show(entropy, SuperheatedEntropy(T, p, rho));
+        // The note of the reference's c_p and w goes with its results.
+        if (!win.Text(kReferenceNote).empty()) win.SetText(kReferenceNote, "");
     };
     return w;
 }
