@@ -8,16 +8,18 @@
 //   3  the liquid at (t₃ = t_k − subcooling, p_k) from the equation;
 //   4  h₄ = h₃, x₄ against the equation's saturated phases at t₀.
 //
-// The tables and the equation put the saturation line a little apart (their
-// saturation pressures differ by up to some 0.1 %), so a state the cycle
-// places on the saturation line is taken from the equation's own phase
-// equilibrium at its temperature, not solved at (T, p) where it could fall
-// on the wrong side: state 1 without superheat is the equation's saturated
-// vapour at t₀, state 3 without subcooling its saturated liquid at t_k (so
+// The tables and the equation put the saturation line a hair apart (their
+// saturation pressures differ by up to some 1.5e-6 of the pressure, either
+// way), so a state the cycle places on the saturation line is taken from the
+// equation's own phase equilibrium at its temperature, not solved at (T, p),
+// where it could fall on the wrong side: state 1 without superheat is the
+// equation's saturated vapour at t₀, state 3 without subcooling its
+// saturated liquid at t_k. The equation's rather than the tables' h′, so
 // that h₃ rests on the same equation as h₁ and h₂: the differences between
-// the models stay the equation's, and no offset of the tables' h′ enters
-// q₀). A small superheat or subcooling whose (T, p) still lands on the other
-// side of the equation's line is taken the same way, at T₁ or t₃.
+// the models are then the equation's alone (the two h′ agree to 0.1 kJ/kg up
+// to 90 °C, to 10 kJ/kg near the critical point). A superheat or subcooling
+// so small (below some 1e-7 K) that its (T, p) still lands on the other side
+// of the equation's line is taken the same way, at T₁ or t₃.
 #pragma once
 
 #include "common/real.h"

@@ -371,19 +371,19 @@ TEST(VapourModel, ReferenceAgainstTheProgramsModel) {
 }
 
 // Without superheat or subcooling the states on the saturation line are the
-// equation's saturated vapour at t₀ and saturated liquid at t_k: no failure
-// where the tables' pressure falls on the other side of the equation's line.
+// equation's saturated vapour at t₀ and saturated liquid at t_k; so they are
+// with a superheat or subcooling too small to cross the equation's line
+// from the tables' pressure (at −30 °C and 60 °C the tables' pressure lies
+// above the equation's, at −20 °C and 20 °C below it). No failure either way.
 TEST(VapourModel, ReferenceStatesOnTheSaturationLine) {
-    struct Case {
-        const char* t0;
-        const char* tk;
+    const CycleTexts cases[] = {
+        {"-50", "20", "0", "0"}, {"-30", "60", "0", "0"},         {"-20", "35", "0", "0"},
+        {"0", "45", "0", "0"},   {"-30", "20", "1e-9", "1e-9"}, {"-20", "60", "1e-9", "1e-9"},
     };
-    const Case cases[] = {{"-50", "20"}, {"-20", "35"}, {"0", "45"}, {"10", "60"}};
     RecordingWindow w = OpenCycle();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.t0) + " / " + c.tk);
-        CycleTexts in{c.t0, c.tk, "0", "0"};
-        PressCycle(w, tables::kModelReference, in);
+    for (const CycleTexts& c : cases) {
+        SCOPED_TRACE(c.t0 + " / " + c.tk + ", " + c.superheat + " K");
+        PressCycle(w, tables::kModelReference, c);
         const auto seen = w.Take();
         ASSERT_TRUE(seen.empty()) << seen[0].text;
         const long double T0 = std::stold(c.t0) + kKelvin, Tk = std::stold(c.tk) + kKelvin;
