@@ -37,17 +37,18 @@ void ComputeReference(WindowAccess& win, Real t, Real bar, const ReferenceResult
     const char sep = win.DecimalSeparator();
     RangeChecks check(win, kReferenceOutOfRange);
     const Real T = t + kKelvinOffset;
-    const Real p = bar * units::bar.toBase;  // Pa
     if (!(T >= eos::kMinTemperature && T <= eos::kMaxTemperature)) {
         check.Fail(WithinText(kTemperature, eos::kMinTemperature - kKelvinOffset,
                               eos::kMaxTemperature - kKelvinOffset, sep));
         return;
     }
-    if (!(p > 0 && p <= eos::kMaxPressure)) {
-        check.Fail("ciśnienie od 0 (wyłącznie) do " + LimitNumber(eos::kMaxPressure * units::bar.fromBase, sep) +
-                   " bar");
+    // In bar: a number of any size is compared, none overflows.
+    const long double maxBar = eos::kMaxPressure * units::bar.fromBase;
+    if (!(bar > 0 && bar <= maxBar)) {
+        check.Fail("ciśnienie od 0 (wyłącznie) do " + LimitNumber(maxBar, sep) + " bar");
         return;
     }
+    const Real p = bar * units::bar.toBase;  // Pa
     const eos::PointTP point = eos::PropertiesTP(T, p);
     if (point.region == eos::Region::Liquid) {
         win.Message(kNotSuperheated);

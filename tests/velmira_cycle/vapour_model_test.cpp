@@ -200,6 +200,8 @@ TEST(VapourModel, ReferenceRangeAndLiquidSide) {
         {"20", "0", pressure},
         {"20", "-1", pressure},
         {"300", "10000,01", pressure},
+        {"300", "1e4000", pressure},  // far beyond the range of double precision
+        {"1e4000", "1", temperature},
         {"451,85", "10000", nullptr},  // the upper limits are accepted
         {"-77,6", "0,01", nullptr},
         {"300", "1", nullptr},        // beyond the program's 170 °C
@@ -432,6 +434,10 @@ TEST(VapourModel, ReferenceCycleRange) {
     };
     const Case cases[] = {
         {{"-20", "35", "471,86", "5"},
+         "Wartość poza zakresem: przegrzanie nie może być większe od różnicy górnej granicy równania "
+         "referencyjnego (451,85 °C) i temperatury parowania (471,85 K).",
+         false},
+        {{"-20", "35", "1e4000", "5"},
          "Wartość poza zakresem: przegrzanie nie może być większe od różnicy górnej granicy równania "
          "referencyjnego (451,85 °C) i temperatury parowania (471,85 K).",
          false},
