@@ -3,7 +3,10 @@
 // compression, capacities, flows, driving power and COP, with the circuit
 // sketch and the pressure–enthalpy diagram of the cycle; the vapour from the
 // program's model (the default) or from the reference equation of state
-// (tables/vapour_model.h, tables/cycle_reference.h). Plain C++: a
+// (tables/vapour_model.h, tables/cycle_reference.h). On the reference the
+// suction temperature t₀ + superheat must lie within the equation's range
+// (a range message naming the superheat); a discharge state beyond it is
+// reported with what to change (kReferenceDischargeOutOfRange). Plain C++: a
 // window description for the frame's calculation window; the handler reads
 // the saturation properties from the object the caller passes, which must
 // outlive the window.
