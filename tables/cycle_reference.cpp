@@ -7,20 +7,6 @@
 
 namespace r717 {
 
-namespace {
-
-// The equation's saturated liquid and vapour at T.
-struct SaturatedPair {
-    eos::State liquid, vapour;
-};
-
-SaturatedPair SaturatedAt(Real T) {
-    const eos::Saturation sat = eos::SaturationAtT(T);
-    return {eos::StateTRho(T, sat.rhoLiquid), eos::StateTRho(T, sat.rhoVapour)};
-}
-
-}  // namespace
-
 SuctionState ReferenceSuctionState(Real T1, Real p0, Real superheat) {
     SuctionState s;
     s.T = T1;
@@ -82,8 +68,7 @@ CycleResult ComputeReferenceCycle(const CycleInputs& in, const SatProperties& sa
     r.T1 = in.t0 + in.superheat + kKelvinOffset;
     r.t3 = in.tk - in.subcooling;
     r.suction = ReferenceSuctionState(r.T1, r.p0, in.superheat);
-    const SaturatedPair evaporating = SaturatedAt(in.t0 + kKelvinOffset);
-    r.hLiquid0 = evaporating.liquid.h;
+    r.hLiquid0 = sat.LiquidEnthalpy(in.t0);
     r.discharge = ReferenceDischargeState(r.suction, r.pk);
     r.dischargeFound = true;
 
@@ -102,7 +87,7 @@ CycleResult ComputeReferenceCycle(const CycleInputs& in, const SatProperties& sa
     const Real h2 = put(Q::H2, r.discharge.h);
     const Real h3 = put(Q::H3, ReferenceLiquidEnthalpy(r.t3 + kKelvinOffset, r.pk, in.subcooling));
     const Real h4 = put(Q::H4, h3);  // throttling keeps the enthalpy
-    put(Q::Quality4, (h4 - r.hLiquid0) / (evaporating.vapour.h - r.hLiquid0));
+    put(Q::Quality4, (h4 - r.hLiquid0) / sat.LatentHeat(in.t0));
     const Real q0 = put(Q::RefrigeratingEffect, h1 - h4);
     const Real qk = put(Q::CondenserEffect, h2 - h3);
     const Real l = put(Q::CompressionWork, h2 - h1);

@@ -6,7 +6,11 @@
 //   1  the vapour at (T₁ = t₀ + superheat, p₀) from the equation;
 //   2  the isentrope: T₂ = TemperaturePS(p_k, s₁), h₂ at (T₂, p_k);
 //   3  the liquid at (t₃ = t_k − subcooling, p_k) from the equation;
-//   4  h₄ = h₃, x₄ against the equation's saturated phases at t₀.
+//   4  h₄ = h₃; x₄ against h′ and r of the tables at t₀ as in ComputeCycle
+//      (the tables are made from the equation: their h′ and h″ agree with
+//      it to 0.1 J/kg up to 80 °C and to 10 J/kg near the critical point,
+//      far under the three decimals of x₄, and the lookup spares the phase
+//      equilibrium, a quarter of the press).
 //
 // The tables and the equation put the saturation line a hair apart (their
 // saturation pressures differ by up to some 1.5e-6 of the pressure, either
@@ -16,8 +20,7 @@
 // equation's saturated vapour at t₀, state 3 without subcooling its
 // saturated liquid at t_k. The equation's rather than the tables' h′, so
 // that h₃ rests on the same equation as h₁ and h₂: the differences between
-// the models are then the equation's alone (the two h′ agree to 0.1 kJ/kg up
-// to 90 °C, to 10 kJ/kg near the critical point). A superheat or subcooling
+// the models are then the equation's alone. A superheat or subcooling
 // so small (below some 1e-7 K) that its (T, p) still lands on the other side
 // of the equation's line is taken the same way, at T₁ or t₃.
 #pragma once

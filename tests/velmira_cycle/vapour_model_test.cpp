@@ -307,8 +307,8 @@ TEST(VapourModel, CycleWindowOpensOnTheProgramsModel) {
 
 // The default cycle on the reference: the pressures from the tables, state 1
 // at (−10 °C, p₀), state 2 on its isentrope at p_k, state 3 the compressed
-// liquid at (30 °C, p_k), state 4 its enthalpy; x₄ against the equation's
-// saturated phases at −20 °C. The differences from the program's model go
+// liquid at (30 °C, p_k), state 4 its enthalpy; x₄ against h′ and r of the
+// tables at −20 °C, as on the program's model. The differences from the program's model go
 // the known way: a higher COP and a lower discharge temperature.
 TEST(VapourModel, ReferenceCycleAtTheDefaults) {
     const SatProperties& sat = DataProperties();
@@ -319,9 +319,7 @@ TEST(VapourModel, ReferenceCycleAtTheDefaults) {
     const eos::PointTP three = eos::PropertiesTP(30 + kKelvin, pk);
     ASSERT_EQ(one.region, eos::Region::Vapour);
     ASSERT_EQ(three.region, eos::Region::Liquid);
-    const eos::Saturation s0 = eos::SaturationAtT(-20 + kKelvin);
-    const long double hl = eos::StateTRho(-20 + kKelvin, s0.rhoLiquid).h.value();
-    const long double hv = eos::StateTRho(-20 + kKelvin, s0.rhoVapour).h.value();
+    const long double hl = sat.LiquidEnthalpy(-20).value(), r0 = sat.LatentHeat(-20).value();
     const long double h1 = one.h.value(), h2 = two.h.value(), h3 = three.h.value();
     const long double cop = (h1 - h3) / (h2 - h1);
 
@@ -338,7 +336,7 @@ TEST(VapourModel, ReferenceCycleAtTheDefaults) {
     EXPECT_TRUE(Shows(w.Text("Label20"), h2 * 1e-3L, 5, 2));
     EXPECT_TRUE(Shows(w.Text("Label22"), h3 * 1e-3L, 5, 2));
     EXPECT_EQ(w.Text("Label24"), w.Text("Label22"));
-    EXPECT_TRUE(Shows(w.Text("Label16"), (h3 - hl) / (hv - hl), 5, 3));
+    EXPECT_TRUE(Shows(w.Text("Label16"), (h3 - hl) / r0, 5, 3));
     EXPECT_TRUE(Shows(w.Text("Label26"), (h1 - h3) * 1e-3L, 5, 2));
     EXPECT_TRUE(Shows(w.Text("Label30"), (h2 - h1) * 1e-3L, 5, 2));
     EXPECT_TRUE(Shows(w.Text("Label42"), cop, 5, 3));
