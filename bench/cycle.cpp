@@ -1,6 +1,7 @@
 // One press of "Ok" in the single-stage cycle window, without the window:
 // saturation lookups, suction state, discharge solve and every result, and
-// the same with the diagram the window hands to its picture.
+// the same with the diagram the window hands to its picture; the same press
+// on the reference equation of state.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "common/sat_properties.h"
 #include "tables/cycle.h"
 #include "tables/cycle_diagram.h"
+#include "tables/cycle_reference.h"
 
 namespace {
 
@@ -47,6 +49,18 @@ void BM_CyclePressWithDiagram(benchmark::State& state) {
 }
 BENCHMARK(BM_CyclePressWithDiagram)->Unit(benchmark::kMicrosecond);
 
+// The press on the reference equation: the (T, p) states 1 and 3, the
+// isentrope to state 2 and the saturated phases at t₀.
+void BM_CyclePressReference(benchmark::State& state) {
+    const r717::SatProperties& sat = Saturation();
+    r717::CycleInputs in = kDefault;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(r717::ComputeReferenceCycle(in, sat));
+    }
+}
+BENCHMARK(BM_CyclePressReference)->Unit(benchmark::kMicrosecond);
+
 // Cycles over the evaporating and condensing temperatures a plant uses.
 void BM_CyclePressRange(benchmark::State& state) {
     const r717::SatProperties& sat = Saturation();
@@ -65,5 +79,24 @@ void BM_CyclePressRange(benchmark::State& state) {
     state.SetItemsProcessed(presses);
 }
 BENCHMARK(BM_CyclePressRange)->Unit(benchmark::kMicrosecond);
+
+// The same cycles on the reference equation.
+void BM_CyclePressReferenceRange(benchmark::State& state) {
+    const r717::SatProperties& sat = Saturation();
+    int presses = 0;
+    for (auto _ : state) {
+        for (int t0 = -50; t0 <= 0; t0 += 10) {
+            for (int tk = 20; tk <= 50; tk += 10) {
+                r717::CycleInputs in = kDefault;
+                in.t0 = t0;
+                in.tk = tk;
+                benchmark::DoNotOptimize(r717::ComputeReferenceCycle(in, sat));
+                ++presses;
+            }
+        }
+    }
+    state.SetItemsProcessed(presses);
+}
+BENCHMARK(BM_CyclePressReferenceRange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

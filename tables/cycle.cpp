@@ -142,6 +142,18 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
                        w.At("ρ_2", r.discharge.rho, "kg/m³"),
                    r.discharge.h, "J/kg", kSourceVapourModel);
 
+    FinishCycle(
+        in, sat, r,
+        [&] {
+            return w.Property("entalpia cieczy nasyconej przy t_3, h_3", AtTemperature(w, "t_3", r.t3),
+                              sat.LiquidEnthalpy(r.t3), "J/kg", kSourceSaturation);
+        },
+        sink, w);
+    return r;
+}
+
+void FinishCycle(const CycleInputs& in, const SatProperties& sat, CycleResult& r,
+                 const std::function<Real()>& liquidEnthalpy, const CycleSink& sink, Working& w) {
     auto put = [&](CycleQuantity q, Real value) {
         r.values[static_cast<std::size_t>(q)] = value;
         r.computed = static_cast<int>(q) + 1;
@@ -156,8 +168,7 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
                                         r.discharge.T - kKelvinOffset, "°C"));
     const Real h1 = put(Q::H1, r.suction.h);
     const Real h2 = put(Q::H2, r.discharge.h);
-    const Real h3 = put(Q::H3, w.Property("entalpia cieczy nasyconej przy t_3, h_3", AtTemperature(w, "t_3", r.t3),
-                                          sat.LiquidEnthalpy(r.t3), "J/kg", kSourceSaturation));
+    const Real h3 = put(Q::H3, liquidEnthalpy());
     // Throttling keeps the enthalpy.
     const Real h4 = put(Q::H4, w.Step("entalpia za zaworem rozprężnym (dławienie izentalpowe)", "h_4 = {h_3}",
                                       {{"h_3", h3}}, h3, "J/kg"));
@@ -185,7 +196,6 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
     put(Q::Cop, w.Step("współczynnik wydajności chłodniczej", "COP = {Q_0}/{N}", {{"Q_0", in.capacity}, {"N", N}},
                        in.capacity / N, ""));
     RecordStates(w, r, in.t0);
-    return r;
 }
 
 }  // namespace r717

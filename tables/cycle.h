@@ -157,4 +157,14 @@ using CycleSink = std::function<void(CycleQuantity quantity, Real value)>;
 CycleResult ComputeCycle(const CycleInputs& inputs, const SatProperties& properties, const CycleSink& sink = {},
                          const DischargeSolver& solve = SolveDischargeState, Working* rec = nullptr);
 
+// The results of a cycle whose states 1 and 2 (r.p0, r.pk, r.T1, r.t3,
+// r.suction, r.hLiquid0, r.discharge) are known, in the order of
+// CycleQuantity, each handed to `sink`: the discharge temperature, h₁, h₂,
+// h₃ from `liquidEnthalpy` (called in its turn), h₄ = h₃, x₄ against h′
+// and r of the tables at t₀, and the cycle's quantities; recorded into `w`
+// with the table of the four states. ComputeCycle and the cycle on the
+// reference equation share it.
+void FinishCycle(const CycleInputs& inputs, const SatProperties& properties, CycleResult& result,
+                 const std::function<Real()>& liquidEnthalpy, const CycleSink& sink, Working& w);
+
 }  // namespace r717

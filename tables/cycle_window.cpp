@@ -6,8 +6,11 @@
 
 #include "common/limits.h"
 #include "common/number_text.h"
+#include "eos/eos.h"
 #include "tables/cycle_diagram.h"
+#include "tables/cycle_reference.h"
 #include "tables/superheated_window.h"
+#include "tables/vapour_model.h"
 
 namespace r717::tables {
 
@@ -62,6 +65,7 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
     const auto subcooling = w.Input("Edit4", "Dochłodzenie [°C]", "5");
     const auto capacity = w.Input("Edit5", "Wydajność chłodnicza [kW]", "150", units::kW);  // W
     const auto deliveryRatio = w.Input("Edit6", "Stopień dostarczenia", "0");  // 0.75, set at creation
+    const auto reference = DeclareVapourModel(w);
     w.pictures = {
         {"Image1", kCircuitPicture, 250, 212},
         {"Image2", kDiagramPicture, 250, 220},
@@ -123,20 +127,28 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
                                     "różnicy temperatur skraplania i parowania"))
             inRange = false;
         if (!inRange) return;
+        const bool onReference = win.IsChecked(reference);
+        // The suction temperature within the reference equation's range.
+        if (onReference && !check.AtMostOther(in.superheat, kSuperheat,
+                                              eos::kMaxTemperature - kKelvinOffset - in.t0,
+                                              "różnicy górnej granicy równania referencyjnego (" +
+                                                  LimitNumber(eos::kMaxTemperature - kKelvinOffset,
+                                                              win.DecimalSeparator()) +
+                                                  " °C) i temperatury parowania"))
+            return;
 
         // The warning of the cycle before goes with its first result.
-        const CycleResult cycle = ComputeCycle(
-            in, *sat,
-            [&win, &shown](CycleQuantity q, Real value) {
-                if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
-                win.Show(shown[static_cast<std::size_t>(q)], value);
-            },
-            solve, &win.Record());
+        const CycleSink sink = [&win, &shown](CycleQuantity q, Real value) {
+            if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
+            win.Show(shown[static_cast<std::size_t>(q)], value);
+        };
+        const CycleResult cycle = onReference ? ComputeReferenceCycle(in, *sat, sink, &win.Record())
+                                              : ComputeCycle(in, *sat, sink, solve, &win.Record());
         if (!cycle.dischargeFound) {
             win.Message(kDischargeNotFound);
             return;
         }
-        const std::string warning = CycleModelWarning(cycle, win.DecimalSeparator());
+        const std::string warning = onReference ? std::string() : CycleModelWarning(cycle, win.DecimalSeparator());
         if (!warning.empty()) win.Record().Assumption(warning);
         win.SetText(kWarningLabel, warning);
         win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));

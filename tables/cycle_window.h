@@ -1,7 +1,12 @@
 // The theoretical single-stage cycle window (TForm6): saturation pressures,
 // the four state enthalpies, the discharge temperature of isentropic
 // compression, capacities, flows, driving power and COP, with the circuit
-// sketch and the pressure–enthalpy diagram of the cycle. Plain C++: a
+// sketch and the pressure–enthalpy diagram of the cycle; the vapour from the
+// program's model (the default) or from the reference equation of state
+// (tables/vapour_model.h, tables/cycle_reference.h). On the reference the
+// suction temperature t₀ + superheat must lie within the equation's range
+// (a range message naming the superheat); a discharge state beyond it is
+// reported with what to change (kReferenceDischargeOutOfRange). Plain C++: a
 // window description for the frame's calculation window; the handler reads
 // the saturation properties from the object the caller passes, which must
 // outlive the window.
@@ -23,7 +28,8 @@ inline constexpr const char* kDischargeNotFound =
 // The label below the results that warns of a suction or discharge state
 // outside the region of the superheated-vapour model (kSuperheatedTMin …
 // kSuperheatedTMax, kSuperheatedPMin … kSuperheatedPMax): the results are
-// still shown. Empty when both states lie within it.
+// still shown. Empty when both states lie within it, and always with the
+// reference equation, whose range errors stop the calculation instead.
 inline constexpr const char* kWarningLabel = "WarningLabel";
 std::string CycleModelWarning(const CycleResult& cycle, char decimalSeparator);
 

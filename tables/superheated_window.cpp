@@ -6,7 +6,9 @@
 
 #include "common/limits.h"
 #include "common/number_text.h"
+#include "eos/eos.h"
 #include "superheated/superheated.h"
+#include "tables/vapour_model.h"
 
 namespace r717::tables {
 
@@ -23,6 +25,56 @@ std::array<std::pair<std::string, std::string>, 4> ValidityLimits(char sep) {
         {"Label13", "p2 = " + LimitNumber(kSuperheatedPMax, sep) + " bar"},
         {"Label14", "T2 = " + LimitNumber(kSuperheatedTMax, sep) + " °C"},
     }};
+}
+
+// The properties of (T, p) from the reference equation, the range checked
+// first; nothing is written unless every property is found.
+struct ReferenceResults {
+    ResultId volume, energy, enthalpy, entropy;
+};
+
+void ComputeReference(WindowAccess& win, Real t, Real bar, const ReferenceResults& shown) {
+    const char sep = win.DecimalSeparator();
+    RangeChecks check(win, kReferenceOutOfRange);
+    const Real T = t + kKelvinOffset;
+    if (!(T >= eos::kMinTemperature && T <= eos::kMaxTemperature)) {
+        check.Fail(WithinText(kTemperature, eos::kMinTemperature - kKelvinOffset,
+                              eos::kMaxTemperature - kKelvinOffset, sep));
+        return;
+    }
+    // In bar: a number of any size is compared, none overflows.
+    const long double maxBar = eos::kMaxPressure * units::bar.fromBase;
+    if (!(bar > 0 && bar <= maxBar)) {
+        check.Fail("ciśnienie od 0 (wyłącznie) do " + LimitNumber(maxBar, sep) + " bar");
+        return;
+    }
+    Working& rec = win.Record();
+    const Real p = rec.Step("ciśnienie bezwzględne", "p = {p_bar}·10^5", {{"p_bar", bar}}, bar * units::bar.toBase,
+                            "Pa");
+    rec.Step("temperatura bezwzględna", "T = {t} + 273.15", {{"t", t}}, T, "K");
+    const eos::PointTP point = eos::PropertiesTP(T, p);
+    const std::string at = rec.Active() ? rec.At("t", t, "°C") + ", " + rec.At("p", bar, "bar") : std::string();
+    auto reference = [&rec, &at](const char* quantity, Real value, const char* unit) {
+        return rec.Property(quantity, at, value, unit, kSourceReference);
+    };
+    if (point.region == eos::Region::Liquid) {
+        rec.Assumption("Przy tym ciśnieniu stan leży po stronie cieczy linii nasycenia równania referencyjnego.");
+        win.Message(kNotSuperheated);
+        return;
+    }
+    rec.Assumption(point.region == eos::Region::Supercritical
+                       ? "Stan nadkrytyczny (T ≥ T_c i p ≥ p_c równania referencyjnego)."
+                       : "Para: ciśnienie nie większe od ciśnienia nasycenia równania referencyjnego w tej temperaturze.");
+    reference("gęstość ρ (z równania stanu przy T, p)", point.rho, "kg/m³");
+    const eos::State state = eos::StateTRho(T, point.rho);
+    win.Show(shown.volume, rec.Step("objętość właściwa", "v = 1/{ρ}", {{"ρ", state.rho}}, 1 / state.rho, "m³/kg"));
+    win.Show(shown.energy, reference("energia wewnętrzna właściwa u", state.u, "J/kg"));
+    win.Show(shown.enthalpy, reference("entalpia właściwa h", state.h, "J/kg"));
+    win.Show(shown.entropy, reference("entropia właściwa s", state.s, "J/(kg·K)"));
+    reference("ciepło właściwe c_p", state.cp, "J/(kg·K)");
+    reference("prędkość dźwięku w", state.w, "m/s");
+    win.SetText(kReferenceNote, "c_p = " + FormatFixed((state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
+                                    " kJ/(kg·K), w = " + FormatFixed(state.w.value(), 6, 1, sep) + " m/s");
 }
 
 }  // namespace
@@ -43,6 +95,7 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
     w.exitName = "Button2";
     const auto temperature = w.Input("Edit1", "Temperatura [°C]", "10");
     const auto pressure = w.Input("Edit2", "Ciśnienie bezwzględne [bar]", "1");
+    const auto reference = DeclareVapourModel(w);
     // The validity region, in bold red; the limits are written again at
     // creation, with the locale's separator.
     w.notes = {
@@ -58,10 +111,15 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
     const auto energy = w.Result("Label6", "Energia wewnętrzna [kJ/kg]", 6, 1, units::kJ);
     const auto enthalpy = w.Result("Label8", "Entalpia właściwa [kJ/kg]", 6, 1, units::kJ);
     const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/(kg·K)]", 6, 4, units::kJ);
+    w.notes.push_back({kReferenceNote, "", false, true, 1});
     const SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
         const Real t = win.Read(temperature);  // °C
         const Real bar = win.Read(pressure);
+        if (win.IsChecked(reference)) {
+            ComputeReference(win, t, bar, {volume, energy, enthalpy, entropy});
+            return;
+        }
         RangeChecks check(win);
         if (!check.Within(t, kTemperature, kSuperheatedTMin, kSuperheatedTMax) ||
             !check.Within(bar, kPressure, kSuperheatedPMin, kSuperheatedPMax))
@@ -107,6 +165,8 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
                                           SuperheatedEnthalpy(T, p, rho), "J/kg"),
                                  "J/kg"));
         win.Show(entropy, model("entropia właściwa s", SuperheatedEntropy(T, p, rho, &rec), "J/(kg·K)"));
+        // The note of the reference's c_p and w goes with its results.
+        if (!win.Text(kReferenceNote).empty()) win.SetText(kReferenceNote, "");
     };
     return w;
 }

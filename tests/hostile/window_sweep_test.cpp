@@ -36,6 +36,7 @@
 
 #include "common/number_text.h"
 #include "common/ui/calc_window.h"
+#include "eos/eos.h"
 #include "problem_set/problems.h"
 #include "problem_set/ui/pictures.h"
 #include "tables/saturated_windows.h"
@@ -43,6 +44,7 @@
 #include "tables/property_table.h"
 #include "tables/ui/cycle_pictures.h"
 #include "tables/ui/tables_window.h"
+#include "tables/vapour_model.h"
 #include "tables/windows.h"
 #include "tests/hostile/hostile_support.h"
 #include "tests/support/ui_fixture.h"
@@ -174,10 +176,14 @@ const std::map<std::string, std::vector<Range>>& Ranges() {
          {{"Edit1", "RadioButton1", tables::kTransportTMin, tables::kTransportTMax},
           {"Edit2", "RadioButton2", tables::kTransportPMin, tables::kTransportPMax}}},
         // Superheated vapour: within the region the vapour may be saturated at
-        // the default temperature or pressure.
+        // the default temperature or pressure. The program's model has its
+        // region, the reference equation its range (above 0 bar).
         {"Velmira3",
-         {{"Edit1", nullptr, tables::kSuperheatedTMin, tables::kSuperheatedTMax, Ends::Any},
-          {"Edit2", nullptr, tables::kSuperheatedPMin, tables::kSuperheatedPMax, Ends::Any}}},
+         {{"Edit1", tables::kModelProgram, tables::kSuperheatedTMin, tables::kSuperheatedTMax, Ends::Any},
+          {"Edit2", tables::kModelProgram, tables::kSuperheatedPMin, tables::kSuperheatedPMax, Ends::Any},
+          {"Edit1", tables::kModelReference, eos::kMinTemperature - kKelvinOffset,
+           eos::kMaxTemperature - kKelvinOffset, Ends::Any},
+          {"Edit2", tables::kModelReference, 0, eos::kMaxPressure * units::bar.fromBase, Ends::Any, true}}},
         // The cycle: the thermodynamic tables' temperatures.
         {"Velmira4",
          {{"Edit1", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},

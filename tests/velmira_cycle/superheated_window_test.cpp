@@ -104,12 +104,14 @@ TEST(SuperheatedWindow, RangeLimits) {
 }
 
 // The note on the validity region shows the limits of the range check,
-// with the locale's separator.
+// with the locale's separator (the reference equation's note of c_p and w
+// is not part of it).
 TEST(SuperheatedWindow, TheNoteShowsTheValidityRegion) {
     for (char sep : {'.', ','}) {
         RecordingWindow w = Open(sep);
         std::vector<std::string> notes;
         for (const NoteField& note : w.Description().notes) {
+            if (note.name == tables::kReferenceNote) continue;
             EXPECT_TRUE(note.warning) << note.text;
             notes.push_back(note.name.empty() ? note.text : w.Text(note.name));
         }

@@ -1,0 +1,24 @@
+// The choice of the vapour model in the superheated-vapour and cycle
+// windows: the program's own model (superheated/superheated.h, the default)
+// or the reference equation of state of ammonia (eos/eos.h). Plain C++: two
+// radio buttons of one group, declared in the window description.
+#pragma once
+
+#include "common/calc.h"
+
+namespace r717::tables {
+
+inline constexpr const char* kModelGroup = "Model pary";
+inline constexpr const char* kModelProgram = "ModelProgram";
+inline constexpr const char* kModelReference = "ModelReference";
+inline constexpr const char* kModelProgramCaption = "model programu";
+inline constexpr const char* kModelReferenceCaption = "równanie referencyjne (Gao i in. 2023)";
+
+// Declares the group, the program's model checked; returns the handle of
+// the reference, which the handler asks whether it is checked.
+inline ChoiceId DeclareVapourModel(WindowSpec& w) {
+    w.Choice({kModelProgram, kModelProgramCaption, kModelGroup, true});
+    return w.Choice({kModelReference, kModelReferenceCaption, kModelGroup});
+}
+
+}  // namespace r717::tables
