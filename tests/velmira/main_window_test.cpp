@@ -103,7 +103,8 @@ TEST_F(VelmiraTest, MainWindowLayout) {
     ui::VelmiraMainWindow main;
     EXPECT_EQ(main.objectName(), "TForm1");
     EXPECT_EQ(main.windowTitle(), "VELMIRA");
-    EXPECT_EQ(main.size(), QSize(416, 354));
+    // Room for six large buttons above the small ones.
+    EXPECT_EQ(main.size(), QSize(416, 482));
     struct Expected {
         const char* name;
         const char* caption;
@@ -114,9 +115,10 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         {"Button2", "Własności termokinetyczne", {32, 104, 345, 41}},
         {"Button3", "Własności pary przegrzanej", {32, 168, 345, 41}},
         {"Button4", "Teoretyczny obieg jednostopniowy", {32, 232, 345, 41}},
-        {"Button5", "Informacje", {32, 304, 97, 25}},
-        {"Button6", "Opis", {156, 304, 97, 25}},
-        {"Button7", "Wyjście", {280, 304, 97, 25}},
+        {"Button8", "Wykres log p–h", {32, 296, 345, 41}},
+        {"Button5", "Informacje", {32, 432, 97, 25}},
+        {"Button6", "Opis", {156, 432, 97, 25}},
+        {"Button7", "Wyjście", {280, 432, 97, 25}},
     };
     QWidget* previous = nullptr;
     for (const Expected& b : buttons) {
