@@ -47,6 +47,14 @@ void PictureBox::SetOnClick(std::function<void()> onClick) {
     setCursor(onClick_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (onClick_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (onClick_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         onClick_();

@@ -32,6 +32,18 @@
 namespace r717::test {
 namespace {
 
+// A click with the left button in the middle of a picture.
+void ClickPicture(QWidget* picture) {
+    ASSERT_TRUE(picture);
+    const QPointF at(picture->width() / 2.0, picture->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    QApplication::sendEvent(picture, &release);
+}
+
 class ChartWindowTest : public UiTest {
 protected:
     ChartWindowTest() { ui::SetApplicationTitle("VELMIRA"); }
@@ -114,6 +126,31 @@ TEST_F(ChartWindowTest, TheCycleWindowsChartOutlivesIt) {
     EXPECT_TRUE(chart->Cycle().has_value());
     EXPECT_TRUE(watchdog.Take().empty());
     delete chart;
+}
+
+// The same while the cycle window runs modally, as the main window runs it:
+// the chart is a child window of the modal one while it runs (so it takes
+// input), and stays when the modal loop ends and the window is destroyed.
+TEST_F(ChartWindowTest, TheChartOfAModalCycleWindowStays) {
+    QWidget owner;
+    QPointer<ui::ChartWindow> chart;
+    bool childOfModal = false;
+    watchdog.onDialog = [&](QDialog* dialog) {
+        if (dialog->objectName() != "TForm6") return false;
+        Click(dialog, "Button2");
+        ClickPicture(Find(dialog, "Image2"));
+        const auto charts = dialog->findChildren<ui::ChartWindow*>();
+        if (charts.size() == 1) chart = charts[0];
+        childOfModal = chart && chart->parentWidget() == dialog && chart->isVisible();
+        dialog->reject();
+        return true;
+    };
+    ui::ExecAndDestroy(std::make_unique<ui::CalcWindow>(tables::MakeCycleWindow(DataProperties()), &owner));
+    EXPECT_TRUE(childOfModal);
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_EQ(chart->parentWidget(), &owner);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_TRUE(chart->Cycle().has_value());
 }
 
 // --- Files ------------------------------------------------------------------
