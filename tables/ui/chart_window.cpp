@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/number_text.h"
 #include "common/ui/app.h"
@@ -124,9 +125,7 @@ void MidArrow(QPainter& p, QPointF from, QPointF to, double size) {
 void PaintAxes(QPainter& p, const QRectF& plot, const chart::ViewTransform& view, const ChartScene& scene) {
     const chart::ChartRange& r = scene.range;
     const char sep = scene.decimalSeparator;
-    const QFont font = ChartFont(11);
-    p.setFont(font);
-    const QFontMetricsF metrics(font);
+    p.setFont(ChartFont(11));
     QPen grid(kGridColour, 0.6);
     // Pressure: logarithmic, 1–2–5.
     int decimals = 0;
@@ -167,7 +166,6 @@ void PaintAxes(QPainter& p, const QRectF& plot, const chart::ViewTransform& view
     p.drawText(QRectF(-plot.height() / 2, -20, plot.height(), 20), Qt::AlignHCenter | Qt::AlignBottom,
                QString::fromUtf8("Ciśnienie bezwzględne p [bar]"));
     p.restore();
-    (void)metrics;
 }
 
 void PaintLines(QPainter& p, const chart::ViewTransform& view, const ChartScene& scene) {
@@ -215,7 +213,7 @@ void PaintLabels(QPainter& p, const QRectF& plot, const chart::ViewTransform& vi
     for (const chart::LabelPlace& place : places) {
         p.save();
         p.translate(place.x, place.y);
-        p.rotate(place.angle * 180 / M_PI);
+        p.rotate(place.angle * 180 / std::numbers::pi);
         const QRectF box(-place.width / 2, -place.height / 2, place.width, place.height);
         p.fillRect(box, Qt::white);
         p.setPen(LineColour(lines[static_cast<std::size_t>(place.line)].kind).darker(120));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -265,7 +267,7 @@ TEST(ChartLabels, PlacedClearOfEachOtherAndOfLineEnds) {
         for (std::size_t a = 0; a < places.size(); ++a) {
             const auto& l = places[a];
             EXPECT_TRUE(std::isfinite(l.x) && std::isfinite(l.y) && std::isfinite(l.angle));
-            EXPECT_LE(std::fabs(l.angle), M_PI / 2 + 1e-12);
+            EXPECT_LE(std::fabs(l.angle), std::numbers::pi / 2 + 1e-12);
             EXPECT_GE(l.x - l.width / 2 * std::fabs(std::cos(l.angle)), 80 - 1e-6);
             EXPECT_LE(l.x + l.width / 2 * std::fabs(std::cos(l.angle)), 1180 + 1e-6);
             // On its own line: the line passes within a pixel of the centre.
