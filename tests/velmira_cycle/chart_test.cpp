@@ -188,6 +188,20 @@ TEST(ChartLines, ReferenceIsothermsThroughTheEquationsStates) {
     EXPECT_EQ(FindLine(Program(), LineKind::Isentrope, 1.0), nullptr);
 }
 
+// Without the tables (a failed load) the chart has no dome and no line that
+// needs them, and nothing faults: only the vapour isotherms above the
+// critical temperature remain, and the cursor reads p and h alone.
+TEST(ChartLines, WithoutTablesOnlyWhatNeedsNone) {
+    const SatProperties empty;
+    const ChartGeometry g = chart::MakeChart(empty, ChartModel::Program, ',');
+    for (const Isoline& line : g.lines) {
+        EXPECT_TRUE(line.pieces.empty() || (line.kind == LineKind::Isotherm && line.value > 132)) << line.label;
+    }
+    EXPECT_NE(FindLine(g, LineKind::Isotherm, 150), nullptr);
+    const auto state = chart::StateAt(empty, ChartModel::Program, {1500, 0.5});
+    EXPECT_FALSE(state.t || state.x || state.s);
+}
+
 TEST(ChartLines, LabelsUseTheSeparatorGiven) {
     const ChartGeometry point = chart::MakeChart(DataProperties(), ChartModel::Program, '.');
     EXPECT_EQ(FindLine(Program(), LineKind::Quality, 0.3)->label, "x = 0,3");
