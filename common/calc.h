@@ -68,6 +68,14 @@ struct PictureField {
     std::string picture;  // identifier of the drawing
     int width = 160;
     int height = 160;
+    Handler onClick;  // optional: a click on the picture (it then shows the pointing-hand cursor)
+};
+
+// An extra push button below the inputs, beside the computing button.
+struct ButtonField {
+    std::string name;     // "ChartButton"
+    std::string caption;
+    Handler onClick;
 };
 
 // A static label: a red bold range hint, a note, or an extra heading.
@@ -98,6 +106,7 @@ struct WindowSpec {
     std::vector<PictureField> pictures;
     std::vector<NoteField> notes;
     std::vector<ResultField> results;
+    std::vector<ButtonField> buttons;  // after the computing button, in order
     bool sizeable = false;   // sizeable border instead of the fixed single one
     bool maximizeButton = false;  // the border has the maximise button as well
     bool computeFirstInTabOrder = true;  // else after the inputs and choices
@@ -177,6 +186,11 @@ public:
     // picture knows the type it draws (an empty value: the picture's own
     // schematic).
     virtual void SetPictureData(const std::string& picture, std::any data) = 0;
+    // Opens another window of the program, modeless, with data for it: the
+    // frame looks the window up by its identifier (common/ui/picture.h,
+    // RegisterOpener); the window knows the type of its data. It stays open
+    // after this window closes.
+    virtual void OpenWindow(const std::string& opener, std::any data) = 0;
 
     // The record of the worked solution of the press (inactive unless the
     // frame started it): the handlers and the core they call write their

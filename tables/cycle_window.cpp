@@ -1,12 +1,15 @@
 #include "tables/cycle_window.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "common/limits.h"
 #include "common/number_text.h"
 #include "eos/eos.h"
+#include "tables/chart.h"
 #include "tables/cycle_diagram.h"
 #include "tables/cycle_reference.h"
 #include "tables/superheated_window.h"
@@ -102,8 +105,19 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
         win.SetText(deliveryRatio, std::string("0") + win.DecimalSeparator() + "75");
     };
 
+    // The last cycle computed, for the log p–h chart: the button, or a
+    // click on the diagram, opens the chart with it (without it before the
+    // first cycle, or after a press that ended without one).
+    auto lastCycle = std::make_shared<std::optional<chart::ChartCycle>>();
+    const Handler openChart = [lastCycle](WindowAccess& win) {
+        win.OpenWindow(chart::kChartOpener, *lastCycle ? std::any(**lastCycle) : std::any());
+    };
+    w.pictures[1].onClick = openChart;
+    w.buttons = {{kChartButton, "Wykres log p–h…", openChart}};
+
     const SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
+        lastCycle->reset();
         // Each failing check has its own message; the reading goes on.
         RangeChecks check(win, kCycleOutOfRange);
         bool inRange = true;
@@ -152,6 +166,7 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
         if (!warning.empty()) win.Record().Assumption(warning);
         win.SetText(kWarningLabel, warning);
         win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
+        *lastCycle = chart::MakeChartCycle(cycle, in.t0);
     };
     return w;
 }

@@ -33,6 +33,10 @@ inline constexpr const char* kDischargeNotFound =
 inline constexpr const char* kWarningLabel = "WarningLabel";
 std::string CycleModelWarning(const CycleResult& cycle, char decimalSeparator);
 
+// The button beside "Ok" that opens the log p–h chart with the last cycle
+// computed (chart::kChartOpener); a click on the diagram does the same.
+inline constexpr const char* kChartButton = "ChartButton";
+
 // Identifiers of the two drawings (common/ui/picture.h).
 inline constexpr const char* kCircuitPicture = "cycle_circuit";
 inline constexpr const char* kDiagramPicture = "cycle_ph";

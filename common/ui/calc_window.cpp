@@ -49,7 +49,18 @@ CalcWindow::CalcWindow(WindowSpec description, QWidget* parent) : QDialog(parent
     if (spec_.onCreate) RunReported(this, [this] { spec_.onCreate(*this); });
 }
 
-CalcWindow::~CalcWindow() = default;
+// The windows the handlers opened stay: they pass to this window's parent
+// (none: they become windows of their own), shown where they were.
+CalcWindow::~CalcWindow() {
+    for (const QPointer<QWidget>& window : opened_) {
+        if (!window || window->parentWidget() != this) continue;
+        const QRect where = window->geometry();
+        const bool visible = window->isVisible();
+        window->setParent(parentWidget(), window->windowFlags());
+        window->setGeometry(where);
+        if (visible) window->show();
+    }
+}
 
 // What the pieces of the builder share while the window is built.
 struct CalcWindow::Layout {
@@ -98,6 +109,16 @@ void CalcWindow::Build() {
     auto* computeRow = new QHBoxLayout;
     computeRow->addStretch();
     computeRow->addWidget(layout.compute);
+    for (const auto& field : spec_.buttons) {
+        auto* button = new QPushButton(Q(field.caption), layout.inputs);
+        button->setObjectName(Q(field.name));
+        button->setMinimumSize(75, 25);
+        button->setAutoDefault(false);
+        Handler handler = field.onClick;
+        connect(button, &QPushButton::clicked, this, [this, handler] { RunHandler(handler); });
+        computeRow->addWidget(button);
+        layout.tabOrder.push_back(button);
+    }
     computeRow->addStretch();
     inputsLayout->addLayout(computeRow);
     layout.column->addWidget(layout.inputs);
@@ -149,8 +170,7 @@ QRadioButton* CalcWindow::BuildChoice(Layout& layout, const ChoiceField& choice)
     connect(radio, &QRadioButton::clicked, this, &CalcWindow::MarkResultsStale);
     if (choice.onClick) {
         Handler handler = choice.onClick;
-        connect(radio, &QRadioButton::clicked, this,
-                [this, handler] { RunReported(this, [this, handler] { handler(*this); }); });
+        connect(radio, &QRadioButton::clicked, this, [this, handler] { RunHandler(handler); });
     }
     return radio;
 }
@@ -237,6 +257,10 @@ void CalcWindow::BuildPictures(Layout& layout) {
     for (const auto& picture : spec_.pictures) {
         auto* box = new PictureBox(FindPicture(picture.picture), QSize(picture.width, picture.height), owner);
         box->setObjectName(Q(picture.name));
+        if (picture.onClick) {
+            Handler handler = picture.onClick;
+            box->SetOnClick([this, handler] { RunHandler(handler); });
+        }
         pictures->addWidget(box);
     }
     pictures->addStretch();
@@ -296,6 +320,10 @@ void CalcWindow::BuildResults(Layout& layout) {
         for (QGroupBox* group : groups) row->addWidget(group, 0, Qt::AlignTop);
         layout.column->addLayout(row);
     }
+}
+
+void CalcWindow::RunHandler(const Handler& handler) {
+    if (handler) RunReported(this, [this, &handler] { handler(*this); });
 }
 
 void CalcWindow::BuildExitButton(Layout& layout) {
@@ -500,6 +528,15 @@ void CalcWindow::SetPictureData(const std::string& picture, std::any data) {
     auto* box = dynamic_cast<PictureBox*>(Control(picture));
     if (!box) throw std::logic_error(picture + " is not a picture");
     box->SetData(std::move(data));
+}
+
+void CalcWindow::OpenWindow(const std::string& opener, std::any data) {
+    const Opener open = FindOpener(opener);
+    // The opener's window is the newest child window of this one.
+    const QList<QWidget*> before = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    open(this, data);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && !before.contains(child)) opened_.emplace_back(child);
 }
 
 void ExecAndDestroy(std::unique_ptr<QDialog> window) {

@@ -24,12 +24,18 @@
 //   text selected; a read-only edit box is no Tab stop;
 // - the activation handler runs when the window is first shown and each
 //   time a message box of the window closes (the window gets the focus back
-//   from another window of the program), not after an error report.
+//   from another window of the program), not after an error report;
+// - a window a handler opens (OpenWindow) is a child of this one while it
+//   is open, so that it takes input beside a modal calculation window, and
+//   outlives it: when this window goes, the windows it opened pass to its
+//   parent.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "common/calc.h"
 
@@ -69,6 +75,7 @@ public:
     void ShowMessage(const std::string& text) override;
     char DecimalSeparator() override;
     void SetPictureData(const std::string& picture, std::any data) override;
+    void OpenWindow(const std::string& opener, std::any data) override;
     using WindowAccess::IsChecked;
     using WindowAccess::SetChecked;
     using WindowAccess::SetReadOnly;
@@ -94,6 +101,7 @@ private:
     void BuildPictures(Layout& layout);
     void BuildResults(Layout& layout);
     void BuildExitButton(Layout& layout);
+    void RunHandler(const Handler& handler);
     void ApplyFontSize();
     void FitSize();
     void RunActivate();
@@ -107,6 +115,7 @@ private:
     bool shownOnce_ = false;
     bool pressing_ = false;  // the computing handler runs
     QAction* copyAction_ = nullptr;
+    std::vector<QPointer<QWidget>> opened_;  // windows the handlers opened
 };
 
 // Shows a window modally and destroys it when its modal loop ends, whatever

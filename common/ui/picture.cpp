@@ -1,5 +1,6 @@
 #include "common/ui/picture.h"
 
+#include <QMouseEvent>
 #include <map>
 #include <stdexcept>
 
@@ -10,7 +11,19 @@ std::map<std::string, Drawing>& Registry() {
     static std::map<std::string, Drawing> registry;
     return registry;
 }
+std::map<std::string, Opener>& Openers() {
+    static std::map<std::string, Opener> openers;
+    return openers;
+}
 }  // namespace
+
+void RegisterOpener(const std::string& id, Opener opener) { Openers()[id] = std::move(opener); }
+
+Opener FindOpener(const std::string& id) {
+    auto it = Openers().find(id);
+    if (it == Openers().end()) throw std::logic_error("no window registered for the opener " + id);
+    return it->second;
+}
 
 void RegisterPicture(const std::string& id, Drawing drawing) { Registry()[id] = std::move(drawing); }
 
@@ -27,6 +40,27 @@ PictureBox::PictureBox(Drawing drawing, QSize size, QWidget* parent) : QWidget(p
 void PictureBox::SetData(std::any data) {
     data_ = std::move(data);
     update();
+}
+
+void PictureBox::SetOnClick(std::function<void()> onClick) {
+    onClick_ = std::move(onClick);
+    setCursor(onClick_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (onClick_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (onClick_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        onClick_();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

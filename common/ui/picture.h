@@ -24,6 +24,17 @@ void RegisterPicture(const std::string& id, Drawing drawing);
 // never registered.
 Drawing FindPicture(const std::string& id);
 
+// Windows a calculation window's handler opens by identifier
+// (WindowAccess::OpenWindow), registered like the drawings. An opener
+// creates and shows the window; `parent` is the calculation window that
+// asks for it, `data` what its handler handed over.
+using Opener = std::function<void(QWidget* parent, const std::any& data)>;
+
+void RegisterOpener(const std::string& id, Opener opener);
+// The opener of an identifier; throws std::logic_error for one that was
+// never registered.
+Opener FindOpener(const std::string& id);
+
 // A fixed-size control that paints a drawing, from the data last handed to
 // it.
 class PictureBox : public QWidget {
@@ -31,12 +42,17 @@ public:
     PictureBox(Drawing drawing, QSize size, QWidget* parent = nullptr);
     void SetData(std::any data);
     const std::any& data() const { return data_; }
+    // What a click with the left button does (nothing by default).
+    void SetOnClick(std::function<void()> onClick);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Drawing drawing_;
+    std::function<void()> onClick_;
     std::any data_;
 };
 

@@ -8,6 +8,7 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/description_window.h"
+#include "tables/ui/chart_window.h"
 #include "tables/ui/cycle_pictures.h"
 #include "tables/ui/tables_window.h"
 #include "tables/windows.h"
@@ -22,6 +23,8 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
     ApplyWindowLook(this);
     // The pictures the calculation windows name.
     RegisterCyclePictures();
+    // The window the cycle window opens with its cycle.
+    RegisterChartWindow(properties_);
 
     QFont large = font();
     large.setPixelSize(19);
@@ -30,34 +33,36 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
         if (previous) setTabOrder(previous, next);
         previous = next;
     };
-    for (int i = 0; i < tables::kCalcWindowCount; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(tables::CalcWindowAt(i).button), this);
-        button->setObjectName(QString("Button%1").arg(i + 1));
+    auto largeButton = [&](const QString& caption, const QString& name, int row) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
         button->setFont(large);
-        button->setGeometry(32, 40 + 64 * i, 345, 41);
-        connect(button, &QPushButton::clicked, this, [this, i] { OpenWindow(i + 1); });
+        button->setGeometry(32, 40 + 64 * row, 345, 41);
         tab(button);
+        return button;
+    };
+    for (int i = 0; i < tables::kCalcWindowCount; ++i) {
+        auto* button = largeButton(QString::fromUtf8(tables::CalcWindowAt(i).button), QString("Button%1").arg(i + 1), i);
+        connect(button, &QPushButton::clicked, this, [this, i] { OpenWindow(i + 1); });
     }
-    // The sixth large button; the fifth place, below the four above, is
-    // kept for the chart.
-    auto* tablesButton = new QPushButton("Tablice", this);
-    tablesButton->setObjectName("Button9");
-    tablesButton->setFont(large);
-    tablesButton->setGeometry(32, 40 + 64 * 5, 345, 41);
+    // The fifth large button: the log p–h chart, modeless.
+    auto* chartButton = largeButton(QString::fromUtf8("Wykres log p–h"), "Button8", kLargeButtonRows - 2);
+    connect(chartButton, &QPushButton::clicked, this, &VelmiraMainWindow::OpenChart);
+    // The sixth: the property tables, modeless.
+    auto* tablesButton = largeButton(QString("Tablice"), "Button9", kLargeButtonRows - 1);
     connect(tablesButton, &QPushButton::clicked, this, &VelmiraMainWindow::OpenTables);
-    tab(tablesButton);
     const char* small[3] = {"Informacje", "Opis", "Wyjście"};
     QPushButton* buttons[3];
     for (int i = 0; i < 3; ++i) {
         buttons[i] = new QPushButton(small[i], this);
         buttons[i]->setObjectName(QString("Button%1").arg(i + 5));
-        buttons[i]->setGeometry(32 + 124 * i, 432, 97, 25);
+        buttons[i]->setGeometry(32 + 124 * i, 48 + 64 * kLargeButtonRows, 97, 25);
         tab(buttons[i]);
     }
     connect(buttons[0], &QPushButton::clicked, this, &VelmiraMainWindow::OpenAbout);
     connect(buttons[1], &QPushButton::clicked, this, &VelmiraMainWindow::OpenDescription);
     connect(buttons[2], &QPushButton::clicked, this, &QWidget::close);
-    setFixedSize(416, 482);
+    setFixedSize(416, 98 + 64 * kLargeButtonRows);
 
     endsAtStart_ = !FileExists("info.txt");
     RunReported(this, [this] { properties_.Load(".", DecimalSeparator()); });
@@ -80,6 +85,17 @@ void VelmiraMainWindow::OpenWindow(int button) {
         window = std::make_unique<CalcWindow>(tables::CalcWindowAt(button - 1).make(properties_), this);
     });
     ExecAndDestroy(std::move(window));
+}
+
+ChartWindow* VelmiraMainWindow::OpenChart() {
+    ChartWindow* window = nullptr;
+    RunReported(this, [&] {
+        window = new ChartWindow(properties_, std::nullopt, this);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    return window;
 }
 
 namespace {

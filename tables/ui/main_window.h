@@ -1,6 +1,7 @@
 // The property-tables program's main window: four large buttons, each
-// opening its calculation window modally, the large button "Tablice" that
-// shows the property tables window, "Informacje", "Opis" and "Wyjście". It owns the program's saturation tables and their property
+// opening its calculation window modally, a fifth opening the log p–h
+// chart, a sixth "Tablice" showing the property tables window,
+// "Informacje", "Opis" and "Wyjście". It owns the program's saturation tables and their property
 // functions for the whole run and hands them to the windows it opens.
 #pragma once
 
@@ -14,6 +15,7 @@ class QDialog;
 namespace r717::ui {
 
 class AboutBox;
+class ChartWindow;
 class DescriptionWindow;
 class TablesWindow;
 
@@ -32,6 +34,12 @@ public:
     // it when its modal loop ends. A button whose window is not available
     // opens nothing.
     void OpenWindow(int button);
+    // The fifth large button (Button8): a new log p–h chart window,
+    // modeless; any number may be open.
+    ChartWindow* OpenChart();
+    // Rows of large buttons the window keeps room for, above the row of
+    // small buttons (the last of them free for one more window).
+    static constexpr int kLargeButtonRows = 6;
     // Shows the About box or the description window modelessly (the one and
     // only of each), in front.
     void OpenAbout();

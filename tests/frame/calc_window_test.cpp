@@ -8,12 +8,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <cfloat>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "common/ui/calc_window.h"
+#include "common/ui/picture.h"
 #include "tests/support/ui_fixture.h"
 
 namespace r717::test {
@@ -196,6 +199,56 @@ TEST_F(CalcWindowTest, AFaultOfTheProgramIsReportedAsOne) {
     EXPECT_TRUE(seen[0].error);
     EXPECT_EQ(seen[0].text.toStdString(), InternalErrorText("no control named Label9 in TFormTest"));
     EXPECT_TRUE(seen[0].text.startsWith("Błąd wewnętrzny programu: no control named Label9 in TFormTest."));
+}
+
+// An extra button and a click on a picture run their handlers (an error
+// reported like any other); a handler opens a registered window with its
+// data, modeless, and that window stays when the calculation window goes:
+// it passes to the calculation window's parent, still shown.
+TEST_F(CalcWindowTest, ExtraButtonsAndPictureClicksOpenWindowsThatOutliveIt) {
+    std::vector<int> opened;
+    ui::RegisterOpener("test_opener", [&opened](QWidget* parent, const std::any& data) {
+        opened.push_back(std::any_cast<int>(data));
+        auto* window = new QWidget(parent, Qt::Window);
+        window->setObjectName("Opened");
+        window->show();
+    });
+    ui::RegisterPicture("test_picture", [](QPainter&, const QRect&, const std::any&) {});
+    QWidget owner;
+    auto w = Open([](WindowSpec& description) {
+        description.pictures = {{"Image1", "test_picture", 40, 40,
+                                 [](WindowAccess& win) { win.OpenWindow("test_opener", 2); }}};
+        description.buttons = {{"OpenButton", "Otwórz", [](WindowAccess& win) { win.OpenWindow("test_opener", 1); }},
+                               {"MissingButton", "Brak", [](WindowAccess& win) { win.OpenWindow("none", 0); }}};
+    });
+    w->setParent(&owner, w->windowFlags());
+    w->show();
+    Click(w.get(), "OpenButton");
+    QWidget* picture = Find(w.get(), "Image1");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    QApplication::sendEvent(picture, &release);
+    EXPECT_EQ(opened, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(watchdog.Take().empty());
+    Click(w.get(), "MissingButton");
+    auto seen = watchdog.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].error);
+    EXPECT_EQ(seen[0].text.toStdString(), InternalErrorText("no window registered for the opener none"));
+
+    const auto windows = w->findChildren<QWidget*>("Opened", Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(windows.size(), 2);
+    std::vector<QPointer<QWidget>> kept(windows.begin(), windows.end());
+    w.reset();
+    for (const QPointer<QWidget>& window : kept) {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(window->parentWidget(), &owner);
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ void RecordingWindow::Type(const std::string& edit, const std::string& text) {
 void RecordingWindow::Click(const std::string& control) {
     if (control == description_.computeName) return Run(description_.onCompute);
     if (control == description_.exitName) return;
+    for (const ButtonField& button : description_.buttons)
+        if (button.name == control) return Run(button.onClick);
+    for (const PictureField& picture : description_.pictures)
+        if (picture.name == control) return Run(picture.onClick);
     for (const ChoiceField& choice : description_.choices) {
         if (choice.name != control) continue;
         SetChecked(control, true);
@@ -59,6 +63,16 @@ std::vector<std::pair<std::string, std::string>> RecordingWindow::TakeWrites() {
     std::vector<std::pair<std::string, std::string>> taken;
     taken.swap(writes_);
     return taken;
+}
+
+std::vector<std::pair<std::string, std::any>> RecordingWindow::TakeOpened() {
+    std::vector<std::pair<std::string, std::any>> taken;
+    taken.swap(opened_);
+    return taken;
+}
+
+void RecordingWindow::OpenWindow(const std::string& opener, std::any data) {
+    opened_.emplace_back(opener, std::move(data));
 }
 
 const std::any& RecordingWindow::PictureData(const std::string& picture) const {

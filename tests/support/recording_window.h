@@ -34,8 +34,9 @@ public:
     void Open();
     // Types a text into an edit box.
     void Type(const std::string& edit, const std::string& text);
-    // A click on the computing button, the exit button (nothing happens) or
-    // a radio button (it becomes checked, then its handler runs).
+    // A click on the computing button, the exit button (nothing happens), an
+    // extra button or a picture (its handler runs) or a radio button (it
+    // becomes checked, then its handler runs).
     void Click(const std::string& control);
     // Presses the computing button.
     void Press() { Click(description_.computeName); }
@@ -51,6 +52,9 @@ public:
     bool IsEnabled(const std::string& control) const { return disabled_.count(control) == 0; }
     // What the handler last handed to a picture (empty if nothing).
     const std::any& PictureData(const std::string& picture) const;
+    // The windows the handlers asked to open since the last call, in order:
+    // the opener's identifier and the data handed over.
+    std::vector<std::pair<std::string, std::any>> TakeOpened();
 
     // WindowAccess
     const WindowSpec& Description() const override { return description_; }
@@ -63,6 +67,7 @@ public:
     void ShowMessage(const std::string& text) override;
     char DecimalSeparator() override { return separator_; }
     void SetPictureData(const std::string& picture, std::any data) override;
+    void OpenWindow(const std::string& opener, std::any data) override;
     using WindowAccess::IsChecked;
     using WindowAccess::SetChecked;
     using WindowAccess::SetReadOnly;
@@ -85,6 +90,7 @@ private:
     std::map<std::string, std::any> pictures_;
     std::vector<Report> reports_;
     std::vector<std::pair<std::string, std::string>> writes_;
+    std::vector<std::pair<std::string, std::any>> opened_;
 };
 
 }  // namespace r717::test

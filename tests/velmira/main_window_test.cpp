@@ -103,6 +103,7 @@ TEST_F(VelmiraTest, MainWindowLayout) {
     ui::VelmiraMainWindow main;
     EXPECT_EQ(main.objectName(), "TForm1");
     EXPECT_EQ(main.windowTitle(), "VELMIRA");
+    // Room for six large buttons above the small ones.
     EXPECT_EQ(main.size(), QSize(416, 482));
     struct Expected {
         const char* name;
@@ -114,6 +115,7 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         {"Button2", "Własności termokinetyczne", {32, 104, 345, 41}},
         {"Button3", "Własności pary przegrzanej", {32, 168, 345, 41}},
         {"Button4", "Teoretyczny obieg jednostopniowy", {32, 232, 345, 41}},
+        {"Button8", "Wykres log p–h", {32, 296, 345, 41}},
         {"Button9", "Tablice", {32, 360, 345, 41}},
         {"Button5", "Informacje", {32, 432, 97, 25}},
         {"Button6", "Opis", {156, 432, 97, 25}},

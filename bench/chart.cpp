@@ -1,0 +1,97 @@
+// The log p–h chart window: the first drawing of the whole chart (every
+// line computed, then painted at 1200 × 800), a repaint after resizing,
+// zooming or panning (painting only), and writing the PNG file at 300 dpi.
+// Runs on Qt's offscreen platform unless another is set.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <string>
+
+#include "common/sat_properties.h"
+#include "tables/chart.h"
+#include "tables/ui/chart_window.h"
+
+namespace {
+
+const r717::SatProperties& Saturation() {
+    static const r717::SatProperties properties = [] {
+        const char* root = std::getenv("R717_SOURCE_DIR");
+        r717::SatProperties p;
+        p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
+        return p;
+    }();
+    return properties;
+}
+
+// A cycle of the cycle window's defaults (−20 °C / 35 °C, 10 K, 5 K).
+r717::chart::ChartCycle DefaultCycle() {
+    r717::chart::ChartCycle c;
+    c.points[0] = {1447.0, 1.902, -10, {}};
+    c.points[1] = {1707.0, 13.5, 114, {}};
+    c.points[2] = {540.0, 13.5, 30, {}};
+    c.points[3] = {540.0, 1.902, -20, 0.19};
+    return c;
+}
+
+void Paint(QImage& image, const r717::ui::ChartScene& scene) {
+    QPainter painter(&image);
+    r717::ui::PaintChart(painter, QRectF(image.rect()), scene);
+}
+
+void BM_ChartGeometry(benchmark::State& state) {
+    const auto model = static_cast<r717::chart::ChartModel>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(r717::chart::MakeChart(Saturation(), model, ','));
+}
+BENCHMARK(BM_ChartGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What opening the window costs: the lines of the program's model and the
+// first painting at 1200 × 800.
+void BM_ChartFirstDrawing(benchmark::State& state) {
+    QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const r717::chart::ChartGeometry geometry =
+            r717::chart::MakeChart(Saturation(), r717::chart::ChartModel::Program, ',');
+        r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::chart::FullRange(), ','};
+        Paint(image, scene);
+    }
+}
+BENCHMARK(BM_ChartFirstDrawing)->Unit(benchmark::kMillisecond);
+
+// A repaint: 0 after a resize to 1000 × 700, 1 zoomed in 4 times about the
+// cycle, 2 panned by a quarter of the width.
+void BM_ChartRepaint(benchmark::State& state) {
+    static const r717::chart::ChartGeometry geometry =
+        r717::chart::MakeChart(Saturation(), r717::chart::ChartModel::Program, ',');
+    r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::chart::FullRange(), ','};
+    QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    switch (state.range(0)) {
+        case 0: image = QImage(1000, 700, QImage::Format_ARGB32_Premultiplied); break;
+        case 1: scene.range = r717::chart::Zoomed(scene.range, 4, {1000, 0.7}); break;
+        default: scene.range = r717::chart::Panned(scene.range, 575, 0); break;
+    }
+    for (auto _ : state) Paint(image, scene);
+}
+BENCHMARK(BM_ChartRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ChartPng300(benchmark::State& state) {
+    r717::ui::ChartWindow window(Saturation(), DefaultCycle());
+    const QString path = QDir::temp().filePath("r717_bench_chart.png");
+    for (auto _ : state) benchmark::DoNotOptimize(window.SavePng(path, 300));
+    QFile::remove(path);
+}
+BENCHMARK(BM_ChartPng300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
