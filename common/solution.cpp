@@ -194,11 +194,11 @@ std::string SolutionText(const SolutionPage& page) {
         } else if (const auto* table = std::get_if<Working::TableEntry>(&entry)) {
             if (!table->title.empty()) t += "  " + notation(table->title) + ":\n";
             std::string line = "   ";
-            for (const std::string& cell : table->header) line += "\t" + notation(cell);
+            for (const std::string& cell : table->header) line.append("\t").append(notation(cell));
             t += line + "\n";
             for (const auto& row : table->rows) {
                 line = "   ";
-                for (const std::string& cell : row) line += "\t" + notation(cell);
+                for (const std::string& cell : row) line.append("\t").append(notation(cell));
                 t += line + "\n";
             }
         } else if (const auto* message = std::get_if<Working::MessageEntry>(&entry)) {

@@ -220,7 +220,11 @@ std::string FormulaNumbers(const std::string& formula, std::initializer_list<Ope
         for (const Operand& operand : operands)
             if (symbol == operand.symbol) {
                 const long double v = operand.value.value();
-                out += v < 0 ? "(" + numbers.Number(v) + ")" : numbers.Number(v);
+                // Appended piece by piece: `"(" + string` trips a false
+                // -Wrestrict of GCC 12 under -Werror.
+                if (v < 0) out += '(';
+                out += numbers.Number(v);
+                if (v < 0) out += ')';
                 found = true;
                 break;
             }
