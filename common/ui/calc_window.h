@@ -12,6 +12,10 @@
 //   it raises an overflow;
 // - Enter in an edit box computes (the computing button is the default
 //   button); Esc closes the window like "Wyjście";
+// - "Rozwiązanie" beside "Wyjście", and F1, compute as the computing button
+//   does (the same handler, labels, messages and error report) with the
+//   worked solution recorded, then show it in the window's solution window
+//   (not modal; one per calculation window, showing the latest press);
 // - Ctrl+C copies the inputs and results as "caption<TAB>value" lines; so
 //   does "Kopiuj wyniki" of the window's and the result labels' context menu,
 //   and the results group's tooltip says so;
@@ -28,6 +32,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -41,6 +46,8 @@ class QRadioButton;
 
 namespace r717::ui {
 
+class SolutionWindow;
+
 class CalcWindow : public QDialog, public WindowAccess {
     Q_OBJECT
 public:
@@ -50,6 +57,11 @@ public:
     const WindowSpec& description() const { return spec_; }
     // One press of the computing button.
     void Compute();
+    // One press of "Rozwiązanie": the same computation, recorded, then the
+    // solution window shows it (also after a message or an error report).
+    void ShowSolution();
+    // The solution window, while it is open; else null.
+    SolutionWindow* Solution() const;
     // The inputs and results as "caption<TAB>value" lines, in screen order.
     QString ClipboardText() const;
     // The control of that object name; throws std::logic_error if none.
@@ -93,7 +105,7 @@ private:
     void BuildNotes(Layout& layout);
     void BuildPictures(Layout& layout);
     void BuildResults(Layout& layout);
-    void BuildExitButton(Layout& layout);
+    void BuildExitButton(Layout& layout);  // with "Rozwiązanie" beside it
     void ApplyFontSize();
     void FitSize();
     void RunActivate();
@@ -107,6 +119,7 @@ private:
     bool shownOnce_ = false;
     bool pressing_ = false;  // the computing handler runs
     QAction* copyAction_ = nullptr;
+    QPointer<SolutionWindow> solution_;
 };
 
 // Shows a window modally and destroys it when its modal loop ends, whatever

@@ -31,6 +31,7 @@ public:
     PictureBox(Drawing drawing, QSize size, QWidget* parent = nullptr);
     void SetData(std::any data);
     const std::any& data() const { return data_; }
+    const Drawing& drawing() const { return drawing_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,9 +1,10 @@
 // The property-tables program's main window: four large buttons, each
-// opening its calculation window modally, "Informacje", "Opis" and
-// "Wyjście". It owns the program's saturation tables and their property
+// opening its calculation window modally, "Informacje", "Opis", "Pomoc"
+// (also F1) and "Wyjście". It owns the program's saturation tables and their property
 // functions for the whole run and hands them to the windows it opens.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -15,6 +16,7 @@ namespace r717::ui {
 
 class AboutBox;
 class DescriptionWindow;
+class HelpWindow;
 
 class VelmiraMainWindow : public QWidget {
     Q_OBJECT
@@ -35,6 +37,11 @@ public:
     // only of each), in front.
     void OpenAbout();
     void OpenDescription();
+    // Shows the help (the windows, how a calculation window is used, the
+    // data sources) beside the main window, not modally; one at a time.
+    void OpenHelp();
+    // The help window while it is open, else null.
+    HelpWindow* Help() const;
 
     const SatProperties& Properties() const { return properties_; }
     QDialog* About() const;
@@ -46,12 +53,15 @@ public:
 protected:
     // Closing the main window ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // F1 opens the help.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SatProperties properties_;
     DescriptionWindow* description_ = nullptr;
     AboutBox* about_ = nullptr;
     bool endsAtStart_ = false;
+    QPointer<HelpWindow> help_;
 };
 
 }  // namespace r717::ui
