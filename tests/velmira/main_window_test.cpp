@@ -114,9 +114,10 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         {"Button2", "Własności termokinetyczne", {32, 104, 345, 41}},
         {"Button3", "Własności pary przegrzanej", {32, 168, 345, 41}},
         {"Button4", "Teoretyczny obieg jednostopniowy", {32, 232, 345, 41}},
-        {"Button5", "Informacje", {32, 304, 97, 25}},
-        {"Button6", "Opis", {156, 304, 97, 25}},
-        {"Button7", "Wyjście", {280, 304, 97, 25}},
+        {"Button5", "Informacje", {32, 304, 81, 25}},
+        {"Button6", "Opis", {120, 304, 81, 25}},
+        {"HelpButton", "Pomoc", {208, 304, 81, 25}},
+        {"Button7", "Wyjście", {296, 304, 81, 25}},
     };
     QWidget* previous = nullptr;
     for (const Expected& b : buttons) {
