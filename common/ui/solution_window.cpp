@@ -286,11 +286,17 @@ void SolutionWindow::SavePdf() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString proposed = QDir(folder).filePath(SuggestedPdfName(document_.title, QDate::currentDate()));
-    QString path =
-        QFileDialog::getSaveFileName(this, "Zapisz rozwiązanie jako PDF", proposed, "Dokument PDF (*.pdf)");
-    if (path.isEmpty()) return;  // cancelled: nothing written
-    if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
-    SavePdfTo(path);
+    // The dialog adds ".pdf" to a name typed without it, and asks before
+    // replacing an existing file of that full name.
+    QFileDialog dialog(this, "Zapisz rozwiązanie jako PDF");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("Dokument PDF (*.pdf)");
+    dialog.setDefaultSuffix("pdf");
+    dialog.setDirectory(folder);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;  // nothing written
+    SavePdfTo(dialog.selectedFiles().front());
 }
 
 bool SolutionWindow::SavePdfTo(const QString& path) {

@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <cfloat>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "common/ui/calc_window.h"
+#include "common/ui/solution_window.h"
 #include "tests/support/ui_fixture.h"
 
 namespace r717::test {
@@ -196,6 +198,42 @@ TEST_F(CalcWindowTest, AFaultOfTheProgramIsReportedAsOne) {
     EXPECT_TRUE(seen[0].error);
     EXPECT_EQ(seen[0].text.toStdString(), InternalErrorText("no control named Label9 in TFormTest"));
     EXPECT_TRUE(seen[0].text.startsWith("Błąd wewnętrzny programu: no control named Label9 in TFormTest."));
+}
+
+// "Rozwiązanie" beside "Wyjście" presses as "Ok" does: a press that ends
+// in an error half way writes the same labels, leaves the same greyed and
+// shows the same report; the solution holds the inputs, what was written
+// and the error.
+TEST_F(CalcWindowTest, TheSolutionButtonPressesAsOkDoes) {
+    LocaleScope locale(QLocale::c());
+    auto ok = Open();
+    auto w = Open();
+    for (ui::CalcWindow* window : {ok.get(), w.get()}) SetText(window, "Edit2", "0");
+    Click(ok.get(), "Button2");
+    const auto okSeen = watchdog.Take();
+    Click(w.get(), "SolutionButton");
+    const auto seen = watchdog.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(okSeen.size(), 1u);
+    EXPECT_TRUE(seen[0].error);
+    EXPECT_EQ(seen[0].text, okSeen[0].text);
+    EXPECT_EQ(Text(w.get(), "Label1"), "0.0");
+    EXPECT_EQ(Stale(w.get()), Stale(ok.get()));
+    EXPECT_EQ(Stale(w.get()), (std::vector<bool>{false, true}));
+    ASSERT_TRUE(w->Solution());
+    const QString text = w->Solution()->findChild<QTextBrowser*>("SolutionText")->toPlainText();
+    EXPECT_TRUE(text.contains(seen[0].text)) << text.toStdString();
+    EXPECT_TRUE(text.contains("a·b")) << text.toStdString();
+
+    // Left of "Wyjście" in one row, and before it in the tab order.
+    w->show();
+    QApplication::processEvents();
+    QWidget* solution = Find(w.get(), "SolutionButton");
+    QWidget* exit = Find(w.get(), "Button1");
+    EXPECT_EQ(solution->geometry().top(), exit->geometry().top());
+    EXPECT_LT(solution->geometry().right(), exit->geometry().left());
+    EXPECT_EQ(solution->nextInFocusChain(), exit);
+    EXPECT_EQ(Text(w.get(), "SolutionButton"), "Rozwiązanie");
 }
 
 }  // namespace

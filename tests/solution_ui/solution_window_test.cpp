@@ -133,6 +133,7 @@ TEST_F(SolutionUi, EveryWindowComputesAsOkAndShowsItsSolution) {
             ASSERT_TRUE(w->Solution()) << "F1 opens the solution";
             EXPECT_TRUE(w->Solution()->isVisible());
             EXPECT_FALSE(w->Solution()->isModal());
+            EXPECT_NE(w->Solution()->minimumSize(), w->Solution()->maximumSize()) << "resizable";
             EXPECT_EQ(Messages(watchdog.Take()), okMessages);
             w->Solution()->close();
             QApplication::processEvents();
@@ -143,6 +144,8 @@ TEST_F(SolutionUi, EveryWindowComputesAsOkAndShowsItsSolution) {
             ui::SolutionWindow* solution = w->Solution();
             EXPECT_EQ(Messages(watchdog.Take()), okMessages);
             EXPECT_EQ(Results(w.get()), Results(ok.get()));
+            for (const ResultField& result : w->description().results)
+                EXPECT_EQ(w->IsResultStale(result.name), ok->IsResultStale(result.name)) << result.name;
             EXPECT_EQ(solution->objectName(), "SolutionWindow");
             EXPECT_EQ(solution->windowTitle().toStdString(), "Rozwiązanie — " + w->description().caption);
             EXPECT_TRUE(solution->document().program.startsWith(QString(window.program) + " 1."))
