@@ -130,9 +130,7 @@ void VelmiraMainWindow::OpenHelp() {
         help_ = new HelpWindow("VELMIRA — pomoc", html, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    ShowInFront(help_);
 }
 
 void VelmiraMainWindow::keyPressEvent(QKeyEvent* event) {
