@@ -69,6 +69,26 @@ ToolRun Tool(const QString& program, const QStringList& arguments) {
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
 }
 
+// Sets an environment variable for the lifetime of the object.
+class EnvironmentScope {
+public:
+    EnvironmentScope(const char* name, const QString& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name)) {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvironmentScope() {
+        if (had_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray saved_;
+};
+
 class SolutionUi : public UiTest {
 protected:
     void SetUp() override {
@@ -290,8 +310,8 @@ TEST_F(SolutionUi, TheSaveDialogProposesANameAndWritesWhereTheUserChose) {
     QTemporaryDir dir;
     // The user's documents folder, in a home of the test's own.
     QTemporaryDir home;
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
+    EnvironmentScope homeScope("HOME", home.path());
+    EnvironmentScope configScope("XDG_CONFIG_HOME", home.filePath(".config"));
     ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
     QStringList proposed;
     bool accept = false;
@@ -318,7 +338,6 @@ TEST_F(SolutionUi, TheSaveDialogProposesANameAndWritesWhereTheUserChose) {
     Click(&window, "SavePdfButton");
     EXPECT_TRUE(watchdog.Take().empty());
     EXPECT_EQ(Tool("pdfinfo", {dir.filePath("wybrany.pdf")}).exitCode, 0);
-    qputenv("HOME", savedHome);
 }
 
 TEST_F(SolutionUi, ProposedFileNamesAreShortAscii) {
