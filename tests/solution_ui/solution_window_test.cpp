@@ -419,18 +419,19 @@ TEST_F(SolutionUi, HelpOfTheMainWindows) {
     velmiraNames << "Wykres log p–h" << "Tablice" << "referencyjne równanie stanu";
     const struct {
         QWidget* main;
+        const char* focus;  // the control the key is typed in: it passes the key on to the window
         std::function<ui::HelpWindow*()> help;
         QStringList names;
     } cases[] = {
-        {&kalvento, [&] { return kalvento.Help(); }, kalventoNames},
-        {&velmira, [&] { return velmira.Help(); }, velmiraNames},
+        {&kalvento, "ListBox1", [&] { return kalvento.Help(); }, kalventoNames},
+        {&velmira, "Button1", [&] { return velmira.Help(); }, velmiraNames},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.main->windowTitle().toStdString());
         c.main->show();
         EXPECT_EQ(c.help(), nullptr);
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QApplication::sendEvent(Find(c.main, "Button1"), &f1);  // the focus on a button: the key reaches the window
+        QApplication::sendEvent(Find(c.main, c.focus), &f1);
         ui::HelpWindow* help = c.help();
         ASSERT_TRUE(help);
         EXPECT_EQ(help->objectName(), "HelpWindow");
