@@ -300,7 +300,10 @@ void SolutionWindow::SavePdf() {
 }
 
 bool SolutionWindow::SavePdfTo(const QString& path) {
-    const QString error = WriteSolutionPdf(document_, path);
+    // A drawing that fails is reported as any fault of the program; the
+    // file is not written then either.
+    QString error;
+    if (!RunReported(this, [&] { error = WriteSolutionPdf(document_, path); })) return false;
     if (error.isEmpty()) return true;
     ShowErrorReport(this, error);
     return false;
@@ -314,8 +317,9 @@ void SolutionWindow::Print() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle("Drukuj rozwiązanie");
     if (dialog.exec() != QDialog::Accepted) return;
-    if (PrintSolution(document_, printer) == 0)
-        ShowErrorReport(this, "Nie udało się rozpocząć drukowania. Sprawdź drukarkę i spróbuj ponownie");
+    int pages = 0;
+    if (!RunReported(this, [&] { pages = PrintSolution(document_, printer); })) return;
+    if (pages == 0) ShowErrorReport(this, "Nie udało się rozpocząć drukowania. Sprawdź drukarkę i spróbuj ponownie");
 }
 
 void SolutionWindow::Copy() {

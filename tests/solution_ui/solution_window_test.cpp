@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,24 @@ TEST_F(SolutionUi, ASaveThatFailsLeavesNoFileAndSaysWhy) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plik"});
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(plain.readAll()), "zawartość");
+}
+
+// A drawing that fails while the pages are drawn is reported as a fault of
+// the program, and no file is written.
+TEST_F(SolutionUi, AFailingDrawingIsReportedAndWritesNoFile) {
+    ui::SolutionDocument document = ProblemOneSolution();
+    watchdog.Take();
+    document.pictures.push_back(
+        {[](QPainter&, const QRect&, const std::any&) { throw std::logic_error("picture data of another type"); },
+         QSize(100, 100), {}});
+    ui::SolutionWindow window(document);
+    QTemporaryDir dir;
+    EXPECT_FALSE(window.SavePdfTo(dir.filePath("x.pdf")));
+    const std::vector<SeenDialog> seen = watchdog.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].error);
+    EXPECT_TRUE(seen[0].text.startsWith("Błąd wewnętrzny programu: picture data of another type"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 // The save dialog proposes the window's name and the date in the documents
