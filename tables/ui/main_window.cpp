@@ -120,10 +120,9 @@ void VelmiraMainWindow::OpenHelp() {
             html += "<li><b>" + button.toHtmlEscaped() + "</b>: " +
                     QString::fromUtf8(WindowSentence(button)).toHtmlEscaped() + "</li>\n";
         }
-        html += "<li><b>Wykres log p–h</b>: wykres log p–h amoniaku z izotermami, izentropami i linią nasycenia, "
-                "z zaznaczonym obiegiem obliczonym w oknie obiegu.</li>\n"
-                "<li><b>Tablice</b>: tablice własności amoniaku w stanie nasycenia i pary przegrzanej "
-                "dla wybranego zakresu i kroku.</li>\n</ul>\n";
+        html += "<li><b>Wykres log p–h</b>: wykres log p–h amoniaku z obiegiem obliczonym w oknie "
+                "„Teoretyczny obieg jednostopniowy”.</li>\n"
+                "<li><b>Tablice</b>: tablice własności amoniaku dla wybranego zakresu.</li>\n</ul>\n";
         html += CalcWindowUsageHtml() + DataSourcesHtml(true);
         html += "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy "
                 "program.</p>\n";
