@@ -16,6 +16,7 @@ r717_packages=(
   dpkg-dev file                   # cpack -G DEB with dependencies from the binaries
   xvfb openbox x11-utils          # the real-desktop step: an X server, a window manager, xdpyinfo/xprop
   hyperfine time                  # bench/startup.sh
+  poppler-utils                   # pdftotext, pdfinfo: the tests read the solutions' PDF files
 )
 
 r717_install_missing() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,8 +19,10 @@
 #include <stdexcept>
 
 #include "common/number_text.h"
+#include "common/solution.h"
 #include "common/ui/app.h"
 #include "common/ui/picture.h"
+#include "common/ui/solution_window.h"
 
 namespace r717::ui {
 
@@ -332,11 +335,19 @@ void CalcWindow::BuildExitButton(Layout& layout) {
     exit->setFixedSize(97, 25);
     exit->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto* solution = new QPushButton("Rozwiązanie", this);
+    solution->setObjectName("SolutionButton");
+    solution->setFixedSize(97, 25);
+    solution->setAutoDefault(false);
+    solution->setToolTip("Oblicza jak Ok i pokazuje rozwiązanie krok po kroku (F1)");
+    connect(solution, &QPushButton::clicked, this, &CalcWindow::ShowSolution);
     auto* exitRow = new QHBoxLayout;
     exitRow->addStretch();
+    exitRow->addWidget(solution);
     exitRow->addWidget(exit);
     exitRow->addStretch();
     layout.root->addLayout(exitRow);
+    layout.tabOrder.push_back(solution);
     layout.tabOrder.push_back(exit);
 }
 
@@ -428,6 +439,37 @@ void CalcWindow::Compute() {
     pressing_ = false;
 }
 
+void CalcWindow::ShowSolution() {
+    MarkResultsStale();
+    pressing_ = true;
+    RunReported(this, [this] { ComputeRecorded(*this); });
+    pressing_ = false;
+    RunReported(this, [this] {
+        const QString dateTime = QDateTime::currentDateTime().toString("dd.MM.yyyy, HH:mm");
+        const SolutionPage page = MakeSolutionPage(*this, ProgramAndVersion().toStdString(), dateTime.toStdString());
+        SolutionDocument document;
+        document.program = ProgramAndVersion();
+        document.dateTime = dateTime;
+        document.title = Q(spec_.caption);
+        document.html = Q(SolutionHtml(page));
+        document.text = Q(SolutionText(page));
+        for (const PictureField& field : spec_.pictures)
+            if (auto* box = findChild<PictureBox*>(Q(field.name)))
+                document.pictures.push_back({box->drawing(), box->size(), box->data()});
+        if (solution_) {
+            solution_->SetDocument(std::move(document));
+        } else {
+            solution_ = new SolutionWindow(std::move(document), this);
+            solution_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        solution_->show();
+        solution_->raise();
+        solution_->activateWindow();
+    });
+}
+
+SolutionWindow* CalcWindow::Solution() const { return solution_.data(); }
+
 QString CalcWindow::ClipboardText() const {
     QStringList lines;
     for (const auto& field : spec_.inputs) {
@@ -447,6 +489,10 @@ QString CalcWindow::ClipboardText() const {
 void CalcWindow::keyPressEvent(QKeyEvent* event) {
     if (IsCopyKey(event)) {
         CopyToClipboard();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowSolution();
         return;
     }
     QDialog::keyPressEvent(event);

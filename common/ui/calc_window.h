@@ -12,6 +12,10 @@
 //   it raises an overflow;
 // - Enter in an edit box computes (the computing button is the default
 //   button); Esc closes the window like "Wyjście";
+// - "Rozwiązanie" beside "Wyjście", and F1, compute as the computing button
+//   does (the same handler, labels, messages and error report) with the
+//   worked solution recorded, then show it in the window's solution window
+//   (not modal; one per calculation window, showing the latest press);
 // - Ctrl+C copies the inputs and results as "caption<TAB>value" lines; so
 //   does "Kopiuj wyniki" of the window's and the result labels' context menu,
 //   and the results group's tooltip says so;
@@ -47,6 +51,8 @@ class QRadioButton;
 
 namespace r717::ui {
 
+class SolutionWindow;
+
 class CalcWindow : public QDialog, public WindowAccess {
     Q_OBJECT
 public:
@@ -56,6 +62,11 @@ public:
     const WindowSpec& description() const { return spec_; }
     // One press of the computing button.
     void Compute();
+    // One press of "Rozwiązanie": the same computation, recorded, then the
+    // solution window shows it (also after a message or an error report).
+    void ShowSolution();
+    // The solution window, while it is open; else null.
+    SolutionWindow* Solution() const;
     // The inputs and results as "caption<TAB>value" lines, in screen order.
     QString ClipboardText() const;
     // The control of that object name; throws std::logic_error if none.
@@ -100,7 +111,7 @@ private:
     void BuildNotes(Layout& layout);
     void BuildPictures(Layout& layout);
     void BuildResults(Layout& layout);
-    void BuildExitButton(Layout& layout);
+    void BuildExitButton(Layout& layout);  // with "Rozwiązanie" beside it
     void RunHandler(const Handler& handler);
     void ApplyFontSize();
     void FitSize();
@@ -116,6 +127,7 @@ private:
     bool pressing_ = false;  // the computing handler runs
     QAction* copyAction_ = nullptr;
     std::vector<QPointer<QWidget>> opened_;  // windows the handlers opened
+    QPointer<SolutionWindow> solution_;
 };
 
 // Shows a window modally and destroys it when its modal loop ends, whatever

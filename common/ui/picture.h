@@ -44,6 +44,7 @@ public:
     const std::any& data() const { return data_; }
     // What a click with the left button does (nothing by default).
     void SetOnClick(std::function<void()> onClick);
+    const Drawing& drawing() const { return drawing_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

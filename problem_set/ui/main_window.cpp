@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/description_window.h"
+#include "common/ui/help_window.h"
 #include "common/ui/picture.h"
 #include "problem_set/problems.h"
 
@@ -95,10 +97,13 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     };
     QPushButton* about = button("Button5", "Informacje");
     QPushButton* description = button("Button6", "Opis");
+    QPushButton* help = button("HelpButton", "Pomoc");
+    help->setToolTip("Opis zadań i okien programu, źródła danych (F1)");
     QPushButton* exit = button("Button1", "Wyjście");
     root->addLayout(buttons);
     setTabOrder(about, description);
-    setTabOrder(description, exit);
+    setTabOrder(description, help);
+    setTabOrder(help, exit);
     setTabOrder(exit, list);
 
     // Fired when the user selects an entry with the mouse or moves the
@@ -115,6 +120,7 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     });
     connect(about, &QPushButton::clicked, this, &KalventoMainWindow::OpenAbout);
     connect(description, &QPushButton::clicked, this, &KalventoMainWindow::OpenDescription);
+    connect(help, &QPushButton::clicked, this, &KalventoMainWindow::OpenHelp);
     connect(exit, &QPushButton::clicked, qApp, &QApplication::quit);
 
     setFixedSize(QSize(376, 324).expandedTo(sizeHint()));
@@ -142,6 +148,37 @@ void KalventoMainWindow::OpenAbout() { RunChild(std::make_unique<AboutBox>(Progr
 
 void KalventoMainWindow::OpenDescription() {
     RunChild(std::make_unique<DescriptionWindow>(ProgramVariant::ProblemSet, this));
+}
+
+HelpWindow* KalventoMainWindow::Help() const { return help_.data(); }
+
+void KalventoMainWindow::OpenHelp() {
+    if (!help_) {
+        QString html = "<h1>KALVENTO — pomoc</h1>\n"
+                       "<p>Program rozwiązuje dziesięć zadań obliczeniowych wymiany ciepła i oporów przepływu "
+                       "w amoniakalnych sprężarkowych instalacjach chłodniczych. Wybierz problem z listy "
+                       "„Wybór problemu”: otworzy się jego okno obliczeń.</p>\n<h2>Problemy</h2>\n<ol>\n";
+        for (int i = 0; i < problems::kProblemCount; ++i)
+            html += QString("<li><b>Problem nr %1</b>: %2.</li>\n")
+                        .arg(i + 1)
+                        .arg(QString::fromStdString(problems::Subject(i)).toHtmlEscaped());
+        html += "</ol>\n" + CalcWindowUsageHtml() + DataSourcesHtml(false);
+        html += "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy "
+                "program.</p>\n";
+        help_ = new HelpWindow("KALVENTO — pomoc", html, this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void KalventoMainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OpenHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace r717::ui

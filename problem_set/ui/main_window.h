@@ -1,7 +1,9 @@
 // The problem-set program's main window: the list of ten problems, each
-// opening its own window modally; "Informacje", "Opis" and "Wyjście".
+// opening its own window modally; "Informacje", "Opis", "Pomoc" (also F1)
+// and "Wyjście".
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -9,6 +11,8 @@
 class QDialog;
 
 namespace r717::ui {
+
+class HelpWindow;
 
 class KalventoMainWindow : public QWidget {
     Q_OBJECT
@@ -22,6 +26,11 @@ public:
     void OpenProblem(int position);
     void OpenAbout();
     void OpenDescription();
+    // Shows the help (the ten problems, the calculation windows, the data
+    // sources) beside the main window, not modally; one at a time.
+    void OpenHelp();
+    // The help window while it is open, else null.
+    HelpWindow* Help() const;
 
     // The window that is open (modally) now, or null: the window reference
     // through which a problem window is reached while it exists.
@@ -30,12 +39,17 @@ public:
     // True when info.txt was missing: the program ends without showing anything.
     bool endsAtStart() const { return endsAtStart_; }
 
+protected:
+    // F1 opens the help.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void RunChild(std::unique_ptr<QDialog> window);
     // A mouse press that changed the selection has opened the entry already;
     // the click that follows must not open it again.
     bool openedByMousePress_ = false;
     bool endsAtStart_ = false;
+    QPointer<HelpWindow> help_;
 };
 
 }  // namespace r717::ui

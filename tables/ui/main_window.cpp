@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "common/text_file.h"
@@ -9,6 +10,7 @@
 #include "common/ui/calc_window.h"
 #include "common/ui/description_window.h"
 #include "tables/ui/chart_window.h"
+#include "common/ui/help_window.h"
 #include "tables/ui/cycle_pictures.h"
 #include "tables/ui/tables_window.h"
 #include "tables/windows.h"
@@ -51,17 +53,20 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
     // The sixth: the property tables, modeless.
     auto* tablesButton = largeButton(QString("Tablice"), "Button9", kLargeButtonRows - 1);
     connect(tablesButton, &QPushButton::clicked, this, &VelmiraMainWindow::OpenTables);
-    const char* small[3] = {"Informacje", "Opis", "Wyjście"};
-    QPushButton* buttons[3];
-    for (int i = 0; i < 3; ++i) {
-        buttons[i] = new QPushButton(small[i], this);
-        buttons[i]->setObjectName(QString("Button%1").arg(i + 5));
-        buttons[i]->setGeometry(32 + 124 * i, 48 + 64 * kLargeButtonRows, 97, 25);
+    const char* small[4][2] = {
+        {"Button5", "Informacje"}, {"Button6", "Opis"}, {"HelpButton", "Pomoc"}, {"Button7", "Wyjście"}};
+    QPushButton* buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        buttons[i] = new QPushButton(small[i][1], this);
+        buttons[i]->setObjectName(small[i][0]);
+        buttons[i]->setGeometry(32 + 88 * i, 48 + 64 * kLargeButtonRows, 81, 25);
         tab(buttons[i]);
     }
+    buttons[2]->setToolTip("Opis okien programu i źródła danych (F1)");
     connect(buttons[0], &QPushButton::clicked, this, &VelmiraMainWindow::OpenAbout);
     connect(buttons[1], &QPushButton::clicked, this, &VelmiraMainWindow::OpenDescription);
-    connect(buttons[2], &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons[2], &QPushButton::clicked, this, &VelmiraMainWindow::OpenHelp);
+    connect(buttons[3], &QPushButton::clicked, this, &QWidget::close);
     setFixedSize(416, 98 + 64 * kLargeButtonRows);
 
     endsAtStart_ = !FileExists("info.txt");
@@ -112,6 +117,57 @@ void VelmiraMainWindow::OpenTables() {
     ShowInFront(tables_);
 }
 void VelmiraMainWindow::OpenDescription() { ShowInFront(description_); }
+
+namespace {
+// A sentence on each calculation window, by its button's caption.
+const char* WindowSentence(const QString& button) {
+    if (button == "Własności termodynamiczne")
+        return "ciśnienie i temperatura nasycenia, objętość właściwa, gęstość, entalpia, entalpia parowania "
+               "i entropia cieczy i pary nasyconej dla wpisanej temperatury albo ciśnienia nasycenia.";
+    if (button == "Własności termokinetyczne")
+        return "ciepło właściwe, współczynnik przewodzenia ciepła, lepkość, liczba Prandtla i inne własności "
+               "cieczy i pary nasyconej dla wpisanej temperatury albo ciśnienia nasycenia.";
+    if (button == "Własności pary przegrzanej")
+        return "objętość właściwa, energia wewnętrzna, entalpia i entropia pary przegrzanej dla wpisanej "
+               "temperatury i ciśnienia (od -60 do 170 °C, od 0,109 do 100 bar).";
+    if (button == "Teoretyczny obieg jednostopniowy")
+        return "stany punktów charakterystycznych i wielkości cieplne teoretycznego obiegu jednostopniowej "
+               "sprężarkowej instalacji chłodniczej, ze szkicem obiegu i wykresem p–h.";
+    return "";
+}
+}  // namespace
+
+HelpWindow* VelmiraMainWindow::Help() const { return help_.data(); }
+
+void VelmiraMainWindow::OpenHelp() {
+    if (!help_) {
+        QString html = "<h1>VELMIRA — pomoc</h1>\n"
+                       "<p>Program podaje własności amoniaku (R717) i oblicza teoretyczny obieg jednostopniowy. "
+                       "Każdy duży przycisk okna głównego otwiera okno obliczeń.</p>\n<h2>Okna programu</h2>\n<ul>\n";
+        for (int i = 0; i < tables::kCalcWindowCount; ++i) {
+            const QString button = QString::fromUtf8(tables::CalcWindowAt(i).button);
+            html += "<li><b>" + button.toHtmlEscaped() + "</b>: " +
+                    QString::fromUtf8(WindowSentence(button)).toHtmlEscaped() + "</li>\n";
+        }
+        html += "<li><b>Wykres log p–h</b>: wykres log p–h amoniaku z obiegiem obliczonym w oknie "
+                "„Teoretyczny obieg jednostopniowy”.</li>\n"
+                "<li><b>Tablice</b>: tablice własności amoniaku dla wybranego zakresu.</li>\n</ul>\n";
+        html += CalcWindowUsageHtml() + DataSourcesHtml(true);
+        html += "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy "
+                "program.</p>\n";
+        help_ = new HelpWindow("VELMIRA — pomoc", html, this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    ShowInFront(help_);
+}
+
+void VelmiraMainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OpenHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void VelmiraMainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);

@@ -1,10 +1,11 @@
 // The property-tables program's main window: four large buttons, each
 // opening its calculation window modally, a fifth opening the log p–h
 // chart, a sixth "Tablice" showing the property tables window,
-// "Informacje", "Opis" and "Wyjście". It owns the program's saturation tables and their property
+// "Informacje", "Opis", "Pomoc" (also F1) and "Wyjście". It owns the program's saturation tables and their property
 // functions for the whole run and hands them to the windows it opens.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -18,6 +19,7 @@ class AboutBox;
 class ChartWindow;
 class DescriptionWindow;
 class TablesWindow;
+class HelpWindow;
 
 class VelmiraMainWindow : public QWidget {
     Q_OBJECT
@@ -47,6 +49,11 @@ public:
     // "Tablice": shows the property tables window modelessly, in front; the
     // one and only, created at the first press and kept with what it shows.
     void OpenTables();
+    // Shows the help (the windows, how a calculation window is used, the
+    // data sources) beside the main window, not modally; one at a time.
+    void OpenHelp();
+    // The help window while it is open, else null.
+    HelpWindow* Help() const;
 
     const SatProperties& Properties() const { return properties_; }
     QDialog* About() const;
@@ -60,6 +67,8 @@ public:
 protected:
     // Closing the main window ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // F1 opens the help.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SatProperties properties_;
@@ -67,6 +76,7 @@ private:
     AboutBox* about_ = nullptr;
     TablesWindow* tables_ = nullptr;
     bool endsAtStart_ = false;
+    QPointer<HelpWindow> help_;
 };
 
 }  // namespace r717::ui

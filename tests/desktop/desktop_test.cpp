@@ -7,7 +7,9 @@
 // it must be the only visible window (KALVENTO's list with no current
 // entry: the activation's focus must open nothing). A calculation window
 // opened as a user opens it computes on "Ok" and closes on Esc, after which
-// the main window is active again and nothing else is open.
+// the main window is active again and nothing else is open. F1 in a
+// calculation window, which runs modally, opens its solution window, which
+// the modal window must not block: it becomes active and takes the keys.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
+#include "common/ui/solution_window.h"
 #include "problem_set/ui/main_window.h"
 #include "tables/ui/main_window.h"
 
@@ -170,6 +173,42 @@ TEST_F(RealDesktop, KalventoOpensNothingByItselfAndReturnsToItsList) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     });
     EXPECT_EQ(ui::KalventoMainWindow::OpenWindow(), nullptr);
+}
+
+TEST_F(RealDesktop, TheSolutionWindowOfAModalCalculationWindowTakesTheKeys) {
+    ui::KalventoMainWindow main;
+    ASSERT_FALSE(main.endsAtStart());
+    Start(main);
+    bool active = false, closedByEsc = false, backToWindow = false;
+    QTimer driver;
+    QElapsedTimer clock;
+    clock.start();
+    driver.setInterval(50);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* window = dynamic_cast<ui::CalcWindow*>(QApplication::activeModalWidget());
+        if (!window || !window->isActiveWindow()) {
+            if (clock.elapsed() > 15000) driver.stop();
+            return;
+        }
+        driver.stop();
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
+        active = WaitFor([&] { return window->Solution() && window->Solution()->isActiveWindow(); });
+        if (active) {
+            QTest::keyClick(window->Solution(), Qt::Key_Escape);
+            closedByEsc = WaitFor([&] { return !window->Solution() || !window->Solution()->isVisible(); });
+            backToWindow = WaitFor([&] { return window->isActiveWindow(); });
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    driver.start();
+    main.OpenProblem(0);
+    driver.stop();
+    EXPECT_TRUE(active) << "the solution window did not become active: " << VisibleWindows();
+    EXPECT_TRUE(closedByEsc);
+    EXPECT_TRUE(backToWindow) << "the calculation window is not active again after its solution closed";
+    ASSERT_TRUE(WaitFor([&] { return main.isActiveWindow(); })) << "the main window is not active again";
+    Settle();
+    EXPECT_EQ(VisibleWindows(), Describe(&main));
 }
 
 TEST_F(RealDesktop, VelmiraShowsItsMainWindowAloneAndReturnsToIt) {

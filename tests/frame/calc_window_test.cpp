@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextBrowser>
 #include <cfloat>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "common/ui/calc_window.h"
 #include "common/ui/picture.h"
+#include "common/ui/solution_window.h"
 #include "tests/support/ui_fixture.h"
 
 namespace r717::test {
@@ -249,6 +251,40 @@ TEST_F(CalcWindowTest, ExtraButtonsAndPictureClicksOpenWindowsThatOutliveIt) {
         EXPECT_TRUE(window->isWindow());
         EXPECT_TRUE(window->isVisible());
     }
+// "Rozwiązanie" beside "Wyjście" presses as "Ok" does: a press that ends
+// in an error half way writes the same labels, leaves the same greyed and
+// shows the same report; the solution holds the inputs, what was written
+// and the error.
+TEST_F(CalcWindowTest, TheSolutionButtonPressesAsOkDoes) {
+    LocaleScope locale(QLocale::c());
+    auto ok = Open();
+    auto w = Open();
+    for (ui::CalcWindow* window : {ok.get(), w.get()}) SetText(window, "Edit2", "0");
+    Click(ok.get(), "Button2");
+    const auto okSeen = watchdog.Take();
+    Click(w.get(), "SolutionButton");
+    const auto seen = watchdog.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(okSeen.size(), 1u);
+    EXPECT_TRUE(seen[0].error);
+    EXPECT_EQ(seen[0].text, okSeen[0].text);
+    EXPECT_EQ(Text(w.get(), "Label1"), "0.0");
+    EXPECT_EQ(Stale(w.get()), Stale(ok.get()));
+    EXPECT_EQ(Stale(w.get()), (std::vector<bool>{false, true}));
+    ASSERT_TRUE(w->Solution());
+    const QString text = w->Solution()->findChild<QTextBrowser*>("SolutionText")->toPlainText();
+    EXPECT_TRUE(text.contains(seen[0].text)) << text.toStdString();
+    EXPECT_TRUE(text.contains("a·b")) << text.toStdString();
+
+    // Left of "Wyjście" in one row, and before it in the tab order.
+    w->show();
+    QApplication::processEvents();
+    QWidget* solution = Find(w.get(), "SolutionButton");
+    QWidget* exit = Find(w.get(), "Button1");
+    EXPECT_EQ(solution->geometry().top(), exit->geometry().top());
+    EXPECT_LT(solution->geometry().right(), exit->geometry().left());
+    EXPECT_EQ(solution->nextInFocusChain(), exit);
+    EXPECT_EQ(Text(w.get(), "SolutionButton"), "Rozwiązanie");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/description_window.h"
+#include "common/ui/help_window.h"
+#include "common/ui/solution_window.h"
 #include "problem_set/problems.h"
 #include "problem_set/ui/main_window.h"
 #include "problem_set/ui/pictures.h"
@@ -128,6 +130,11 @@ TEST_F(DarkDesktop, EveryWindowKeepsItsOwnReadablePalette) {
     for (int i = 0; i < problems::kProblemCount; ++i) {
         ui::CalcWindow window(problems::MakeProblem(i));
         ExpectReadable(&window);
+        if (i == 0) {
+            window.ShowSolution();
+            ASSERT_TRUE(window.Solution());
+            ExpectReadable(window.Solution());
+        }
     }
     for (int i = 0; i < tables::kCalcWindowCount; ++i) {
         ui::CalcWindow window(tables::CalcWindowAt(i).make(properties));
@@ -140,6 +147,12 @@ TEST_F(DarkDesktop, EveryWindowKeepsItsOwnReadablePalette) {
     ui::TablesWindow tablesWindow(properties);
     tablesWindow.Compute();
     ExpectReadable(&tablesWindow);
+    kalvento.OpenHelp();
+    ASSERT_TRUE(kalvento.Help());
+    ExpectReadable(kalvento.Help());
+    velmira.OpenHelp();
+    ASSERT_TRUE(velmira.Help());
+    ExpectReadable(velmira.Help());
     for (ui::ProgramVariant variant : {ui::ProgramVariant::ProblemSet, ui::ProgramVariant::PropertyTables}) {
         ui::DescriptionWindow description(variant);
         ExpectReadable(&description);

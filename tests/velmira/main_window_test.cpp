@@ -117,9 +117,10 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         {"Button4", "Teoretyczny obieg jednostopniowy", {32, 232, 345, 41}},
         {"Button8", "Wykres log p–h", {32, 296, 345, 41}},
         {"Button9", "Tablice", {32, 360, 345, 41}},
-        {"Button5", "Informacje", {32, 432, 97, 25}},
-        {"Button6", "Opis", {156, 432, 97, 25}},
-        {"Button7", "Wyjście", {280, 432, 97, 25}},
+        {"Button5", "Informacje", {32, 432, 81, 25}},
+        {"Button6", "Opis", {120, 432, 81, 25}},
+        {"HelpButton", "Pomoc", {208, 432, 81, 25}},
+        {"Button7", "Wyjście", {296, 432, 81, 25}},
     };
     QWidget* previous = nullptr;
     for (const Expected& b : buttons) {
