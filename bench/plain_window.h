@@ -58,6 +58,7 @@ public:
     void ShowMessage(const std::string&) override {}
     char DecimalSeparator() override { return ','; }
     void SetPictureData(const std::string& picture, std::any data) override { pictures_[picture] = std::move(data); }
+    void OpenWindow(const std::string&, std::any) override {}
 
 private:
     void Run(const Handler& handler) {

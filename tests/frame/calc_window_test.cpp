@@ -251,6 +251,8 @@ TEST_F(CalcWindowTest, ExtraButtonsAndPictureClicksOpenWindowsThatOutliveIt) {
         EXPECT_TRUE(window->isWindow());
         EXPECT_TRUE(window->isVisible());
     }
+}
+
 // "Rozwiązanie" beside "Wyjście" presses as "Ok" does: a press that ends
 // in an error half way writes the same labels, leaves the same greyed and
 // shows the same report; the solution holds the inputs, what was written
