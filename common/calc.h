@@ -61,6 +61,9 @@ struct ChoiceField {
     bool enabled = true;
     Handler onClick;      // optional
     bool untitled = false;  // the group's box shows no title (set on its first choice)
+    // The group's box stands in the column of the pictures, below them,
+    // when the pictures stand beside the groups (set on its first choice).
+    bool besidePictures = false;
 };
 
 struct PictureField {

@@ -219,11 +219,13 @@ std::string FormulaNumbers(const std::string& formula, std::initializer_list<Ope
         bool found = false;
         for (const Operand& operand : operands)
             if (symbol == operand.symbol) {
-                const long double v = operand.value.value();
-                if (v < 0)
-                    ((out += '(') += numbers.Number(v)) += ')';
+                // A negative number or one with a power of ten in
+                // parentheses: "(−5)", "(1,2·10^7)".
+                const std::string number = numbers.Number(operand.value.value());
+                if (number[0] == '-' || number.find('^') != std::string::npos)
+                    ((out += '(') += number) += ')';
                 else
-                    out += numbers.Number(v);
+                    out += number;
                 found = true;
                 break;
             }

@@ -143,7 +143,7 @@ private:
 // The formula in symbols: the braces of the operands removed.
 std::string FormulaSymbols(const std::string& formula);
 // The formula with each operand's value put in its braces (a negative value
-// in parentheses), numbers in the locale's format.
+// or one with a power of ten in parentheses), numbers in the locale's format.
 std::string FormulaNumbers(const std::string& formula, std::initializer_list<Operand> operands, char separator);
 // A symbol or formula in HTML: subscripts and superscripts as <sub>/<sup>,
 // "<", ">" and "&" escaped, "." between digits as the separator.

@@ -14,10 +14,14 @@ inline constexpr const char* kModelReference = "ModelReference";
 inline constexpr const char* kModelProgramCaption = "model programu";
 inline constexpr const char* kModelReferenceCaption = "równanie referencyjne (Gao i in. 2023)";
 
-// Declares the group, the program's model checked; returns the handle of
-// the reference, which the handler asks whether it is checked.
+// Declares the group, the program's model checked, below the pictures when
+// they stand beside the groups (the cycle window: it keeps the window within
+// the height of a small screen); returns the handle of the reference, which
+// the handler asks whether it is checked.
 inline ChoiceId DeclareVapourModel(WindowSpec& w) {
-    w.Choice({kModelProgram, kModelProgramCaption, kModelGroup, true});
+    ChoiceField program{kModelProgram, kModelProgramCaption, kModelGroup, true};
+    program.besidePictures = true;
+    w.Choice(program);
     return w.Choice({kModelReference, kModelReferenceCaption, kModelGroup});
 }
 

@@ -78,6 +78,7 @@ struct CalcWindow::Layout {
     std::map<std::string, QButtonGroup*> exclusive;  // radio button groups by name
     std::vector<std::string> choicesBesideEdits;     // radio buttons standing as an edit's caption
     std::vector<QLabel*> resultNotes;                // notes that go to the results group
+    std::vector<QWidget*> choicesBesidePictures;     // choice groups below the pictures
 };
 
 void CalcWindow::Build() {
@@ -224,9 +225,14 @@ void CalcWindow::BuildChoices(Layout& layout) {
         } else {
             auto& box = boxes[choice.group];
             if (!box) {
-                auto* groupBox = new QGroupBox(choice.untitled ? QString() : Q(choice.group), layout.inputs);
+                const bool beside = choice.besidePictures && spec_.picturesBeside && !spec_.pictures.empty();
+                auto* groupBox = new QGroupBox(choice.untitled ? QString() : Q(choice.group),
+                                               beside ? static_cast<QWidget*>(this) : layout.inputs);
                 box = new QGridLayout(groupBox);
-                layout.grid->addWidget(groupBox, layout.row++, 0, 1, 3);
+                if (beside)
+                    layout.choicesBesidePictures.push_back(groupBox);
+                else
+                    layout.grid->addWidget(groupBox, layout.row++, 0, 1, 3);
             }
             box->addWidget(radio, box->rowCount(), 0);
         }
@@ -266,6 +272,7 @@ void CalcWindow::BuildPictures(Layout& layout) {
         }
         pictures->addWidget(box);
     }
+    for (QWidget* group : layout.choicesBesidePictures) pictures->addWidget(group);
     pictures->addStretch();
     if (spec_.picturesBeside) {
         auto* body = new QHBoxLayout;

@@ -43,6 +43,8 @@ TEST(SolutionNotation, OperandsPutInTheirBraces) {
     const std::string formula = "k_l = π/({R_λ} + {x})";
     EXPECT_EQ(FormulaSymbols(formula), "k_l = π/(R_λ + x)");
     EXPECT_EQ(FormulaNumbers(formula, {{"R_λ", Real(0.0025L)}, {"x", Real(-3)}}, ','), "k_l = π/(0,0025 + (-3))");
+    EXPECT_EQ(FormulaNumbers("π = {p}/{p_c}", {{"p", Real(190026)}, {"p_c", Real(1.1298e7L)}}, ','),
+              "π = 190026/(1,1298·10^7)");
     // An operand the list does not give stays a symbol.
     EXPECT_EQ(FormulaNumbers("a = {b}", {}, ','), "a = b");
     EXPECT_EQ(FormulaNumbers("a = {b", {{"b", Real(1)}}, ','), "a = {b");
