@@ -78,6 +78,8 @@ struct CyclePointState {
 };
 struct ChartCycle {
     CyclePointState points[4];  // states 1 … 4
+    // The vapour model the cycle was computed with: the chart opens on it.
+    ChartModel model = ChartModel::Program;
 };
 // The states of a computed cycle (its discharge state found): h1 … h4 and
 // the pressures as the cycle window shows them, the temperatures of the

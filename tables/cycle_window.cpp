@@ -167,6 +167,7 @@ WindowSpec MakeCycleWindowWith(const SatProperties& properties, DischargeSolver 
         win.SetText(kWarningLabel, warning);
         win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
         *lastCycle = chart::MakeChartCycle(cycle, in.t0);
+        (*lastCycle)->model = onReference ? chart::ChartModel::Reference : chart::ChartModel::Program;
     };
     return w;
 }

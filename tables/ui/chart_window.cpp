@@ -472,6 +472,9 @@ ChartWindow::ChartWindow(const SatProperties& properties, std::optional<chart::C
     root->addWidget(status_);
     connect(view_, &ChartView::CursorMoved, this, &ChartWindow::ShowCursor);
 
+    // A cycle is shown on the isolines of the model it was computed with.
+    if (cycle_ && cycle_->model == chart::ChartModel::Reference) model_ = chart::ChartModel::Reference;
+    (model_ == chart::ChartModel::Program ? program_ : reference_)->setChecked(true);
     UpdateScene();
     resize(1200, 800);
 }

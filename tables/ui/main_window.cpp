@@ -113,7 +113,11 @@ void ShowInFront(QDialog* window) {
 
 void VelmiraMainWindow::OpenAbout() { ShowInFront(about_); }
 void VelmiraMainWindow::OpenTables() {
-    if (!tables_) tables_ = new TablesWindow(properties_, this);
+    if (!tables_) {
+        tables_ = new TablesWindow(properties_, this);
+        // It opens with the table of its default range, not empty.
+        tables_->Compute();
+    }
     ShowInFront(tables_);
 }
 void VelmiraMainWindow::OpenDescription() { ShowInFront(description_); }

@@ -90,6 +90,30 @@ TEST_F(ChartWindowTest, MainWindowButton8OpensAChartWindowEachTime) {
     EXPECT_TRUE(watchdog.Take().empty());
 }
 
+// A cycle computed on a model opens the chart on that model's isolines;
+// its points are the cycle window's.
+TEST_F(ChartWindowTest, TheChartOpensOnTheCyclesModel) {
+    for (const char* model : {"ModelProgram", "ModelReference"}) {
+        auto cycleWindow = std::make_unique<ui::CalcWindow>(tables::MakeCycleWindow(DataProperties()));
+        cycleWindow->show();
+        QApplication::processEvents();
+        Click(cycleWindow.get(), model);
+        Click(cycleWindow.get(), "Button2");
+        Click(cycleWindow.get(), tables::kChartButton);
+        QApplication::processEvents();
+        auto charts = Charts();
+        ASSERT_EQ(charts.size(), 1u) << model;
+        const bool reference = std::string(model) == "ModelReference";
+        EXPECT_EQ(charts[0]->Model(), reference ? chart::ChartModel::Reference : chart::ChartModel::Program);
+        EXPECT_EQ(Find(charts[0], "ModelReference")->property("checked").toBool(), reference);
+        const double h2 = static_cast<double>(
+            ParseNumber(Text(cycleWindow.get(), "Label20").toStdString(), ui::DecimalSeparator()).value());
+        EXPECT_NEAR(charts[0]->Cycle()->points[1].h, h2, 0.05) << model;
+        delete charts[0];
+        EXPECT_TRUE(watchdog.Take().empty());
+    }
+}
+
 // After Ok the chart button opens a chart of the window's cycle, which
 // stays open when the cycle window closes.
 TEST_F(ChartWindowTest, TheCycleWindowsChartOutlivesIt) {

@@ -56,7 +56,10 @@ TEST_F(TablesWindowTest, Button9OpensOneModelessTablesWindow) {
                              "ModelReference", "PressureEdit", "FromEdit", "ToEdit", "StepEdit", "ComputeButton",
                              "CopyButton", "SaveCsvButton", "TableView"})
         EXPECT_TRUE(Find(tables, name)) << name;
-    // It tabulates from the main window's properties.
+    // It opens with the table of its default range, from the main
+    // window's properties.
+    ASSERT_TRUE(tables->Table());
+    EXPECT_EQ(tables->Table()->rows, 17);  // -40 … 40 °C by 5 K
     Click(tables, "ComputeButton");
     ASSERT_TRUE(tables->Table());
     EXPECT_EQ(tables->Table()->rows, 17);  // -40 … 40 °C by 5 K
