@@ -153,9 +153,18 @@ void VelmiraMainWindow::OpenHelp() {
             html += "<li><b>" + button.toHtmlEscaped() + "</b>: " +
                     QString::fromUtf8(WindowSentence(button)).toHtmlEscaped() + "</li>\n";
         }
-        html += "<li><b>Wykres log p–h</b>: wykres log p–h amoniaku z obiegiem obliczonym w oknie "
-                "„Teoretyczny obieg jednostopniowy”.</li>\n"
-                "<li><b>Tablice</b>: tablice własności amoniaku dla wybranego zakresu.</li>\n</ul>\n";
+        html += "<li><b>Wykres log p–h</b>: krzywe nasycenia z punktem krytycznym, linie stałego stopnia "
+                "suchości, izotermy co 10 K i izentropy, z opisem wartości na liniach; stan pod kursorem myszy "
+                "w wierszu stanu, powiększanie kółkiem myszy, przesuwanie przeciąganiem, klawisz Home przywraca "
+                "cały wykres; zapis jako PNG, SVG lub PDF i kopiowanie obrazu. Otwarty przyciskiem "
+                "„Wykres log p–h…” albo kliknięciem wykresu w oknie „Teoretyczny obieg jednostopniowy” "
+                "pokazuje obliczony obieg (punkty 1–4).</li>\n"
+                "<li><b>Tablice</b>: własności nasycenia (według temperatury albo ciśnienia, od–do z krokiem, "
+                "do 10 000 wierszy) lub pary przegrzanej przy stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
+                "zaznaczenie lub całą tablicę z nagłówkiem do arkusza kalkulacyjnego, „Zapisz CSV…” zapisuje "
+                "plik CSV w formacie liczb systemu.</li>\n</ul>\n"
+                "<p>W oknach pary przegrzanej, obiegu, wykresu i tablic można wybrać model pary: model programu "
+                "(domyślny) albo referencyjne równanie stanu (Gao i in. 2023).</p>\n";
         html += CalcWindowUsageHtml() + DataSourcesHtml(true);
         html += "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy "
                 "program.</p>\n";
