@@ -69,15 +69,7 @@ std::string CaptionOf(const WindowSpec& description, const std::string& edit) {
     if (const InputField* field = description.FindInput(edit)) caption = field->label;
     if (const ChoiceField* choice = description.CaptionChoice(edit); caption.empty() && choice)
         caption = choice->caption;
-    std::string shown;
-    for (char c : caption) {
-        const bool blank = c == ' ' || c == '\n' || c == '\t';
-        if (!blank)
-            shown += c;
-        else if (!shown.empty() && shown.back() != ' ')
-            shown += ' ';
-    }
-    if (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    const std::string shown = OneLineText(caption);
     return shown.empty() ? edit : shown;
 }
 
@@ -169,6 +161,19 @@ void WindowAccess::ShowFixed(const std::string& control, Real value, int precisi
     // ends the handler as an overflow, like any other arithmetic fault.
     if (std::fabs(value.value()) > std::numeric_limits<double>::max()) ThrowArithmetic(kOverflow);
     SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
+}
+
+std::string OneLineText(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank)
+            shown += c;
+        else if (!shown.empty() && shown.back() != ' ')
+            shown += ' ';
+    }
+    if (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return shown;
 }
 
 void ComputeRecorded(WindowAccess& window) {

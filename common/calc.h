@@ -245,6 +245,10 @@ private:
     Working record_;
 };
 
+// A caption as one line: line breaks and runs of blanks as one blank, none
+// at the end.
+std::string OneLineText(const std::string& text);
+
 // A press of "Rozwiązanie": the computing handler runs as for "Ok", with
 // the worked solution recorded (window.Record()); an error it raises is
 // recorded as the press's last entry, then passed on to the window's error

@@ -6,17 +6,9 @@ namespace r717 {
 
 namespace {
 
-// The caption as one line: line breaks and runs of blanks as one blank,
-// without a trailing colon.
+// A caption as one line, without a trailing colon.
 std::string OneLine(const std::string& text) {
-    std::string shown;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\n' || c == '\t';
-        if (!blank)
-            shown += c;
-        else if (!shown.empty() && shown.back() != ' ')
-            shown += ' ';
-    }
+    std::string shown = OneLineText(text);
     while (!shown.empty() && (shown.back() == ' ' || shown.back() == ':')) shown.pop_back();
     return shown;
 }

@@ -108,9 +108,7 @@ DischargeState SolveDischargeState(const SuctionState& suction, Real pk) {
     return out;
 }
 
-CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const CycleSink& sink,
-                         const DischargeSolver& solve, Working* rec) {
-    Working& w = Recorder(rec);
+CycleResult BeginCycle(const CycleInputs& in, const SatProperties& sat, Working& w) {
     CycleResult r;
     r.p0 = w.Property("ciśnienie parowania p_0", AtTemperature(w, "t_0", in.t0), sat.SatPressure(in.t0), "Pa",
                       kSourceSaturation);
@@ -120,6 +118,13 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
                   {{"t_0", in.t0}, {"Δt_p", in.superheat}}, in.t0 + in.superheat + kKelvinOffset, "K");
     r.t3 = w.Step("temperatura cieczy przed zaworem rozprężnym", "t_3 = {t_k} − {Δt_d}",
                   {{"t_k", in.tk}, {"Δt_d", in.subcooling}}, in.tk - in.subcooling, "°C");
+    return r;
+}
+
+CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const CycleSink& sink,
+                         const DischargeSolver& solve, Working* rec) {
+    Working& w = Recorder(rec);
+    CycleResult r = BeginCycle(in, sat, w);
     if (w.Active())
         w.Assumption("Stan 1 (ssanie sprężarki): para przegrzana przy T_1 i p_0 z modelu pary przegrzanej "
                      "programu; gęstość ρ_1 przechowywana w podwójnej precyzji.");

@@ -157,6 +157,11 @@ using CycleSink = std::function<void(CycleQuantity quantity, Real value)>;
 CycleResult ComputeCycle(const CycleInputs& inputs, const SatProperties& properties, const CycleSink& sink = {},
                          const DischargeSolver& solve = SolveDischargeState, Working* rec = nullptr);
 
+// The start of a cycle, as ComputeCycle and the cycle on the reference
+// equation take it: the saturation pressures p₀ and p_k from the tables,
+// T₁ and t₃; recorded into `w`.
+CycleResult BeginCycle(const CycleInputs& inputs, const SatProperties& properties, Working& w);
+
 // The results of a cycle whose states 1 and 2 (r.p0, r.pk, r.T1, r.t3,
 // r.suction, r.hLiquid0, r.discharge) are known, in the order of
 // CycleQuantity, each handed to `sink`: the discharge temperature, h₁, h₂,

@@ -68,15 +68,7 @@ CycleResult ComputeReferenceCycle(const CycleInputs& in, const SatProperties& sa
     auto at = [&w](const char* symbol, Real value, const char* unit) {
         return w.Active() ? w.At(symbol, value, unit) : std::string();
     };
-    CycleResult r;
-    r.p0 = w.Property("ciśnienie parowania p_0", at("t_0", in.t0, "°C"), sat.SatPressure(in.t0), "Pa",
-                      kSourceSaturation);
-    r.pk = w.Property("ciśnienie skraplania p_k", at("t_k", in.tk, "°C"), sat.SatPressure(in.tk), "Pa",
-                      kSourceSaturation);
-    r.T1 = w.Step("temperatura pary na ssaniu", "T_1 = {t_0} + {Δt_p} + 273.15",
-                  {{"t_0", in.t0}, {"Δt_p", in.superheat}}, in.t0 + in.superheat + kKelvinOffset, "K");
-    r.t3 = w.Step("temperatura cieczy przed zaworem rozprężnym", "t_3 = {t_k} − {Δt_d}",
-                  {{"t_k", in.tk}, {"Δt_d", in.subcooling}}, in.tk - in.subcooling, "°C");
+    CycleResult r = BeginCycle(in, sat, w);
     if (w.Active())
         w.Assumption("Model pary: referencyjne równanie stanu (Gao i in. 2023). Stan 1 przy T_1 i p_0, stan 2 na "
                      "izentropie s_2 = s_1 przy p_k, stan 3 jako ciecz przy t_3 i p_k (bez dochłodzenia: ciecz "
