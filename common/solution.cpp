@@ -93,7 +93,12 @@ std::string SolutionHtml(const SolutionPage& page) {
     std::string h;
     h += "<html><head><meta charset=\"utf-8\"><title>" + Escape(page.title) + "</title></head><body>\n";
     h += "<h1>" + Escape(page.title) + "</h1>\n";
-    for (const std::string& line : page.headings) h += "<p><i>" + Escape(line) + "</i></p>\n";
+    // The heading lines as one paragraph: the window breaks them only to fit.
+    if (!page.headings.empty()) {
+        std::string subject;
+        for (const std::string& line : page.headings) (subject += subject.empty() ? "" : " ") += line;
+        h += "<p><i>" + Escape(subject) + "</i></p>\n";
+    }
     h += "<p>" + Escape(page.program) + " — rozwiązanie z dnia " + Escape(page.dateTime) + "</p>\n";
 
     h += "<h2>Dane</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
