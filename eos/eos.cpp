@@ -21,6 +21,15 @@ constexpr long double kMaxReducedDensity = kMaxDensity / kCriticalDensity;
 // Newton steps below this fraction of the density end the density solve; the
 // last step is applied to the density and, to first order, to u, h and s.
 constexpr long double kDensityTolerance = 1e-10L;
+// So does a Newton step s that follows a Newton step s₀ with |s| ≤ s₀/100
+// and |s| below kConvergedStep of the density when the density error it
+// leaves, estimated as |s|³/s₀² (Newton's error is C·s² and C ≈ |s|/s₀²),
+// changes the pressure by less than kPressureError of it (in the liquid a
+// density error moves the pressure some 10⁴ times as much). With linear
+// convergence at a rate q the estimate is q times too small, still far below
+// what a result shows.
+constexpr long double kConvergedStep = 1e-6L;
+constexpr long double kPressureError = 1e-15L;
 // Rounding of the reduced pressure δ·(1 + δ·αr_δ), relative to δ.
 constexpr long double kPressureNoise = 1e-16L;
 // A bracket narrower than this fraction of its ends holds the root to the
@@ -123,6 +132,7 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
     if (!(x > lo.delta && x < hi.delta)) x = (lo.delta + hi.delta) / 2;
     Real lastStep = hi.delta - lo.delta;
     Real stepBefore = lastStep;
+    bool lastNewton = false;  // the last step was Newton's (lastStep)
     bool closed = false;
     DensityParts parts;
     for (int it = 0; it < limit; ++it) {
@@ -136,7 +146,12 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
         Real step = 0;
         if (slope > 0) {
             step = -f / slope;
-            if (Abs(step) <= kDensityTolerance * x) return {true, x, step, Complete(iso, parts)};
+            const Real size = Abs(step);
+            if (size <= kDensityTolerance * x) return {true, x, step, Complete(iso, parts)};
+            if (lastNewton && size <= kConvergedStep * x && 100 * size <= Abs(lastStep) &&
+                size * size * size * slope <= kPressureError * P * lastStep * lastStep) {
+                return {true, x, step, Complete(iso, parts)};
+            }
             if (Abs(f) <= kPressureNoise * x) return {true, x, 0, Complete(iso, parts)};
         }
         if (f < 0) {
@@ -150,9 +165,11 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
         if (slope > 0 && next > lo.delta && next < hi.delta && 2 * Abs(step) <= Abs(stepBefore)) {
             stepBefore = lastStep;
             lastStep = step;
+            lastNewton = true;
             x = next;
             continue;
         }
+        lastNewton = false;
         // Bisection needs both ends.
         if (!Confirm(iso, P, lo, true, side) || !Confirm(iso, P, hi, false, side)) return {};
         stepBefore = lastStep;
@@ -225,6 +242,12 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
     const Real T = iso.T;
     const Real P = p / (kPressureScale * T);
     const Real idealGas = P;  // δ of the ideal gas at (T, p)
+    // δ of the dilute gas, δ·(1 + B·δ) = P, closer to the vapour's root than
+    // the ideal gas by the order of B·P (the ideal gas where the root of the
+    // quadratic does not exist).
+    const Real b = iso.virial;
+    const Real disc = 1 + 4 * b * P;
+    const Real dilute = disc > 0 ? 2 * P / (1 + Sqrt(disc)) : idealGas;
     const End zero{0, true};
     const End top{kMaxReducedDensity, true};
 
@@ -253,7 +276,8 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
     if (p < pAnc * (1 - kAncillaryPressureBand)) {
         const Real rhoV = AncillaryVapourDensity(T) / kCriticalDensity;
         const Real hi = Min(rhoV * (1 + kBracketMargin), (rhoV + 1) / 2);
-        const Solved s = SolveBranch(iso, P, zero, {hi, false}, idealGas, Side::Vapour, limits.density);
+        const Solved s =
+            SolveBranch(iso, P, zero, {hi, false}, dilute < hi ? dilute : idealGas, Side::Vapour, limits.density);
         if (s.ok) return {s, Region::Vapour};
     } else if (p > pAnc * (1 + kAncillaryPressureBand)) {
         const Real rhoL = AncillaryLiquidDensity(T) / kCriticalDensity;

@@ -146,7 +146,8 @@ struct PointTP {
     Real u;    // J/kg (IIR)
     Real h;    // J/kg (IIR)
     Real s;    // J/(kg·K) (IIR)
-    Real cp;   // J/(kg·K), at the last iterate (within 1e-10 relative of ρ)
+    Real cp;   // J/(kg·K), at the last iterate (within 1e-6 relative of ρ):
+               // a slope for the temperature solvers; StateTP gives c_p at ρ
     Region region;
 };
 

@@ -27,16 +27,25 @@ namespace r717::eos {
 
 namespace fast_math_detail {
 
-extern const long double kExpTable[256];
+// 2^(j/256) = kExpHigh[j] + kExpLow[j], exact in long double.
+extern const double kExpHigh[256];
+extern const double kExpLow[256];
 extern const long double kLnInverse[256];
 extern const long double kLnTable[256];
 
+// Constants that need no more than a double's 53 bits are doubles: a double
+// loads faster than a long double, and their rounding stays far below the last
+// place of the results (a tail of 2e-16, rounded to 53 bits, is off by 2e-32;
+// a coefficient of r³ or higher, by 2e-17 of r³ ≤ 2.5e-9).
 inline constexpr long double kExpLimit = 700.0L;
-inline constexpr long double kExpInvStep = 369.3299304675746322841407L;  // 256/ln2
-inline constexpr long double kExpStepHead = 0x1.62e42fefa3800p-9L;        // ln2/256, 44 bits
-inline constexpr long double kExpStepTail = 2.147626179182957490122059e-16L;
-inline constexpr long double kLn2Head = 0x1.62e42fefa39e0p-1L;  // ln2, 48 bits
-inline constexpr long double kLn2Tail = 1.688525005076197806790396e-15L;
+inline constexpr double kExpInvStep = 369.3299304675746322841407;  // 256/ln2 (rounding only)
+inline constexpr double kExpStepHead = 0x1.62e42fefa3800p-9;        // ln2/256, 44 bits
+inline constexpr double kExpStepTail = 2.147626179182957490122059e-16;
+inline constexpr double kLn2Head = 0x1.62e42fefa39e0p-1;  // ln2, 48 bits
+inline constexpr double kLn2Tail = 1.688525005076197806790396e-15;
+// 1/n rounded to a double, for the series' terms of third and higher order.
+inline constexpr double kThird = 1.0 / 3, kSixth = 1.0 / 6, kFifth = 0.2, kTwentyFourth = 1.0 / 24,
+                        kHundredTwentieth = 1.0 / 120;
 
 }  // namespace fast_math_detail
 
@@ -51,12 +60,13 @@ inline long double FastExpRaw(long double v) {
     const long double mf = m;
     const long double r = (v - mf * kExpStepHead) - mf * kExpStepTail;
     const long double poly =
-        1.0L + r * (1.0L + r * (0.5L + r * (1.0L / 6 + r * (1.0L / 24 + r * (1.0L / 120)))));
+        1.0L + r * (1.0L + r * (0.5L + r * (kSixth + r * (kTwentyFourth + r * kHundredTwentieth))));
     // 2^k, k = floor(m/256), as a double (|k| ≤ 1010).
     const std::uint64_t scaleBits = static_cast<std::uint64_t>((m >> 8) + 1023) << 52;
     double scale = 0.0;
     std::memcpy(&scale, &scaleBits, sizeof scale);
-    return kExpTable[m & 255] * poly * scale;
+    const long double table = kExpHigh[m & 255] + static_cast<long double>(kExpLow[m & 255]);
+    return table * poly * scale;
 }
 
 inline Real FastExp(Real x) { return Real(FastExpRaw(x.value())); }
@@ -80,7 +90,7 @@ inline long double FastLnRaw(long double v) {
     const long double inverseMinus1 = kLnInverse[j];
     const long double r = inverseMinus1 + mMinus1 * (1.0L + inverseMinus1);
     const long double series =
-        r * (1.0L + r * (-0.5L + r * (1.0L / 3 + r * (-0.25L + r * (0.2L - r * (1.0L / 6))))));
+        r * (1.0L + r * (-0.5L + r * (kThird + r * (-0.25L + r * (kFifth - r * kSixth)))));
     return e * kLn2Head + (e * kLn2Tail + kLnTable[j] + series);
 }
 

@@ -1,5 +1,8 @@
 #include "eos/helmholtz.h"
 
+#include <iterator>
+#include <utility>
+
 #include "eos/fast_math.h"
 #include "eos/gao2023_coefficients.h"
 
@@ -44,10 +47,78 @@ constexpr std::array<Bell, kBellTerms> kBells = MakeBells();
 
 long double Exponential(long double x) { return FastExpRaw(x); }
 
+// Calls f(std::integral_constant<int, I>) for I = 0 … N − 1: the loops over
+// the terms unrolled, so that every coefficient and power of δ is a constant
+// of the code rather than a load from a table.
+template <int N, typename F>
+inline void ForTerms(F&& f) {
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (f(std::integral_constant<int, I>{}), ...);
+    }(std::make_integer_sequence<int, N>{});
+}
+
+// Powers of δ: δ^d for d = 0 … 4 from δ and δ².
+template <int D>
+inline long double DeltaPower(long double x, long double x2) {
+    static_assert(D >= 0 && D <= 4);
+    if constexpr (D == 0) return 1;
+    if constexpr (D == 1) return x;
+    if constexpr (D == 2) return x2;
+    if constexpr (D == 3) return x2 * x;
+    return x2 * x2;
+}
+
+// The density parts of the bells at δ = 0 with d = 1 (the only ones with a
+// share in ∂αr/∂δ there): exp(−η·ε²); 0 for d > 1.
+const std::array<long double, kBellTerms> kBellsAtZero = [] {
+    std::array<long double, kBellTerms> at{};
+    for (int i = 0; i < kBellTerms; ++i) {
+        if (kBells[i].d == 1) at[i] = Exp(Real(kBells[i].minusEta * kBells[i].epsilon * kBells[i].epsilon)).value();
+    }
+    return at;
+}();
+
+// The density part of term i at δ, as a factor of A = a(δ)·n·θ(τ), and its
+// scaled derivatives g = δa′/a, gg = δ²a″/a.
+struct Shape {
+    long double g, gg;
+};
+// exp(−δ^l): a = δ^d·exp(−δ^l), g = d − l·δ^l, gg = g² − d − l(l − 1)·δ^l.
+template <int K>
+inline Shape ExpPowerShape(long double x, long double x2) {
+    constexpr c::PowerTerm term = c::kPower[kPlainPowerTerms + K];
+    constexpr int d = term.d, l = term.l;
+    const long double dl = l == 1 ? x : x2;
+    const long double g = d - l * dl;
+    return {g, g * g - d - l * (l - 1) * dl};
+}
+// Bells: a = δ^d·exp(−η(δ − ε)²), g = d − 2ηδ(δ − ε), gg = g² − d − 2ηδ².
+template <int J>
+inline Shape BellShape(long double x, long double x2) {
+    constexpr Bell bell = kBells[J];
+    const long double g = bell.d + 2 * bell.minusEta * x * (x - bell.epsilon);
+    return {g, g * g - bell.d + 2 * bell.minusEta * x2};
+}
+
+// The plain power terms at δ: their shares of αr, δαr_δ, δ²αr_δδ.
+struct PlainSums {
+    long double ar, d, dd;
+};
+inline PlainSums Plain(const std::array<long double, 5>& sums, long double x, long double x2) {
+    const long double p1 = x * sums[1], p2 = x2 * sums[2], p3 = x2 * x * sums[3], p4 = x2 * x2 * sums[4];
+    return {p1 + p2 + p3 + p4, p1 + 2 * p2 + 3 * p3 + 4 * p4, 2 * p2 + 6 * p3 + 12 * p4};
+}
+
 }  // namespace
 
 Isotherm::Isotherm(Real temperature)
-    : T(temperature), tau(c::kReducingTemperature / temperature), lnTau(FastLn(tau)), plain{}, plainT{}, plainTT{} {
+    : T(temperature),
+      tau(c::kReducingTemperature / temperature),
+      lnTau(FastLn(tau)),
+      plain{},
+      plainT{},
+      plainTT{},
+      virial(0) {
     const long double ta = tau.value(), lt = lnTau.value();
     for (int i = 0; i < kPlainPowerTerms; ++i) {
         const c::PowerTerm& term = c::kPower[i];
@@ -91,46 +162,42 @@ Isotherm::Isotherm(Real temperature)
         const long double second = ta * ta * inv * inv * (2 * qp * qp * inv - 2 * term.beta);
         store(term.n * Exponential(term.t * lt + inv), g, g * g - term.t + second);
     }
+    // B: the terms linear in δ at δ = 0 (the plain powers with d = 1, the
+    // terms with exp(−δ^l) and d = 1, the bells with d = 1).
+    virial = plain[1];
+    for (int k = kPlainPowerTerms; k < kPlainPowerTerms + kExpPowerTerms; ++k) {
+        if (c::kPower[k].d == 1) virial += b[k - kPlainPowerTerms];
+    }
+    for (int k = 0; k < kBellTerms; ++k) virial += b[kExpPowerTerms + k] * kBellsAtZero[k];
 }
 
 PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityParts& parts) {
     const long double x = delta.value();
     const long double x2 = x * x;
-    const std::array<long double, 5> pw{1, x, x2, x2 * x, x2 * x2};
-    // Plain powers: A_d = δ^d·Σn·τ^t, δA′ = d·A_d, δ²A″ = d(d − 1)·A_d.
-    const long double p1 = pw[1] * iso.plain[1], p2 = pw[2] * iso.plain[2], p3 = pw[3] * iso.plain[3],
-                      p4 = pw[4] * iso.plain[4];
-    long double d = p1 + 2 * p2 + 3 * p3 + 4 * p4;
-    long double dd = 2 * p2 + 6 * p3 + 12 * p4;
-    int i = 0;
-    const auto add = [&](long double A, long double g, long double gg) {
-        parts.A[i] = A;
-        parts.g[i] = g;
-        parts.gg[i] = gg;
-        d += A * g;
-        dd += A * gg;
-        ++i;
-    };
-    // exp(−δ^l): a = δ^d·exp(−δ^l), g = d − l·δ^l, gg = g² − d − l(l − 1)·δ^l.
+    const PlainSums plain = Plain(iso.plain, x, x2);
+    long double d = plain.d, dd = plain.dd;
     const long double e1 = Exponential(-x), e2 = Exponential(-x2);
-    for (int k = kPlainPowerTerms; k < kPlainPowerTerms + kExpPowerTerms; ++k) {
-        const int dk = c::kPower[k].d, l = c::kPower[k].l;
-        const long double dl = l == 1 ? x : x2;
-        const long double g = dk - l * dl;
-        add(pw[dk] * (l == 1 ? e1 : e2) * iso.b[i], g, g * g - dk - l * (l - 1) * dl);
-    }
-    // Bells: a = δ^d·exp(−η(δ − ε)²), g = d − 2ηδ(δ − ε), gg = g² − d − 2ηδ².
-    const long double twoX = 2 * x, twoX2 = 2 * x2;
-    for (const Bell& bell : kBells) {
-        if (iso.b[i] == 0) {
-            add(0, 0, 0);
-            continue;
+    ForTerms<kExpPowerTerms>([&](auto k) {
+        constexpr c::PowerTerm term = c::kPower[kPlainPowerTerms + k];
+        const long double A = DeltaPower<term.d>(x, x2) * (term.l == 1 ? e1 : e2) * iso.b[k];
+        const Shape shape = ExpPowerShape<k>(x, x2);
+        parts.A[k] = A;
+        d += A * shape.g;
+        dd += A * shape.gg;
+    });
+    ForTerms<kBellTerms>([&](auto j) {
+        constexpr Bell bell = kBells[j];
+        constexpr int i = kExpPowerTerms + j;
+        long double A = 0;
+        if (iso.b[i] != 0) {
+            const long double u = x - bell.epsilon;
+            A = DeltaPower<bell.d>(x, x2) * Exponential(bell.minusEta * u * u) * iso.b[i];
+            const Shape shape = BellShape<j>(x, x2);
+            d += A * shape.g;
+            dd += A * shape.gg;
         }
-        const long double u = x - bell.epsilon;
-        const long double y = bell.minusEta * u;
-        const long double g = bell.d + y * twoX;
-        add(pw[bell.d] * Exponential(y * u) * iso.b[i], g, g * g - bell.d + bell.minusEta * twoX2);
-    }
+        parts.A[i] = A;
+    });
     parts.delta = delta;
     return {Real(d), Real(dd)};
 }
@@ -138,28 +205,27 @@ PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityPar
 Residual Complete(const Isotherm& iso, const DensityParts& parts) {
     const long double x = parts.delta.value();
     const long double x2 = x * x;
-    const std::array<long double, 5> pw{1, x, x2, x2 * x, x2 * x2};
-    const long double p1 = pw[1] * iso.plain[1], p2 = pw[2] * iso.plain[2], p3 = pw[3] * iso.plain[3],
-                      p4 = pw[4] * iso.plain[4];
-    const long double q1 = pw[1] * iso.plainT[1], q2 = pw[2] * iso.plainT[2], q3 = pw[3] * iso.plainT[3],
-                      q4 = pw[4] * iso.plainT[4];
-    long double ar = p1 + p2 + p3 + p4;
-    long double d = p1 + 2 * p2 + 3 * p3 + 4 * p4;
-    long double dd = 2 * p2 + 6 * p3 + 12 * p4;
-    long double t = q1 + q2 + q3 + q4;
-    long double tt = pw[1] * iso.plainTT[1] + pw[2] * iso.plainTT[2] + pw[3] * iso.plainTT[3] +
-                     pw[4] * iso.plainTT[4];
-    long double dt = q1 + 2 * q2 + 3 * q3 + 4 * q4;
-    for (int i = 0; i < kDensityTerms; ++i) {
-        const long double A = parts.A[i], g = parts.g[i];
+    const PlainSums p = Plain(iso.plain, x, x2);
+    const PlainSums q = Plain(iso.plainT, x, x2);
+    long double ar = p.ar, d = p.d, dd = p.dd;
+    long double t = q.ar, dt = q.d;
+    long double tt = Plain(iso.plainTT, x, x2).ar;
+    // Term i: its density shape and the τ-derivatives of its temperature part.
+    const auto add = [&](int i, Shape shape) {
+        const long double A = parts.A[i];
         ar += A;
-        d += A * g;
-        dd += A * parts.gg[i];
+        d += A * shape.g;
+        dd += A * shape.gg;
         const long double At = A * iso.gt[i];
         t += At;
         tt += A * iso.ggt[i];
-        dt += At * g;
-    }
+        dt += At * shape.g;
+    };
+    ForTerms<kExpPowerTerms>([&](auto k) { add(k, ExpPowerShape<k>(x, x2)); });
+    ForTerms<kBellTerms>([&](auto j) {
+        constexpr int i = kExpPowerTerms + j;
+        if (iso.b[i] != 0) add(i, BellShape<j>(x, x2));
+    });
     return {Real(ar), Real(d), Real(dd), Real(t), Real(tt), Real(dt)};
 }
 

@@ -51,6 +51,9 @@ struct Isotherm {
     // lies below e^−80 (its share is then below 1e-27 in every derivative,
     // far under the rounding of the sums).
     std::array<long double, kDensityTerms> b, gt, ggt;
+    // The second virial coefficient in reduced form, B = lim ∂αr/∂δ as
+    // δ → 0: the reduced pressure of a dilute gas is δ·(1 + B·δ + …).
+    long double virial;
 };
 
 // αr and its scaled derivatives at one density.
@@ -64,10 +67,10 @@ struct Residual {
 };
 
 // The density parts at one δ: for each term with an exponential its density
-// part times its temperature factor, A = a(δ)·n·θ(τ), with δa′/a and δ²a″/a.
+// part times its temperature factor, A = a(δ)·n·θ(τ).
 struct DensityParts {
     Real delta;
-    std::array<long double, kDensityTerms> A, g, gg;
+    std::array<long double, kDensityTerms> A;
 };
 
 // δ·∂αr/∂δ and δ²·∂²αr/∂δ² at δ (the two the pressure and its slope need);

@@ -5,12 +5,17 @@ build never runs it:
 
     python3 tools/eos_fast_math.py > eos/fast_math_tables.cpp
 
-  kExpTable[j]   = 2^(j/256)                      j = 0 … 255
+  kExpHigh[j] + kExpLow[j] = 2^(j/256)           j = 0 … 255
+                   rounded to the 64-bit significand of long double, as
+                   two doubles: the high part rounded to 53 bits and the
+                   rest (at most 11 bits, so exact); their sum in long
+                   double is exact
   kLnInverse[j]  = 1/c_j − 1, 1/c_j rounded to the 64-bit significand of
                    long double, c_j = 1 + (j + 1/2)/256
   kLnTable[j]    = −ln(1/c_j) of that rounded 1/c_j
-Every value to 25 significant digits (the compiler rounds them to the nearest
-long double; 1/c_j − 1 is exact in long double).
+The doubles in hexadecimal (exact); the rest to 25 significant digits (the
+compiler rounds them to the nearest long double; 1/c_j − 1 is exact in long
+double).
 """
 import mpmath as mp
 
@@ -23,10 +28,22 @@ def main():
     mp.mp.prec = 200
     out = ["// Tables of eos/fast_math.h, written by tools/eos_fast_math.py; do not edit by hand.",
            "#include \"eos/fast_math.h\"", "", "namespace r717::eos::fast_math_detail {", ""]
-    out.append("// 2^(j/256).")
-    out.append("const long double kExpTable[256] = {")
+    highs, lows = [], []
     for j in range(256):
-        out.append(f"    {digits(mp.power(2, mp.mpf(j) / 256))},")
+        with mp.workprec(64):
+            value = +mp.power(2, mp.mpf(j) / 256)  # rounded to a 64-bit significand
+        with mp.workprec(53):
+            high = +value
+        low = value - high
+        assert float(low) == low and float(high) == high
+        highs.append(float(high).hex())
+        lows.append(float(low).hex())
+    out.append("// 2^(j/256) = kExpHigh[j] + kExpLow[j] (64 bits).")
+    out.append("const double kExpHigh[256] = {")
+    out += [f"    {v}," for v in highs]
+    out.append("};")
+    out.append("const double kExpLow[256] = {")
+    out += [f"    {v}," for v in lows]
     out.append("};")
     inverses, logs = [], []
     for j in range(256):
