@@ -199,34 +199,34 @@ PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityPar
         parts.A[i] = A;
     });
     parts.delta = delta;
-    return {Real(d), Real(dd)};
+    parts.d = Real(d);
+    parts.dd = Real(dd);
+    return {parts.d, parts.dd};
 }
 
 Residual Complete(const Isotherm& iso, const DensityParts& parts) {
     const long double x = parts.delta.value();
     const long double x2 = x * x;
-    const PlainSums p = Plain(iso.plain, x, x2);
     const PlainSums q = Plain(iso.plainT, x, x2);
-    long double ar = p.ar, d = p.d, dd = p.dd;
+    long double ar = Plain(iso.plain, x, x2).ar;
     long double t = q.ar, dt = q.d;
     long double tt = Plain(iso.plainTT, x, x2).ar;
-    // Term i: its density shape and the τ-derivatives of its temperature part.
-    const auto add = [&](int i, Shape shape) {
+    // Term i: the τ-derivatives of its temperature part, and g = δa′/a of its
+    // density part.
+    const auto add = [&](int i, long double g) {
         const long double A = parts.A[i];
         ar += A;
-        d += A * shape.g;
-        dd += A * shape.gg;
         const long double At = A * iso.gt[i];
         t += At;
         tt += A * iso.ggt[i];
-        dt += At * shape.g;
+        dt += At * g;
     };
-    ForTerms<kExpPowerTerms>([&](auto k) { add(k, ExpPowerShape<k>(x, x2)); });
+    ForTerms<kExpPowerTerms>([&](auto k) { add(k, ExpPowerShape<k>(x, x2).g); });
     ForTerms<kBellTerms>([&](auto j) {
         constexpr int i = kExpPowerTerms + j;
-        if (iso.b[i] != 0) add(i, BellShape<j>(x, x2));
+        if (iso.b[i] != 0) add(i, BellShape<j>(x, x2).g);
     });
-    return {Real(ar), Real(d), Real(dd), Real(t), Real(tt), Real(dt)};
+    return {Real(ar), parts.d, parts.dd, Real(t), Real(tt), Real(dt)};
 }
 
 Residual EvaluateResidual(const Isotherm& iso, Real delta) {

@@ -67,10 +67,12 @@ struct Residual {
 };
 
 // The density parts at one δ: for each term with an exponential its density
-// part times its temperature factor, A = a(δ)·n·θ(τ).
+// part times its temperature factor, A = a(δ)·n·θ(τ); and the two
+// δ-derivatives EvaluatePressure found.
 struct DensityParts {
     Real delta;
     std::array<long double, kDensityTerms> A;
+    Real d, dd;  // δ·∂αr/∂δ and δ²·∂²αr/∂δ² at δ
 };
 
 // δ·∂αr/∂δ and δ²·∂²αr/∂δ² at δ (the two the pressure and its slope need);

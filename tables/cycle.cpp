@@ -150,7 +150,7 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
     FinishCycle(
         in, sat, r,
         [&] {
-            return w.Property("entalpia cieczy nasyconej przy t_3, h_3", AtTemperature(w, "t_3", r.t3),
+            return w.Property("entalpia cieczy nasyconej h_3", AtTemperature(w, "t_3", r.t3),
                               sat.LiquidEnthalpy(r.t3), "J/kg", kSourceSaturation);
         },
         sink, w);
