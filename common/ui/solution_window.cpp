@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
@@ -16,7 +15,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -25,6 +23,7 @@
 #include <algorithm>
 
 #include "common/ui/app.h"
+#include "common/ui/save_file.h"
 
 #ifndef R717_VERSION
 #define R717_VERSION "1.0"
@@ -92,31 +91,6 @@ QString AsciiWords(const QString& text) {
             out += ' ';
     }
     return out;
-}
-
-// The reason a file could not be written, and what to do, in the user's
-// words.
-QString SaveFailure(const QString& path, const QSaveFile& file, bool opened) {
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    QString reason;
-    if (!opened) {
-        if (!folder.exists())
-            reason = QString("folder „%1” nie istnieje. Wybierz istniejący folder").arg(folder.filePath());
-        else if (!folder.isDir())
-            reason = QString("„%1” nie jest folderem. Wybierz folder").arg(folder.filePath());
-        else if (info.isDir())
-            reason = "pod tą nazwą jest folder. Wpisz nazwę pliku";
-        else if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-            reason = "brak uprawnień do zapisu. Wybierz inny folder, na przykład Dokumenty";
-        else
-            reason = "nie można utworzyć pliku w tym folderze. Wybierz inny folder";
-    } else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError) {
-        reason = "zapis nie powiódł się (być może dysk jest pełny). Zwolnij miejsce na dysku albo wybierz inny folder";
-    } else {
-        reason = "zapis nie powiódł się. Wybierz inny folder";
-    }
-    return QString("Nie zapisano pliku „%1”: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace
@@ -217,14 +191,7 @@ QString WriteSolutionPdf(const SolutionDocument& document, const QString& path) 
             return QString("Nie zapisano pliku „%1”: nie udało się utworzyć dokumentu PDF.")
                 .arg(QDir::toNativeSeparators(path));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return SaveFailure(path, file, false);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString message = SaveFailure(path, file, true);
-        file.cancelWriting();
-        return message;
-    }
-    return {};
+    return SaveWhole(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 QString SuggestedPdfName(const QString& caption, const QDate& date) {

@@ -17,7 +17,6 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -29,6 +28,7 @@
 #include "common/number_text.h"
 #include "common/ui/app.h"
 #include "common/ui/picture.h"
+#include "common/ui/save_file.h"
 
 namespace r717::ui {
 
@@ -527,13 +527,12 @@ int ChartWindow::PngDpi() const { return dpi_->currentData().toInt(); }
 // ---------------------------------------------------------------------------
 // Files.
 
-QString SaveFailedText(const QString& path) {
-    return QString::fromUtf8("Nie można zapisać pliku „%1”. Sprawdź, czy folder istnieje i czy można w nim "
-                             "zapisywać, albo wybierz inny folder lub inną nazwę pliku.")
-        .arg(path);
+bool ChartWindow::Save(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    const QString failure = SaveWhole(path, write);
+    if (failure.isEmpty()) return true;
+    ShowMessage(this, failure);
+    return false;
 }
-
-void ChartWindow::SaveFailed(const QString& path) { ShowMessage(this, SaveFailedText(path)); }
 
 QImage ChartWindow::Render(int dpi) const {
     const double scale = dpi / kLogicalDpi;
@@ -552,75 +551,39 @@ QImage ChartWindow::Render(int dpi) const {
 }
 
 bool ChartWindow::SavePng(const QString& path, int dpi) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SaveFailed(path);
-        return false;
-    }
-    if (!Render(dpi).save(&file, "PNG") || !file.commit()) {
-        file.cancelWriting();
-        SaveFailed(path);
-        return false;
-    }
-    return true;
+    return Save(path, [&](QIODevice& file) { return Render(dpi).save(&file, "PNG"); });
 }
 
 bool ChartWindow::SaveSvg(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SaveFailed(path);
-        return false;
-    }
-    const QSizeF logical = PageLogicalSize();
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(logical.toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), logical));
-    svg.setResolution(static_cast<int>(kLogicalDpi));
-    svg.setTitle(QString::fromUtf8("Wykres log p–h amoniaku (R717)"));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        file.cancelWriting();
-        SaveFailed(path);
-        return false;
-    }
-    PaintChart(painter, QRectF(QPointF(0, 0), logical), view_->Scene());
-    painter.end();
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        file.cancelWriting();
-        SaveFailed(path);
-        return false;
-    }
-    return true;
+    return Save(path, [&](QIODevice& file) {
+        const QSizeF logical = PageLogicalSize();
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(logical.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), logical));
+        svg.setResolution(static_cast<int>(kLogicalDpi));
+        svg.setTitle(QString::fromUtf8("Wykres log p–h amoniaku (R717)"));
+        QPainter painter;
+        if (!painter.begin(&svg)) return false;
+        PaintChart(painter, QRectF(QPointF(0, 0), logical), view_->Scene());
+        return painter.end();
+    });
 }
 
 bool ChartWindow::SavePdf(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SaveFailed(path);
-        return false;
-    }
-    bool painted = false;
-    {
+    return Save(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setTitle(QString::fromUtf8("Wykres log p–h amoniaku (R717)"));
         pdf.setResolution(300);
         pdf.setPageSize(QPageSize(QSizeF(kPageWidthMm, kPageHeightMm), QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
-        if (painter.begin(&pdf)) {
-            const double scale = pdf.resolution() / kLogicalDpi;
-            painter.scale(scale, scale);
-            PaintChart(painter, QRectF(QPointF(0, 0), PageLogicalSize()), view_->Scene());
-            painted = painter.end();
-        }
-    }
-    if (!painted || file.error() != QFileDevice::NoError || !file.commit()) {
-        file.cancelWriting();
-        SaveFailed(path);
-        return false;
-    }
-    return true;
+        if (!painter.begin(&pdf)) return false;
+        const double scale = pdf.resolution() / kLogicalDpi;
+        painter.scale(scale, scale);
+        PaintChart(painter, QRectF(QPointF(0, 0), PageLogicalSize()), view_->Scene());
+        return painter.end();
+    });
 }
 
 void ChartWindow::CopyImage() {

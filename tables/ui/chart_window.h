@@ -17,12 +17,14 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "common/sat_properties.h"
 #include "tables/chart.h"
 
 class QComboBox;
+class QIODevice;
 class QLabel;
 class QPainter;
 class QRadioButton;
@@ -111,7 +113,8 @@ private:
     void ExportSvg();
     void ExportPdf();
     QString AskPath(const QString& title, const QString& name, const QString& filter);
-    void SaveFailed(const QString& path);
+    // Writes the file through SaveWhole; a failure is shown as a message.
+    bool Save(const QString& path, const std::function<bool(QIODevice&)>& write);
     void UpdateScene();
     void ShowCursor(QPointF at);
 
@@ -133,7 +136,5 @@ void RegisterChartWindow(const SatProperties& properties);
 
 // The A5 page in millimetres, landscape.
 inline constexpr double kPageWidthMm = 210, kPageHeightMm = 148;
-// The text of a failed write.
-QString SaveFailedText(const QString& path);
 
 }  // namespace r717::ui

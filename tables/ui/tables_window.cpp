@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "common/ui/app.h"
+#include "common/ui/save_file.h"
 
 namespace r717::ui {
 
@@ -329,27 +329,13 @@ void TablesWindow::CopyToClipboard() {
     if (Table()) QApplication::clipboard()->setText(CopyText());
 }
 
-QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const QString name = QDir::toNativeSeparators(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString::fromUtf8("Nie można zapisać pliku „%1”: nie da się go utworzyć w tym miejscu (folder nie "
-                                 "istnieje lub brak prawa zapisu). Wybierz inny folder lub inną nazwę pliku.")
-            .arg(name);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        return QString::fromUtf8("Nie można zapisać pliku „%1”: zapis się nie powiódł (np. brak miejsca na dysku). "
-                                 "Plik nie został zapisany; wybierz inne miejsce.")
-            .arg(name);
-    }
-    return {};
-}
-
 bool TablesWindow::SaveCsv(const QString& path) {
     const tables::PropertyTable* table = Table();
     if (!table) return false;
     const std::string text = tables::CsvText(*table, model_->Separator());
-    const QString failure = WriteFileWhole(path, QByteArray::fromStdString(text));
+    const QString failure = SaveWhole(path, [&](QIODevice& file) {
+        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
     if (failure.isEmpty()) return true;
     ShowMessage(this, failure);
     return false;

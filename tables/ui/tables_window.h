@@ -91,8 +91,4 @@ private:
     QPushButton* save_ = nullptr;
 };
 
-// Writes the bytes to the path through QSaveFile: the file appears whole or
-// not at all. Returns an empty text, or the Polish message of the failure.
-QString WriteFileWhole(const QString& path, const QByteArray& bytes);
-
 }  // namespace r717::ui

@@ -271,8 +271,9 @@ TEST_F(ChartWindowTest, AnUnwritablePathLeavesNoFileAndSaysSo) {
         EXPECT_FALSE(QFileInfo::exists(path));
         const auto seen = watchdog.Take();
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, ui::SaveFailedText(path));
-        EXPECT_TRUE(seen[0].text.startsWith(QString::fromUtf8("Nie można zapisać pliku „") + path));
+        EXPECT_TRUE(seen[0].text.startsWith(QString::fromUtf8("Nie zapisano pliku „") + path + "”"))
+            << seen[0].text.toStdString();
+        EXPECT_TRUE(seen[0].text.contains(QString::fromUtf8("nie jest folderem"))) << seen[0].text.toStdString();
     }
     // Nothing beside the file either (no temporary left behind).
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"plik"});

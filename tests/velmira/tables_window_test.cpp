@@ -257,8 +257,9 @@ TEST_F(TablesWindowTest, AnUnwritablePathLeavesNoFileAndSaysSo) {
     EXPECT_FALSE(w.SaveCsv(path));
     auto seen = watchdog.Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].text.startsWith(QString::fromUtf8("Nie można zapisać pliku „") + path + "”"))
+    EXPECT_TRUE(seen[0].text.startsWith(QString::fromUtf8("Nie zapisano pliku „") + path + "”"))
         << seen[0].text.toStdString();
+    EXPECT_TRUE(seen[0].text.contains(QString::fromUtf8("nie jest folderem"))) << seen[0].text.toStdString();
     EXPECT_EQ(seen[0].title, "VELMIRA");
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(blocker.size(), 0) << "the file in the way is untouched";
