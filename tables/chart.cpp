@@ -280,12 +280,46 @@ void AddReferenceIsotherm(Isoline& line) {
     line.pieces = pieces.Take();
 }
 
-void AddReferenceIsentrope(Isoline& line) {
+// The pressures of the reference isentropes, each with the saturated
+// entropies from the tables where they reach: a point well inside the dome is
+// a break in the line without a solve (the equation finds the dome only by
+// closing its bracket on the saturation temperature, a hundred times the
+// work of a point outside it). Points within kDomeMargin of s′ or s″ are
+// left to the equation.
+struct IsentropePressure {
+    double pBar;
+    bool dome = false;
+    double sLiquid = 0, sVapour = 0;  // kJ/(kg·K)
+};
+constexpr double kDomeMargin = 1e-3;  // kJ/(kg·K)
+
+std::vector<IsentropePressure> IsentropePressures(const SatProperties& properties) {
+    std::vector<IsentropePressure> out;
+    for (double pBar : Pressures(kChartPMax, kChartPMin, kBranchPoints)) {
+        IsentropePressure at{pBar};
+        try {
+            const Real t = properties.SatTemperature(pBar);
+            at.sLiquid = static_cast<double>(properties.LiquidEntropy(t).value() / 1000);
+            at.sVapour = static_cast<double>(properties.VapourEntropy(t).value() / 1000);
+            at.dome = true;
+        } catch (const CalcError&) {
+            // Beyond the tables' pressures, or no tables: the equation decides.
+        }
+        out.push_back(at);
+    }
+    return out;
+}
+
+void AddReferenceIsentrope(Isoline& line, const std::vector<IsentropePressure>& pressures) {
     Pieces pieces;
     const Real s = Real(line.value) * 1000;
-    for (double pBar : Pressures(kChartPMax, kChartPMin, kBranchPoints)) {
+    for (const IsentropePressure& at : pressures) {
+        if (at.dome && line.value > at.sLiquid + kDomeMargin && line.value < at.sVapour - kDomeMargin) {
+            pieces.Break();
+            continue;
+        }
         try {
-            const Real p = Real(pBar) * units::bar.toBase;
+            const Real p = Real(at.pBar) * units::bar.toBase;
             const Real T = eos::TemperaturePS(p, s);
             pieces.Add(Point(eos::PropertiesTP(T, p).h, p));
         } catch (const CalcError&) {
@@ -338,13 +372,15 @@ ChartGeometry MakeChart(const SatProperties& properties, ChartModel model, char 
         if (!line.pieces.empty()) chart.lines.push_back(std::move(line));
     }
     const int sCount = static_cast<int>(std::lround((kIsentropeSMax - kIsentropeSMin) / kIsentropeStep));
+    const std::vector<IsentropePressure> isentropePressures =
+        model == ChartModel::Program ? std::vector<IsentropePressure>{} : IsentropePressures(properties);
     for (int i = 0; i <= sCount; ++i) {
         const double s = kIsentropeSMin + i * kIsentropeStep;
         Isoline line{LineKind::Isentrope, s, "s = " + Fixed(s, 2, sep), {}};
         if (model == ChartModel::Program)
             AddProgramIsentrope(line, properties);
         else
-            AddReferenceIsentrope(line);
+            AddReferenceIsentrope(line, isentropePressures);
         if (!line.pieces.empty()) chart.lines.push_back(std::move(line));
     }
     return chart;
