@@ -7,7 +7,7 @@
 
 namespace r717 {
 
-SuctionState ReferenceSuctionState(Real T1, Real p0, Real superheat) {
+SuctionState ReferenceSuctionState(Real T1, Real p0, Real superheat, Working* rec) {
     SuctionState s;
     s.T = T1;
     s.p = p0;
@@ -29,7 +29,8 @@ SuctionState ReferenceSuctionState(Real T1, Real p0, Real superheat) {
         s.s = vapour.s;
     }
     s.rho = static_cast<double>(rho.value());
-    s.v = 1 / rho;
+    Working none;
+    s.v = (rec ? *rec : none).Step("objętość właściwa pary na ssaniu", "v_1 = 1/{ρ_1}", {{"ρ_1", rho}}, 1 / rho, "m³/kg");
     return s;
 }
 
@@ -73,7 +74,7 @@ CycleResult ComputeReferenceCycle(const CycleInputs& in, const SatProperties& sa
         w.Assumption("Model pary: referencyjne równanie stanu (Gao i in. 2023). Stan 1 przy T_1 i p_0, stan 2 na "
                      "izentropie s_2 = s_1 przy p_k, stan 3 jako ciecz przy t_3 i p_k (bez dochłodzenia: ciecz "
                      "nasycona równania), h_4 = h_3; x_4 względem h′ i r z tablic nasycenia przy t_0.");
-    r.suction = ReferenceSuctionState(r.T1, r.p0, in.superheat);
+    r.suction = ReferenceSuctionState(r.T1, r.p0, in.superheat, rec);
     const std::string state1 = at("T_1", r.T1, "K") + ", " + at("p_0", r.p0, "Pa");
     w.Property("gęstość pary na ssaniu ρ_1", state1, Real(r.suction.rho), "kg/m³", kSourceReference);
     w.Property("entalpia właściwa na ssaniu h_1", state1, r.suction.h, "J/kg", kSourceReference);

@@ -32,8 +32,8 @@
 namespace r717 {
 
 // The suction state at T₁ (K) and p₀ (Pa); `superheat` (K) 0 takes the
-// saturated vapour of the equation at T₁.
-SuctionState ReferenceSuctionState(Real T1, Real p0, Real superheat);
+// saturated vapour of the equation at T₁. With `rec`, the step v₁ = 1/ρ₁.
+SuctionState ReferenceSuctionState(Real T1, Real p0, Real superheat, Working* rec = nullptr);
 
 // The discharge state on the isentrope of the suction state at pk (Pa):
 // status 0 with T, ρ and h; tau and delta reduced by the equation's critical

@@ -89,6 +89,19 @@ const StepsCase kCases[] = {
       "n_it = ", "T_2 = 405,55·", "t_2 = ", "h_4 = h_3", "x_4 = (h_4 − h′_0)/r_0", "q_0 = h_1 − h_4",
       "q_k = h_2 − h_3", "l = h_2 − h_1", "ṁ = 150000/", "V̇ = ṁ·v_1/λ", "/0,75 = ", "V̇_h = V̇·3600", "N = ṁ·l",
       "Q_k = ṁ·q_k", "COP = 150000/", "Stany obiegu:", "entalpia właściwa za sprężarką h_2 przy T_2 = "}},
+    // The reference equation: the model chosen, its source with every
+    // property, and the steps made of them.
+    {"SuperheatedOnTheReference", kSuperheated, "ModelReference", {{"Edit1", "10"}, {"Edit2", "1"}},
+     {"Wybrano: Model pary: równanie referencyjne (Gao i in. 2023)",
+      "gęstość ρ (z równania stanu przy T, p) przy ", "v = 1/", "entalpia właściwa h przy ",
+      " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao, Wu, Bell, Harvey, Lemmon, J. Phys. Chem. "
+      "Ref. Data 52, 013102, 2023)"}},
+    {"CycleOnTheReference", kCycle, "ModelReference", {},
+     {"Wybrano: Model pary: równanie referencyjne (Gao i in. 2023)",
+      "Model pary: referencyjne równanie stanu (Gao i in. 2023).", "v_1 = 1/1,53164 = 0,652894 m³/kg",
+      "temperatura za sprężarką T_2 (izentropa) przy p_k = ", "t_2 = 410,803 − 273,15 = 137,653 °C",
+      "entalpia cieczy przed zaworem h_3 przy t_3 = 30 °C", "V̇ = 0,133967·0,652894/0,75 = ",
+      " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao"}},
 };
 
 class VelmiraSteps : public ::testing::TestWithParam<StepsCase> {};
