@@ -289,6 +289,7 @@ void AddReferenceIsotherm(Isoline& line) {
 struct IsentropePressure {
     double pBar;
     bool dome = false;
+    double t = 0;                     // saturation temperature, °C
     double sLiquid = 0, sVapour = 0;  // kJ/(kg·K)
 };
 constexpr double kDomeMargin = 1e-3;  // kJ/(kg·K)
@@ -299,6 +300,7 @@ std::vector<IsentropePressure> IsentropePressures(const SatProperties& propertie
         IsentropePressure at{pBar};
         try {
             const Real t = properties.SatTemperature(pBar);
+            at.t = static_cast<double>(t.value());
             at.sLiquid = static_cast<double>(properties.LiquidEntropy(t).value() / 1000);
             at.sVapour = static_cast<double>(properties.VapourEntropy(t).value() / 1000);
             at.dome = true;
@@ -310,21 +312,69 @@ std::vector<IsentropePressure> IsentropePressures(const SatProperties& propertie
     return out;
 }
 
-void AddReferenceIsentrope(Isoline& line, const std::vector<IsentropePressure>& pressures) {
+bool InsideDome(const IsentropePressure& at, double s) {
+    return at.dome && s > at.sLiquid + kDomeMargin && s < at.sVapour - kDomeMargin;
+}
+
+// Where the isentrope s meets the saturation line between a pressure where
+// it lies outside the dome and one where it lies inside, from the tables:
+// the saturated liquid with s′(t) = s, or the saturated vapour with
+// s″(t) = s, by bisection on t between the two saturation temperatures.
+constexpr int kCrossingHalvings = 40;
+std::optional<ChartPoint> DomeCrossing(const SatProperties& properties, double s, const IsentropePressure& outside,
+                                       const IsentropePressure& inside) {
+    if (!outside.dome || !inside.dome) return std::nullopt;
+    const bool liquid = s <= outside.sLiquid;
+    try {
+        const auto entropy = [&](double t) {
+            const Real value = liquid ? properties.LiquidEntropy(t) : properties.VapourEntropy(t);
+            return static_cast<double>(value.value() / 1000);
+        };
+        double out = outside.t, in = inside.t;
+        for (int i = 0; i < kCrossingHalvings; ++i) {
+            const double mid = (out + in) / 2;
+            const bool dome = liquid ? entropy(mid) < s : entropy(mid) > s;
+            (dome ? in : out) = mid;
+        }
+        const double t = (out + in) / 2;
+        return Point(liquid ? properties.LiquidEnthalpy(t) : properties.VapourEnthalpy(t), properties.SatPressure(t));
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+void AddReferenceIsentrope(Isoline& line, const SatProperties& properties,
+                           const std::vector<IsentropePressure>& pressures) {
     Pieces pieces;
     const Real s = Real(line.value) * 1000;
+    const IsentropePressure* drawn = nullptr;  // the last pressure with a point on the line
+    const IsentropePressure* skipped = nullptr;  // the last one inside the dome
     for (const IsentropePressure& at : pressures) {
-        if (at.dome && line.value > at.sLiquid + kDomeMargin && line.value < at.sVapour - kDomeMargin) {
+        if (InsideDome(at, line.value)) {
+            // The line ends on the saturation line.
+            if (drawn) {
+                if (auto crossing = DomeCrossing(properties, line.value, *drawn, at)) pieces.Add(*crossing);
+            }
             pieces.Break();
+            drawn = nullptr;
+            skipped = &at;
             continue;
         }
         try {
             const Real p = Real(at.pBar) * units::bar.toBase;
             const Real T = eos::TemperaturePS(p, s);
-            pieces.Add(Point(eos::PropertiesTP(T, p).h, p));
+            const ChartPoint point = Point(eos::PropertiesTP(T, p).h, p);
+            // The line leaves the dome: it starts on the saturation line.
+            if (skipped) {
+                if (auto crossing = DomeCrossing(properties, line.value, at, *skipped)) pieces.Add(*crossing);
+            }
+            pieces.Add(point);
+            drawn = &at;
         } catch (const CalcError&) {
             pieces.Break();
+            drawn = nullptr;
         }
+        skipped = nullptr;
     }
     line.pieces = pieces.Take();
 }
@@ -380,7 +430,7 @@ ChartGeometry MakeChart(const SatProperties& properties, ChartModel model, char 
         if (model == ChartModel::Program)
             AddProgramIsentrope(line, properties);
         else
-            AddReferenceIsentrope(line, isentropePressures);
+            AddReferenceIsentrope(line, properties, isentropePressures);
         if (!line.pieces.empty()) chart.lines.push_back(std::move(line));
     }
     return chart;

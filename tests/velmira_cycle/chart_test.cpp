@@ -188,6 +188,31 @@ TEST(ChartLines, ReferenceIsothermsThroughTheEquationsStates) {
     EXPECT_EQ(FindLine(Program(), LineKind::Isentrope, 1.0), nullptr);
 }
 
+// A reference isentrope that runs into the dome ends on the saturation line:
+// at the pressure of the last point of its first piece the tables' s′ or s″
+// is its entropy and h′ or h″ its enthalpy (liquid isentropes on the left, vapour ones on the
+// right of the critical entropy).
+TEST(ChartLines, ReferenceIsentropesEndOnTheSaturationLine) {
+    const SatProperties& sat = DataProperties();
+    for (double s : {0.0, 1.0, 2.5, 5.5, 6.0, 6.25}) {
+        SCOPED_TRACE(s);
+        const Isoline* line = FindLine(Reference(), LineKind::Isentrope, s);
+        ASSERT_NE(line, nullptr);
+        ASSERT_FALSE(line->pieces.empty());
+        // The line runs from the top of the chart down: the end of its first
+        // piece is where it meets the dome.
+        const ChartPoint end = line->pieces.front().back();
+        const Real t = sat.SatTemperature(std::pow(10.0, end.y));
+        const bool liquid = s < 4;
+        const Real sSat = liquid ? sat.LiquidEntropy(t) : sat.VapourEntropy(t);
+        const Real hSat = liquid ? sat.LiquidEnthalpy(t) : sat.VapourEnthalpy(t);
+        // Within the tables' t(p) against their p(t) (some mK): a line that
+        // stopped one pressure step early would miss by 0.01 kJ/(kg·K) or more.
+        EXPECT_NEAR(static_cast<double>(sSat.value() / 1000), s, 5e-5);
+        EXPECT_NEAR(end.h, static_cast<double>(hSat.value() / 1000), 0.02);
+    }
+}
+
 // Without the tables (a failed load) the chart has no dome and no line that
 // needs them, and nothing faults: only the vapour isotherms above the
 // critical temperature remain, and the cursor reads p and h alone.
