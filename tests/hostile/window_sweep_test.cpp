@@ -271,6 +271,36 @@ QString Shorten(const QString& text) {
     return shown;
 }
 
+// The dialogs one press showed: message boxes and error reports only, none
+// empty, none an internal error; a conversion error names a box and quotes
+// the whole text typed (a NUL shown as U+FFFD).
+void ExpectSoundDialogs(const std::vector<SeenDialog>& seen, const QString& typed) {
+    for (const SeenDialog& dialog : seen) {
+        EXPECT_TRUE(dialog.objectName == "MessageBox" || dialog.objectName == "ErrorReport")
+            << "an unexpected dialog " << dialog.objectName.toStdString();
+        EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
+        if (dialog.text.startsWith(QString::fromUtf8("Pole \u201E"))) {
+            QString quoted = typed;
+            quoted.replace(QChar(0), QChar(0xFFFD));
+            EXPECT_TRUE(dialog.text.contains(QString::fromUtf8("\u201E") + quoted +
+                                             QString::fromUtf8("\u201D nie jest liczb")))
+                << "a cut report: " << Shorten(dialog.text).toStdString();
+        }
+        EXPECT_FALSE(dialog.text.contains(QString::fromUtf8("B\u0142\u0105d wewn\u0119trzny")))
+            << Shorten(dialog.text).toStdString();
+    }
+}
+
+// A value inside the accepted ranges gives results without a message; one
+// beyond them, a message.
+void ExpectOutcome(Outcome outcome, const std::vector<SeenDialog>& seen) {
+    if (outcome == Outcome::Results && !seen.empty())
+        ADD_FAILURE() << "a value the window accepts was refused: \"" << seen[0].text.toStdString() << "\"";
+    if (outcome == Outcome::Report) {
+        EXPECT_FALSE(seen.empty()) << "a value beyond the range was taken";
+    }
+}
+
 struct SweepCase {
     int window;
     std::string radio;  // empty: the window has no radio buttons
@@ -382,28 +412,10 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
                                             << std::chrono::duration<double>(elapsed).count() << " s";
 
             auto seen = watchdog.Take();
-            for (const SeenDialog& dialog : seen) {
-                EXPECT_TRUE(dialog.objectName == "MessageBox" || dialog.objectName == "ErrorReport")
-                    << "an unexpected dialog " << dialog.objectName.toStdString();
-                EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
-                // A conversion error names a box and quotes the whole text
-                // typed (a NUL shown as U+FFFD).
-                if (dialog.text.startsWith(QString::fromUtf8("Pole \u201E"))) {
-                    QString quoted = typed;
-                    quoted.replace(QChar(0), QChar(0xFFFD));
-                    EXPECT_TRUE(dialog.text.contains(QString::fromUtf8("\u201E") + quoted +
-                                                     QString::fromUtf8("\u201D nie jest liczb")))
-                        << "a cut report: " << Shorten(dialog.text).toStdString();
-                }
-                EXPECT_FALSE(dialog.text.contains(QString::fromUtf8("B\u0142\u0105d wewn\u0119trzny")))
-                    << Shorten(dialog.text).toStdString();
+            ExpectSoundDialogs(seen, typed);
+            for (const SeenDialog& dialog : seen)
                 reports.insert((dialog.error ? "error: " : "message: ") + Shorten(dialog.text).toStdString());
-            }
-            if (outcome == Outcome::Results && !seen.empty())
-                ADD_FAILURE() << "a value the window accepts was refused: \"" << seen[0].text.toStdString() << "\"";
-            if (outcome == Outcome::Report) {
-                EXPECT_FALSE(seen.empty()) << "a value beyond the range was taken";
-            }
+            ExpectOutcome(outcome, seen);
             if (seen.empty()) {
                 for (const std::string& label : results)
                     EXPECT_NE(window->findChild<QLabel*>(label.c_str())->text(), sentinel)
@@ -543,25 +555,8 @@ TEST_P(TablesSweep, EveryEditBoxWithEveryHostileValue) {
                                             << std::chrono::duration<double>(elapsed).count() << " s";
 
             auto seen = watchdog.Take();
-            for (const SeenDialog& dialog : seen) {
-                EXPECT_TRUE(dialog.objectName == "MessageBox" || dialog.objectName == "ErrorReport")
-                    << "an unexpected dialog " << dialog.objectName.toStdString();
-                EXPECT_FALSE(dialog.text.trimmed().isEmpty()) << "an empty message";
-                if (dialog.text.startsWith(QString::fromUtf8("Pole \u201E"))) {
-                    QString quoted = typed;
-                    quoted.replace(QChar(0), QChar(0xFFFD));
-                    EXPECT_TRUE(dialog.text.contains(QString::fromUtf8("\u201E") + quoted +
-                                                     QString::fromUtf8("\u201D nie jest liczb")))
-                        << "a cut report: " << Shorten(dialog.text).toStdString();
-                }
-                EXPECT_FALSE(dialog.text.contains(QString::fromUtf8("B\u0142\u0105d wewn\u0119trzny")))
-                    << Shorten(dialog.text).toStdString();
-            }
-            if (outcome == Outcome::Results && !seen.empty())
-                ADD_FAILURE() << "a value the window accepts was refused: \"" << seen[0].text.toStdString() << "\"";
-            if (outcome == Outcome::Report) {
-                EXPECT_FALSE(seen.empty()) << "a value beyond the range was taken";
-            }
+            ExpectSoundDialogs(seen, typed);
+            ExpectOutcome(outcome, seen);
             const QAbstractItemModel* model = view->model();
             if (seen.empty()) {
                 EXPECT_TRUE(window.Table()) << "no message, and no table";

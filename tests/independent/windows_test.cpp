@@ -4,8 +4,6 @@
 // (windows_expected.inc), rounded as the windows round.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,11 +14,11 @@
 #include "problem_set/problems.h"
 #include "tables/windows.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/working_directory.h"
 
 namespace r717::test {
 namespace {
 
-namespace fs = std::filesystem;
 
 struct WindowCase {
     std::string window;  // "P1" … "P10": KALVENTO's problems; "V1" … "V4": VELMIRA's windows
@@ -32,37 +30,15 @@ struct WindowCase {
 
 #include "windows_expected.inc"
 
-fs::path DataDirectory() {
-    const char* root = std::getenv("R717_SOURCE_DIR");
-    if (!root) throw std::runtime_error("R717_SOURCE_DIR is not set");
-    return fs::path(root) / "data";
-}
-
 // VELMIRA's properties, read from the data files that ship with it.
 const SatProperties& Properties() {
     static const SatProperties properties = [] {
         SatProperties p;
-        p.Load(DataDirectory().string(), '.');
+        p.Load(SourceDataFolder().string(), '.');
         return p;
     }();
     return properties;
 }
-
-// Problem 7 reads the data files of the working directory when its window
-// is created: the data folder for the lifetime of the object (only read).
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
-    ~WorkingDirectory() {
-        std::error_code ignored;
-        fs::current_path(saved_, ignored);
-    }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    fs::path saved_;
-};
 
 WindowSpec MakeWindow(const std::string& id) {
     const int number = std::stoi(id.substr(1));
@@ -73,7 +49,7 @@ WindowSpec MakeWindow(const std::string& id) {
 void RunCase(const WindowCase& c) {
     SCOPED_TRACE(c.window);
     std::optional<WorkingDirectory> data;
-    if (c.window == "P7") data.emplace(DataDirectory());
+    if (c.window == "P7") data.emplace(SourceDataFolder());
     RecordingWindow w(MakeWindow(c.window), c.separator);
     w.Open();
     for (const auto& [edit, text] : c.typed) w.Type(edit, text);
@@ -268,7 +244,7 @@ TEST(ImpossibleInputs, RangeMessageAndNoResultChanged) {
         SCOPED_TRACE(what);
         windows.insert(c.window);
         std::optional<WorkingDirectory> data;
-        if (c.window == "P7") data.emplace(DataDirectory());
+        if (c.window == "P7") data.emplace(SourceDataFolder());
         RecordingWindow w(MakeWindow(c.window), c.separator);
         w.Open();
         w.Press();  // the defaults

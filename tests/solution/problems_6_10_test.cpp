@@ -11,7 +11,7 @@
 
 #include "common/solution.h"
 #include "problem_set/problems.h"
-#include "tests/solution/data_directory.h"
+#include "tests/support/working_directory.h"
 #include "tests/support/recording_window.h"
 
 namespace r717::test {
@@ -24,7 +24,7 @@ using Typed = std::vector<std::pair<const char*, const char*>>;
 // Problem `number` (1 … 10) with its inputs typed and, if given, a radio
 // button clicked; Problem 7 loads its tables from the data folder.
 RecordingWindow Window(int number, const Typed& typed, const char* click = nullptr, char separator = ',') {
-    RecordingWindow win(CreatedInDataDirectory(problems::MakeProblem(number - 1)), separator);
+    RecordingWindow win(CreatedInDataFolder(problems::MakeProblem(number - 1)), separator);
     for (const auto& [edit, text] : typed) win.Type(edit, text);
     if (click) win.Click(click);
     return win;

@@ -7,7 +7,7 @@
 #include "common/solution.h"
 #include "problem_set/problems.h"
 #include "tables/windows.h"
-#include "tests/solution/data_directory.h"
+#include "tests/support/working_directory.h"
 #include "tests/support/recording_window.h"
 #include "tests/velmira/velmira_data.h"
 
@@ -80,7 +80,7 @@ const WindowCase kWindows[] = {
     {"Problem1", [] { return problems::MakeProblem(0); }},  {"Problem2", [] { return problems::MakeProblem(1); }},
     {"Problem3", [] { return problems::MakeProblem(2); }},  {"Problem4", [] { return problems::MakeProblem(3); }},
     {"Problem5", [] { return problems::MakeProblem(4); }},  {"Problem6", [] { return problems::MakeProblem(5); }},
-    {"Problem7", [] { return CreatedInDataDirectory(problems::MakeProblem(6)); }},  {"Problem8", [] { return problems::MakeProblem(7); }},
+    {"Problem7", [] { return CreatedInDataFolder(problems::MakeProblem(6)); }},  {"Problem8", [] { return problems::MakeProblem(7); }},
     {"Problem9", [] { return problems::MakeProblem(8); }},  {"Problem10", [] { return problems::MakeProblem(9); }},
     {"SaturatedThermo", [] { return Velmira(0); }},       {"SaturatedTransport", [] { return Velmira(1); }},
     {"Superheated", [] { return Velmira(2); }},           {"Cycle", [] { return Velmira(3); }},
