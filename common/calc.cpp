@@ -73,29 +73,11 @@ std::string CaptionOf(const WindowSpec& description, const std::string& edit) {
     return shown.empty() ? edit : shown;
 }
 
-// The other of the two decimal separators.
-char OtherSeparator(char separator) { return separator == ',' ? '.' : ','; }
-
-// The report of a text that is not a number, naming the field. When the
-// text is a number written with the other decimal separator, the report
-// shows it as it must be typed.
+// The report of a text that is not a number, naming the field.
 [[noreturn]] void ThrowNotANumber(const WindowSpec& description, const std::string& edit, const std::string& text,
                                   char separator, bool integer) {
-    std::string report = "Pole „" + CaptionOf(description, edit) + "”: „" + QuotedText(text) +
-                         "” nie jest liczbą" + (integer ? " całkowitą" : "");
-    if (!integer && text.find(OtherSeparator(separator)) != std::string::npos) {
-        std::string retyped = text;
-        for (char& c : retyped)
-            if (c == OtherSeparator(separator)) c = separator;
-        try {
-            ParseNumber(retyped, separator);
-            const size_t first = retyped.find_first_not_of(" \t");
-            const size_t last = retyped.find_last_not_of(" \t");
-            report += " — wpisz " + retyped.substr(first, last - first + 1);
-        } catch (const ConversionError&) {
-        }
-    }
-    throw ConversionError(ConversionError::Report{report + "."});
+    throw ConversionError(
+        ConversionError::Report{NotANumberReport(CaptionOf(description, edit), text, separator, integer)});
 }
 
 }  // namespace
@@ -121,8 +103,7 @@ void WindowAccess::Recorded(const InputField& field, Real value, bool converted)
     if (!record_.Active()) return;
     InputField asTyped = field;
     if (!converted) asTyped.unit = units::one;
-    record_.Read({field.name, CaptionOf(Description(), field.name), Text(field.name), value.value(),
-                  CalculationUnit(asTyped)});
+    record_.Read({field.name, value.value(), CalculationUnit(asTyped)});
 }
 
 Real WindowAccess::Read(const InputId& input) {

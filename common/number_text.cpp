@@ -23,6 +23,25 @@ std::string QuotedText(std::string_view text) {
     return quoted;
 }
 
+std::string NotANumberReport(const std::string& caption, const std::string& text, char separator, bool integer) {
+    std::string report =
+        "Pole „" + caption + "”: „" + QuotedText(text) + "” nie jest liczbą" + (integer ? " całkowitą" : "");
+    const char other = separator == ',' ? '.' : ',';
+    if (!integer && text.find(other) != std::string::npos) {
+        std::string retyped = text;
+        for (char& c : retyped)
+            if (c == other) c = separator;
+        try {
+            ParseNumber(retyped, separator);
+            const size_t first = retyped.find_first_not_of(" \t");
+            const size_t last = retyped.find_last_not_of(" \t");
+            report += " — wpisz " + retyped.substr(first, last - first + 1);
+        } catch (const ConversionError&) {
+        }
+    }
+    return report + ".";
+}
+
 namespace {
 std::string NotAValue(std::string_view text, std::string_view kind) {
     std::string message(1, '\'');  // not "'" + …: a false -Wrestrict of GCC 12

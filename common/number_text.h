@@ -32,6 +32,12 @@ public:
 // report there, shown as U+FFFD.
 std::string QuotedText(std::string_view text);
 
+// The report of a text typed into a field that is not a number:
+// "Pole „caption”: „text” nie jest liczbą." (" całkowitą" for a whole
+// number). When the text is a number written with the other decimal
+// separator, the report shows it as it must be typed: " — wpisz 2,5.".
+std::string NotANumberReport(const std::string& caption, const std::string& text, char separator, bool integer);
+
 // Converts the whole text as a decimal number: optional blanks around it,
 // optional sign, digits with at most one decimal separator (at least one
 // digit), optional exponent "e"/"E" with optional sign and digits. No

@@ -49,12 +49,10 @@ struct Operand {
 
 class Working {
 public:
-    // An input the handler read: its caption, the text as typed, and the
-    // value in the unit the calculation uses.
+    // An input the handler read: the value in the unit the calculation uses
+    // (the page takes its caption and text from the window).
     struct Datum {
         std::string name;  // the edit box's object name
-        std::string caption;
-        std::string text;
         long double value = 0;
         std::string unit;
     };

@@ -662,12 +662,6 @@ std::optional<Real> ModelTemperaturePH(const SatProperties& properties, Real p, 
     return *T - kKelvinOffset;
 }
 
-std::optional<Real> ModelTemperaturePS(const SatProperties& properties, Real p, Real s) {
-    auto T = ModelTemperature(properties, p, s, true);
-    if (!T) return std::nullopt;
-    return *T - kKelvinOffset;
-}
-
 namespace {
 
 void ProgramState(const SatProperties& properties, CursorState& state) {

@@ -143,10 +143,8 @@ CursorState StateAt(const SatProperties& properties, ChartModel model, ChartPoin
 // "p = 2,345 bar   h = 1234,5 kJ/kg   t = -10,2 °C   x = 0,452"
 std::string CursorText(const CursorState& state, char decimalSeparator);
 
-// The vapour model's temperature (°C) at p (Pa) and h (J/kg), or at p and
-// s (J/(kg·K)), within its validity region above saturation; nothing
-// where it has none there.
+// The vapour model's temperature (°C) at p (Pa) and h (J/kg), within its
+// validity region above saturation; nothing where it has none there.
 std::optional<Real> ModelTemperaturePH(const SatProperties& properties, Real p, Real h);
-std::optional<Real> ModelTemperaturePS(const SatProperties& properties, Real p, Real s);
 
 }  // namespace r717::chart

@@ -61,20 +61,7 @@ Real ReadField(TableKind kind, TableField field, const std::string& text, char s
         return ParseNumber(text, sep);
     } catch (const ConversionError&) {
     }
-    std::string report = "Pole „" + FieldCaption(kind, field) + "”: „" + QuotedText(text) + "” nie jest liczbą";
-    const char other = sep == ',' ? '.' : ',';
-    if (text.find(other) != std::string::npos) {
-        std::string retyped = text;
-        std::replace(retyped.begin(), retyped.end(), other, sep);
-        try {
-            ParseNumber(retyped, sep);
-            const size_t first = retyped.find_first_not_of(" \t");
-            const size_t last = retyped.find_last_not_of(" \t");
-            report += " — wpisz " + retyped.substr(first, last - first + 1);
-        } catch (const ConversionError&) {
-        }
-    }
-    throw TableInputError(report + ".");
+    throw TableInputError(NotANumberReport(FieldCaption(kind, field), text, sep, false));
 }
 
 // The decimals the step needs (0 … kMaxKeyDecimals): the fewest that write

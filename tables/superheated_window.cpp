@@ -162,7 +162,7 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
         win.Show(energy, u);
         win.Show(enthalpy, model("entalpia właściwa h",
                                  rec.Step("entalpia właściwa", "h = {u} + {p}/{ρ}", {{"u", u}, {"p", p}, {"ρ", rho}},
-                                          SuperheatedEnthalpy(T, p, rho), "J/kg"),
+                                          u + p / rho, "J/kg"),
                                  "J/kg"));
         win.Show(entropy, model("entropia właściwa s", SuperheatedEntropy(T, p, rho, &rec), "J/(kg·K)"));
         // The note of the reference's c_p and w goes with its results.

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+
+#include "common/ui/app.h"
 
 namespace r717::ui {
 
@@ -49,6 +52,18 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
         return message;
     }
     return {};
+}
+
+bool SaveWholeOrShow(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write) {
+    const QString failure = SaveWhole(path, write);
+    if (failure.isEmpty()) return true;
+    ShowMessage(parent, failure);
+    return false;
+}
+
+QString DocumentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
 }
 
 }  // namespace r717::ui

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QIODevice;
+class QWidget;
 
 namespace r717::ui {
 
@@ -16,5 +17,13 @@ namespace r717::ui {
 // message that names the file, the reason and what to do:
 // "Nie zapisano pliku „…”: folder „…” nie istnieje. Wybierz istniejący folder."
 QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
+// SaveWhole with its failure shown as a message over `parent`; true when the
+// file was written.
+bool SaveWholeOrShow(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// The folder a save dialog proposes: the user's documents folder, or the
+// home folder where there is none (a documents folder never created would
+// send the dialog to the working directory instead).
+QString DocumentsFolder();
 
 }  // namespace r717::ui

@@ -15,7 +15,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -250,8 +249,7 @@ void SolutionWindow::SetDocument(SolutionDocument document) {
 }
 
 void SolutionWindow::SavePdf() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString folder = DocumentsFolder();
     const QString proposed = QDir(folder).filePath(SuggestedPdfName(document_.title, QDate::currentDate()));
     // The dialog adds ".pdf" to a name typed without it, and asks before
     // replacing an existing file of that full name.

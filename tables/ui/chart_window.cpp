@@ -1,7 +1,6 @@
 #include "tables/ui/chart_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -13,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -527,12 +525,6 @@ int ChartWindow::PngDpi() const { return dpi_->currentData().toInt(); }
 // ---------------------------------------------------------------------------
 // Files.
 
-bool ChartWindow::Save(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    const QString failure = SaveWhole(path, write);
-    if (failure.isEmpty()) return true;
-    ShowMessage(this, failure);
-    return false;
-}
 
 QImage ChartWindow::Render(int dpi) const {
     const double scale = dpi / kLogicalDpi;
@@ -551,11 +543,11 @@ QImage ChartWindow::Render(int dpi) const {
 }
 
 bool ChartWindow::SavePng(const QString& path, int dpi) {
-    return Save(path, [&](QIODevice& file) { return Render(dpi).save(&file, "PNG"); });
+    return SaveWholeOrShow(this, path, [&](QIODevice& file) { return Render(dpi).save(&file, "PNG"); });
 }
 
 bool ChartWindow::SaveSvg(const QString& path) {
-    return Save(path, [&](QIODevice& file) {
+    return SaveWholeOrShow(this, path, [&](QIODevice& file) {
         const QSizeF logical = PageLogicalSize();
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
@@ -571,7 +563,7 @@ bool ChartWindow::SaveSvg(const QString& path) {
 }
 
 bool ChartWindow::SavePdf(const QString& path) {
-    return Save(path, [&](QIODevice& file) {
+    return SaveWholeOrShow(this, path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setTitle(QString::fromUtf8("Wykres log p–h amoniaku (R717)"));
         pdf.setResolution(300);

@@ -17,14 +17,12 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "common/sat_properties.h"
 #include "tables/chart.h"
 
 class QComboBox;
-class QIODevice;
 class QLabel;
 class QPainter;
 class QRadioButton;
@@ -113,8 +111,6 @@ private:
     void ExportSvg();
     void ExportPdf();
     QString AskPath(const QString& title, const QString& name, const QString& filter);
-    // Writes the file through SaveWhole; a failure is shown as a message.
-    bool Save(const QString& path, const std::function<bool(QIODevice&)>& write);
     void UpdateScene();
     void ShowCursor(QPointF at);
 

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <set>
@@ -25,6 +24,7 @@
 
 #include "common/ui/app.h"
 #include "common/ui/save_file.h"
+#include "tables/vapour_model.h"
 
 namespace r717::ui {
 
@@ -127,8 +127,8 @@ TablesWindow::TablesWindow(const SatProperties& properties, QWidget* parent)
     byTemperature_ = radio("ByTemperature", "według temperatury");
     byPressure_ = radio("ByPressure", "według ciśnienia");
     superheated_ = radio("Superheated", "Para przegrzana (przy stałym ciśnieniu)");
-    modelProgram_ = radio("ModelProgram", "model programu");
-    modelReference_ = radio("ModelReference", "równanie referencyjne (Gao i in. 2023)");
+    modelProgram_ = radio(tables::kModelProgram, tables::kModelProgramCaption);
+    modelReference_ = radio(tables::kModelReference, tables::kModelReferenceCaption);
     auto indented = [](QWidget* widget) {
         auto* row = new QHBoxLayout;
         row->addSpacing(20);
@@ -333,22 +333,15 @@ bool TablesWindow::SaveCsv(const QString& path) {
     const tables::PropertyTable* table = Table();
     if (!table) return false;
     const std::string text = tables::CsvText(*table, model_->Separator());
-    const QString failure = SaveWhole(path, [&](QIODevice& file) {
+    return SaveWholeOrShow(this, path, [&](QIODevice& file) {
         return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     });
-    if (failure.isEmpty()) return true;
-    ShowMessage(this, failure);
-    return false;
 }
 
 QString TablesWindow::ProposedCsvPath() const {
-    // A documents folder that does not exist (never created on this
-    // system) would send the dialog to the working directory instead.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const char* name = Kind() == tables::TableKind::Superheated ? "tablica_pary_przegrzanej.csv"
                                                                 : "tablica_stanu_nasycenia.csv";
-    return QDir(folder).filePath(name);
+    return QDir(DocumentsFolder()).filePath(name);
 }
 
 void TablesWindow::SaveCsvWithDialog() {
