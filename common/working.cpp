@@ -118,6 +118,7 @@ std::string Working::Number(long double value) const {
 }
 
 std::string Working::At(const char* symbol, Real value, const char* unit) const {
+    if (!active_) return {};
     std::string text = std::string(symbol) + " = " + Number(value.value());
     if (unit && *unit) text += std::string(" ") + unit;
     return text;
@@ -178,6 +179,11 @@ void Working::Assumption(std::string text) {
 void Working::Message(std::string text, bool error) {
     if (!active_) return;
     entries_.emplace_back(MessageEntry{std::move(text), error});
+}
+
+Working& Recording(Working* rec) {
+    static Working none;
+    return rec ? *rec : none;
 }
 
 void Working::Read(Datum datum) {

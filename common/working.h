@@ -117,7 +117,8 @@ public:
     // An input read (WindowAccess::Read records it).
     void Read(Datum datum);
 
-    // "t = -10 °C": a state for Property, in the locale's number format.
+    // "t = -10 °C": a state for Property, in the locale's number format;
+    // empty while nothing is recorded (Property then keeps nothing either).
     std::string At(const char* symbol, Real value, const char* unit) const;
     // A number as the solution writes it: 6 significant digits.
     std::string Number(long double value) const;
@@ -149,5 +150,9 @@ std::string NotationHtml(const std::string& text, char separator);
 // The same in plain text: subscripts and superscripts kept as "_" and "^",
 // "." between digits as the separator.
 std::string NotationText(const std::string& text, char separator);
+
+// The record to write to: `rec`, or, for a computation done without one, a
+// record never started, which keeps nothing.
+Working& Recording(Working* rec);
 
 }  // namespace r717

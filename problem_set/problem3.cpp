@@ -37,8 +37,7 @@ Real CrossFlowFactor(int c, Real x) {
 }
 
 Real CrossFlowTheta(Real p1, Real p2, Working* rec) {
-    Working inactive;
-    Working& r = rec ? *rec : inactive;
+    Working& r = Recording(rec);
     // Column search in P₂ on hundredths.
     int h = static_cast<int>(r.Step("część całkowita 100·P₂ (wyszukiwanie kolumny wykresu)", "h = E(100·{P_2})",
                                     {{"P_2", p2}}, Trunc(100 * p2), "")

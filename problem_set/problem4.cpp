@@ -41,8 +41,7 @@ Real BendTableCoefficient(int c, Real x) {
 }
 
 Real StraightPipeFriction(Real re, Working* rec) {
-    Working inactive;
-    Working& r = rec ? *rec : inactive;
+    Working& r = Recording(rec);
     const char* const what = "współczynnik oporów liniowych";
     if (re < 2320) {
         if (r.Active()) r.Assumption("Re = " + r.Number(re.value()) + " < 2320: przepływ laminarny, λ = 64/Re.");

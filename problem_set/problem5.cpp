@@ -27,8 +27,7 @@ Real SmoothRegionLimit(Real epsilon) { return 26.9L / Power(epsilon, 1.143L); }
 Real RoughRegionLimit(Real epsilon) { return (271.6L - 165.985638L * Ln(epsilon)) / epsilon; }
 
 Real RoughPipeFriction(Real re, Real epsilon, Working* rec) {
-    Working inactive;
-    Working& r = rec ? *rec : inactive;
+    Working& r = Recording(rec);
     Real re1 = r.Step("granica obszaru rur hydraulicznie gładkich", "Re_1 = 26.9/{ε}^1.143", {{"ε", epsilon}},
                       SmoothRegionLimit(epsilon), "");
     Real re2 = r.Step("granica obszaru pełnej chropowatości", "Re_2 = (271.6 − 165.985638·ln {ε})/{ε}",
@@ -128,7 +127,7 @@ WindowSpec MakeProblem5() {
         // properties.
         const Real mu = WaterViscosity(t) * 1e-6L;  // Pa·s
         const Real rho = WaterDensity(t);
-        const std::string at = rec.Active() ? rec.At("t", t, "°C") : std::string();
+        const std::string at = rec.At("t", t, "°C");
         const Real cp = rec.Property("ciepło właściwe wody c_p", at, WaterCp(t), "J/(kg·K)", kSourceWater);
         const Real conductivity = rec.Property("współczynnik przewodzenia ciepła wody λ_w", at, WaterConductivity(t),
                                                "W/(m·K)", kSourceWater);

@@ -42,8 +42,7 @@ Real MeanMultiplierIntegral(Real xi, Real Y) {
 Real BendLossCoefficient(Real k) { return Power(k, -1.96716L) * (0.18724L * k + 0.23813L); }
 
 Real TwoPhaseRatio(Real reL, Real reV, Real rhoL, Real rhoV, Working* rec) {
-    Working none;  // inactive: records nothing
-    Working& w = rec ? *rec : none;
+    Working& w = Recording(rec);
     Real density = w.Step("stosunek gęstości pary i cieczy", "ψ = {ρ_v}/{ρ_l}", {{"ρ_v", rhoV}, {"ρ_l", rhoL}},
                           rhoV / rhoL, "");
     if (w.Active())
@@ -81,8 +80,7 @@ Real LocalMultiplier(Real xi, Real B, Real Y) {
 }
 
 Real MeanMultiplier(Real x, Real Y, Working* rec) {
-    Working none;  // inactive: records nothing
-    Working& w = rec ? *rec : none;
+    Working& w = Recording(rec);
     const Real fx = w.Step("funkcja pierwotna mnożnika dwufazowego przy stopniu suchości x",
                            "F(x) = −0.75·(1 − {x})^1.333·({Y} + 2·{x}·(1 − {Y})) − 0.643·(1 − {Y})·(1 − {x})^2.333 + "
                            "0.305·{x}^3.277",
@@ -136,7 +134,7 @@ WindowSpec MakeProblem7() {
         const Real R = win.Read(bendRadius);
 
         Working& rec = win.Record();
-        auto at = [&rec, &t0] { return rec.Active() ? rec.At("t_0", t0, "°C") : std::string(); };
+        auto at = [&rec, &t0] { return rec.At("t_0", t0, "°C"); };
         const Real r = rec.Property("ciepło parowania r", at(), properties->LatentHeat(t0), "J/kg", kSourceSaturation);
         const Real rhoL = rec.Property("gęstość cieczy nasyconej ρ_l", at(), properties->LiquidDensity(t0), "kg/m³",
                                        kSourceSaturation);

@@ -169,7 +169,7 @@ WindowSpec MakeProblem8() {
                           {"przebieg", "t_m [°C]", "λ [W/(m·K)]", "ρ [kg/m³]", "μ [Pa·s]", "c_p [J/(kg·K)]", "Re",
                            "α [W/(m²·K)]", "BF", "t_2 [°C]", "t_m' [°C]", "|t_m' − t_m| [K]"});
             previous = tm;
-            auto at = [&rec, &tm] { return rec.Active() ? rec.At("t_m", tm, "°C") : std::string(); };
+            auto at = [&rec, &tm] { return rec.At("t_m", tm, "°C"); };
             lambda = rec.Property("przewodność cieplna powietrza λ", at(), AirConductivity(tm) * 0.01L, "W/(m·K)",
                                   kSourceAir);
             rho = rec.Property("gęstość powietrza ρ", at(), AirDensity(tm), "kg/m³", kSourceAir);

@@ -75,7 +75,7 @@ WindowSpec MakeProblem9() {
                                  delta * 2 + dz, "m");  // outer diameter of the ice layer, m
 
         // Cooling of the water to 0 °C.
-        auto at = [&rec, &tp] { return rec.Active() ? rec.At("t_p", tp, "°C") : std::string(); };
+        auto at = [&rec, &tp] { return rec.At("t_p", tp, "°C"); };
         const Real rhoW = rec.Property("gęstość wody ρ_w", at(), WaterDensity(tp), "kg/m³", kSourceWater);
         const Real m = rec.Step("masa wody w zbiorniku", "m = {ρ_w}·{V}", {{"ρ_w", rhoW}, {"V", V}}, rhoW * V, "kg");
         const Real cw = rec.Property("ciepło właściwe wody c_w", at(), WaterCp(tp), "J/(kg·K)", kSourceWater);

@@ -7,9 +7,8 @@
 namespace r717::problems {
 
 Real WaterReynolds(Real w, Real d, Real t, Working* rec) {
-    Working inactive;
-    Working& r = rec ? *rec : inactive;
-    const std::string at = r.Active() ? r.At("t", t, "°C") : std::string();
+    Working& r = Recording(rec);
+    const std::string at = r.At("t", t, "°C");
     Real mu = r.Property("lepkość dynamiczna wody μ", at, WaterViscosity(t) * 1e-6L, "Pa·s", kSourceWater);  // Pa·s
     Real rho = r.Property("gęstość wody ρ", at, WaterDensity(t), "kg/m³", kSourceWater);
     Real nu = r.Step("lepkość kinematyczna wody", "ν = {μ}/{ρ}", {{"μ", mu}, {"ρ", rho}}, mu / rho, "m²/s");

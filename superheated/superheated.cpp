@@ -18,11 +18,6 @@ using Polynomial = std::array<double, 9>;
 
 double ToDouble(Real x) { return static_cast<double>(x.value()); }
 
-// The record of a function given none: never started, it keeps nothing.
-Working& Recorder(Working* rec) {
-    static Working none;
-    return rec ? *rec : none;
-}
 
 }  // namespace
 
@@ -224,7 +219,7 @@ Real IdealGasEnergy(Real T) {
 }
 
 Real EntropyAt(Real T, Real tau, Real delta, Working* rec) {
-    Working& r = Recorder(rec);
+    Working& r = Recording(rec);
     const Real theta = T / 100;
     const Real termB = DensityTermB(delta);
     const Real termA = DensityTermA(delta);
@@ -274,7 +269,7 @@ const char* NewtonFailure(int status) {
 }  // namespace
 
 Real SuperheatedVapour::Density(Real T, Real p, Working* rec) {
-    Working& r = Recorder(rec);
+    Working& r = Recording(rec);
     const Polynomial s = RecordedPolynomial(r, T, p);
     // Newton's root is the root the root finder selects, the smallest in
     // (0, 1), as the double nearest to it (the root finder's own lies within
@@ -313,7 +308,7 @@ Real SuperheatedVapour::SolveByRootFinder(const std::array<double, 9>& s, Workin
                                      kDensityStartFactors[i].q);
         if (lastSolve_.status == 0) break;
     }
-    Working& r = Recorder(rec);
+    Working& r = Recording(rec);
     if (r.Active()) {
         const StartFactor& start = kDensityStartFactors[static_cast<std::size_t>(lastStart_)];
         r.Assumption(std::string("Metoda Newtona nie dała pewnego pierwiastka (") + NewtonFailure(newton_.status) +
@@ -336,7 +331,7 @@ Real SuperheatedVapour::SolveByRootFinder(const std::array<double, 9>& s, Workin
 }
 
 Real SuperheatedVapour::ResidualEnergy(Real T, Real rho, Working* rec) {
-    Working& r = Recorder(rec);
+    Working& r = Recording(rec);
     const Real tau = T / kCriticalTemperature;
     const Real delta = r.Step("gęstość zredukowana", "δ = {ρ}/{ρ_c}", {{"ρ", rho}, {"ρ_c", Real(kCriticalDensity)}},
                                 rho / kCriticalDensity, "");
@@ -369,7 +364,7 @@ Real SuperheatedVapour::ResidualEnergy(Real T, Real rho, Working* rec) {
 }
 
 Real SuperheatedVapour::Energy(Real T, Real rho, Working* rec) {
-    Working& r = Recorder(rec);
+    Working& r = Recording(rec);
     const Real residual = ResidualEnergy(T, rho, rec);
     const Real ideal = r.Step("składnik temperaturowy energii wewnętrznej (θ = T/100)",
                               "u_0 = 294718.2·{θ} − 655727.8·ln {T} − 761200.2/{θ}", {{"θ", T / 100}, {"T", T}},
@@ -381,7 +376,7 @@ Real SuperheatedVapour::Energy(Real T, Real rho, Working* rec) {
 
 Real SuperheatedVapour::Enthalpy(Real T, Real p, Real rho, Working* rec) {
     const Real u = Energy(T, rho, rec);
-    return Recorder(rec).Step("entalpia właściwa", "h = {u} + {p}/{ρ}", {{"u", u}, {"p", p}, {"ρ", rho}},
+    return Recording(rec).Step("entalpia właściwa", "h = {u} + {p}/{ρ}", {{"u", u}, {"p", p}, {"ρ", rho}},
                               u + p / rho, "J/kg");
 }
 

@@ -9,18 +9,6 @@ namespace r717 {
 
 namespace {
 
-// The record of a cycle computed without one: never started, it keeps
-// nothing.
-Working& Recorder(Working* rec) {
-    static Working none;
-    return rec ? *rec : none;
-}
-
-// The state of a saturation lookup, built only when the press is recorded.
-std::string AtTemperature(const Working& w, const char* symbol, Real t) {
-    return w.Active() ? w.At(symbol, t, "°C") : std::string();
-}
-
 // The discharge solve as it ended: the method, its settings, status and
 // iteration count.
 void RecordDischargeSolve(Working& w, const DischargeState& d) {
@@ -59,7 +47,7 @@ SuctionState ComputeSuctionState(Real T1, Real p0, Working* rec) {
     s.T = T1;
     s.p = p0;
     s.rho = static_cast<double>(SuperheatedDensity(T1, p0, rec).value());
-    s.v = Recorder(rec).Step("objętość właściwa pary na ssaniu (ρ_1 zaokrąglona do podwójnej precyzji)",
+    s.v = Recording(rec).Step("objętość właściwa pary na ssaniu (ρ_1 zaokrąglona do podwójnej precyzji)",
                              "v_1 = 1/{ρ_1}", {{"ρ_1", Real(s.rho)}}, 1 / Real(s.rho), "m³/kg");
     s.h = SuperheatedEnthalpy(T1, p0, s.rho, rec);
     s.s = SuperheatedEntropy(T1, p0, s.rho, rec);
@@ -110,9 +98,9 @@ DischargeState SolveDischargeState(const SuctionState& suction, Real pk) {
 
 CycleResult BeginCycle(const CycleInputs& in, const SatProperties& sat, Working& w) {
     CycleResult r;
-    r.p0 = w.Property("ciśnienie parowania p_0", AtTemperature(w, "t_0", in.t0), sat.SatPressure(in.t0), "Pa",
+    r.p0 = w.Property("ciśnienie parowania p_0", w.At("t_0", in.t0, "°C"), sat.SatPressure(in.t0), "Pa",
                       kSourceSaturation);
-    r.pk = w.Property("ciśnienie skraplania p_k", AtTemperature(w, "t_k", in.tk), sat.SatPressure(in.tk), "Pa",
+    r.pk = w.Property("ciśnienie skraplania p_k", w.At("t_k", in.tk, "°C"), sat.SatPressure(in.tk), "Pa",
                       kSourceSaturation);
     r.T1 = w.Step("temperatura pary na ssaniu", "T_1 = {t_0} + {Δt_p} + 273.15",
                   {{"t_0", in.t0}, {"Δt_p", in.superheat}}, in.t0 + in.superheat + kKelvinOffset, "K");
@@ -123,13 +111,13 @@ CycleResult BeginCycle(const CycleInputs& in, const SatProperties& sat, Working&
 
 CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const CycleSink& sink,
                          const DischargeSolver& solve, Working* rec) {
-    Working& w = Recorder(rec);
+    Working& w = Recording(rec);
     CycleResult r = BeginCycle(in, sat, w);
     if (w.Active())
         w.Assumption("Stan 1 (ssanie sprężarki): para przegrzana przy T_1 i p_0 z modelu pary przegrzanej "
                      "programu; gęstość ρ_1 przechowywana w podwójnej precyzji.");
     r.suction = ComputeSuctionState(r.T1, r.p0, rec);
-    r.hLiquid0 = w.Property("entalpia cieczy nasyconej h′_0", AtTemperature(w, "t_0", in.t0),
+    r.hLiquid0 = w.Property("entalpia cieczy nasyconej h′_0", w.At("t_0", in.t0, "°C"),
                             sat.LiquidEnthalpy(in.t0), "J/kg", kSourceSaturation);
     r.discharge = solve(r.suction, r.pk);
     RecordDischargeSolve(w, r.discharge);
@@ -150,7 +138,7 @@ CycleResult ComputeCycle(const CycleInputs& in, const SatProperties& sat, const 
     FinishCycle(
         in, sat, r,
         [&] {
-            return w.Property("entalpia cieczy nasyconej h_3", AtTemperature(w, "t_3", r.t3),
+            return w.Property("entalpia cieczy nasyconej h_3", w.At("t_3", r.t3, "°C"),
                               sat.LiquidEnthalpy(r.t3), "J/kg", kSourceSaturation);
         },
         sink, w);
@@ -177,7 +165,7 @@ void FinishCycle(const CycleInputs& in, const SatProperties& sat, CycleResult& r
     // Throttling keeps the enthalpy.
     const Real h4 = put(Q::H4, w.Step("entalpia za zaworem rozprężnym (dławienie izentalpowe)", "h_4 = {h_3}",
                                       {{"h_3", h3}}, h3, "J/kg"));
-    const Real r0 = w.Property("ciepło parowania r_0 = h″_0 − h′_0", AtTemperature(w, "t_0", in.t0),
+    const Real r0 = w.Property("ciepło parowania r_0 = h″_0 − h′_0", w.At("t_0", in.t0, "°C"),
                                sat.LatentHeat(in.t0), "J/kg", kSourceSaturation);
     put(Q::Quality4, w.Step("stopień suchości za zaworem rozprężnym", "x_4 = ({h_4} − {h′_0})/{r_0}",
                             {{"h_4", h4}, {"h′_0", r.hLiquid0}, {"r_0", r0}}, (h4 - r.hLiquid0) / r0, ""));

@@ -29,8 +29,7 @@ SuctionState ReferenceSuctionState(Real T1, Real p0, Real superheat, Working* re
         s.s = vapour.s;
     }
     s.rho = static_cast<double>(rho.value());
-    Working none;
-    s.v = (rec ? *rec : none).Step("objętość właściwa pary na ssaniu", "v_1 = 1/{ρ_1}", {{"ρ_1", rho}}, 1 / rho, "m³/kg");
+    s.v = Recording(rec).Step("objętość właściwa pary na ssaniu", "v_1 = 1/{ρ_1}", {{"ρ_1", rho}}, 1 / rho, "m³/kg");
     return s;
 }
 
@@ -64,32 +63,28 @@ Real ReferenceLiquidEnthalpy(Real T3, Real pk, Real subcooling) {
 
 CycleResult ComputeReferenceCycle(const CycleInputs& in, const SatProperties& sat, const CycleSink& sink,
                                   Working* rec) {
-    Working none;
-    Working& w = rec ? *rec : none;
-    auto at = [&w](const char* symbol, Real value, const char* unit) {
-        return w.Active() ? w.At(symbol, value, unit) : std::string();
-    };
+    Working& w = Recording(rec);
     CycleResult r = BeginCycle(in, sat, w);
     if (w.Active())
         w.Assumption("Model pary: referencyjne równanie stanu (Gao i in. 2023). Stan 1 przy T_1 i p_0, stan 2 na "
                      "izentropie s_2 = s_1 przy p_k, stan 3 jako ciecz przy t_3 i p_k (bez dochłodzenia: ciecz "
                      "nasycona równania), h_4 = h_3; x_4 względem h′ i r z tablic nasycenia przy t_0.");
     r.suction = ReferenceSuctionState(r.T1, r.p0, in.superheat, rec);
-    const std::string state1 = at("T_1", r.T1, "K") + ", " + at("p_0", r.p0, "Pa");
+    const std::string state1 = w.At("T_1", r.T1, "K") + ", " + w.At("p_0", r.p0, "Pa");
     w.Property("gęstość pary na ssaniu ρ_1", state1, Real(r.suction.rho), "kg/m³", kSourceReference);
     w.Property("entalpia właściwa na ssaniu h_1", state1, r.suction.h, "J/kg", kSourceReference);
     w.Property("entropia właściwa na ssaniu s_1", state1, r.suction.s, "J/(kg·K)", kSourceReference);
-    r.hLiquid0 = w.Property("entalpia cieczy nasyconej h′_0", at("t_0", in.t0, "°C"), sat.LiquidEnthalpy(in.t0),
+    r.hLiquid0 = w.Property("entalpia cieczy nasyconej h′_0", w.At("t_0", in.t0, "°C"), sat.LiquidEnthalpy(in.t0),
                             "J/kg", kSourceSaturation);
     r.discharge = ReferenceDischargeState(r.suction, r.pk);
     r.dischargeFound = true;
-    const std::string state2 = at("p_k", r.pk, "Pa") + ", " + at("s", r.suction.s, "J/(kg·K)");
+    const std::string state2 = w.At("p_k", r.pk, "Pa") + ", " + w.At("s", r.suction.s, "J/(kg·K)");
     w.Property("temperatura za sprężarką T_2 (izentropa)", state2, r.discharge.T, "K", kSourceReference);
     w.Property("entalpia właściwa za sprężarką h_2", state2, r.discharge.h, "J/kg", kSourceReference);
     FinishCycle(
         in, sat, r,
         [&] {
-            return w.Property("entalpia cieczy przed zaworem h_3", at("t_3", r.t3, "°C") + ", " + at("p_k", r.pk, "Pa"),
+            return w.Property("entalpia cieczy przed zaworem h_3", w.At("t_3", r.t3, "°C") + ", " + w.At("p_k", r.pk, "Pa"),
                               ReferenceLiquidEnthalpy(r.t3 + kKelvinOffset, r.pk, in.subcooling), "J/kg",
                               kSourceReference);
         },

@@ -91,12 +91,6 @@ SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long d
     return in;
 }
 
-// The state of the saturation lookups for the worked solution ("t = 10 °C"),
-// built only when the press is recorded.
-std::string AtTemperature(const Working& rec, Real t) {
-    return rec.Active() ? rec.At("t", t, "°C") : std::string();
-}
-
 // The assumption on the interpolation: the spline over rows 1 … 42 of the
 // table, between its first and last temperature.
 void RecordInterpolation(Working& rec, const SatProperties& properties, int table, const char* what) {
@@ -162,13 +156,13 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
         if (win.IsChecked(in.byTemperature)) {
             t = win.ReadRaw(temperature);
             if (!RangeChecks(win).Within(t, kSatTemperature, kThermoTMin, kThermoTMax)) return;
-            p = rec.Property("ciśnienie nasycenia p_s", AtTemperature(rec, t), properties.SatPressure(t), "Pa",
+            p = rec.Property("ciśnienie nasycenia p_s", rec.At("t", t, "°C"), properties.SatPressure(t), "Pa",
                              kSourceSaturation);
             win.ShowFixed(pressure, p * units::bar.fromBase, 5, 3);
         } else {
             const Real bar = win.ReadRaw(pressure);
             if (!RangeChecks(win).Within(bar, kSatPressure, kThermoPMin, kThermoPMax)) return;
-            t = rec.Property("temperatura nasycenia t_s", rec.Active() ? rec.At("p_s", bar, "bar") : std::string(),
+            t = rec.Property("temperatura nasycenia t_s", rec.At("p_s", bar, "bar"),
                              properties.SatTemperature(bar), "°C", kSourceSaturation);
             win.ShowFixed(temperature, t, 4, 2);
             p = rec.Step("ciśnienie nasycenia w paskalach", "p_s = {p_bar}·10^5", {{"p_bar", bar}},
@@ -177,7 +171,7 @@ WindowSpec MakeSaturatedThermoWindow(const SatProperties& properties) {
                 rec.Assumption(std::string("Temperatura nasycenia interpolowana w tablicy ") + SatTables::FileName(1) +
                                " jako funkcja ciśnienia; w etykietach ciśnienia stoi ciśnienie wpisane.");
         }
-        const std::string at = AtTemperature(rec, t);
+        const std::string at = rec.At("t", t, "°C");
         // In pressure mode the pressure shown is the one typed in (through
         // pascals and back).
         const int pressureDecimals = PressureDecimals(p * units::bar.fromBase);
@@ -270,7 +264,7 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
                 RangeChecks(win).Fail(WithinText(kSatTemperature, kTransportTMin, kTransportTMax, sep));
                 return;
             }
-            const double p = static_cast<double>(rec.Property("ciśnienie nasycenia p_s", AtTemperature(rec, t),
+            const double p = static_cast<double>(rec.Property("ciśnienie nasycenia p_s", rec.At("t", t, "°C"),
                                                               properties.SatPressure(t), "Pa", kSourceSaturation)
                                                      .value());  // Pa
             win.SetText(pressure, FormatGeneral(static_cast<long double>(p) * units::bar.fromBase, 4, sep));
@@ -281,14 +275,14 @@ WindowSpec MakeSaturatedTransportWindow(const SatProperties& properties) {
                 return;
             }
             t = static_cast<double>(rec.Property("temperatura nasycenia t_s",
-                                                 rec.Active() ? rec.At("p_s", bar, "bar") : std::string(),
+                                                 rec.At("p_s", bar, "bar"),
                                                  properties.SatTemperature(bar), "°C", kSourceSaturation)
                                         .value());
             win.SetText(temperature, FormatGeneral(t, 4, sep));
         }
         // The pressure is shown in no label; every value is at t.
         const Real T = t;
-        const std::string at = AtTemperature(rec, T);
+        const std::string at = rec.At("t", T, "°C");
         auto property = [&rec, &at](const char* quantity, Real value, const char* unit) {
             return rec.Property(quantity, at, value, unit, kSourceSaturation);
         };

@@ -53,7 +53,7 @@ void ComputeReference(WindowAccess& win, Real t, Real bar, const ReferenceResult
                             "Pa");
     rec.Step("temperatura bezwzględna", "T = {t} + 273.15", {{"t", t}}, T, "K");
     const eos::PointTP point = eos::PropertiesTP(T, p);
-    const std::string at = rec.Active() ? rec.At("t", t, "°C") + ", " + rec.At("p", bar, "bar") : std::string();
+    const std::string at = rec.At("t", t, "°C") + ", " + rec.At("p", bar, "bar");
     auto reference = [&rec, &at](const char* quantity, Real value, const char* unit) {
         return rec.Property(quantity, at, value, unit, kSourceReference);
     };
@@ -127,7 +127,7 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
         // The saturation temperature as the window would show it; a
         // temperature equal to it counts as superheated.
         Working& rec = win.Record();
-        const Real tsTable = rec.Property("temperatura nasycenia t_s", rec.Active() ? rec.At("p", bar, "bar") : "",
+        const Real tsTable = rec.Property("temperatura nasycenia t_s", rec.At("p", bar, "bar"),
                                           sat->SatTemperature(bar), "°C", kSourceSaturation);
         const Real ts = rec.Step("temperatura nasycenia zaokrąglona do 0,001 °C, jak ją pokazuje okno",
                                  "t_s = zaokr({t_tab}; 0.001)", {{"t_tab", tsTable}},
@@ -150,7 +150,7 @@ WindowSpec MakeSuperheatedWindow(const SatProperties& properties) {
                                 bar * units::bar.toBase, "Pa");
         const Real T = rec.Step("temperatura bezwzględna", "T = {t} + 273.15", {{"t", t}}, t + kKelvinOffset, "K");
         const Real rho = SuperheatedDensity(T, p, &rec);
-        const std::string at = rec.Active() ? rec.At("t", t, "°C") + ", " + rec.At("p", bar, "bar") : std::string();
+        const std::string at = rec.At("t", t, "°C") + ", " + rec.At("p", bar, "bar");
         // The model's values as properties of the state t, p.
         auto model = [&rec, &at](const char* quantity, Real value, const char* unit) {
             return rec.Property(quantity, at, value, unit, kSourceVapourModel);
