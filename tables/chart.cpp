@@ -8,6 +8,7 @@
 #include "common/units.h"
 #include "eos/eos.h"
 #include "superheated/superheated.h"
+#include "tables/cycle_diagram.h"
 #include "tables/superheated_window.h"
 
 namespace r717::chart {
@@ -88,45 +89,6 @@ void Sample(Pieces& pieces, const std::vector<double>& pressures, const Eval& ev
     }
 }
 
-// The temperatures (°C) both thermodynamic tables hold, denser towards the
-// top where the dome closes.
-struct TableRange {
-    long double low = 0, high = 0;
-    bool valid = false;
-};
-TableRange DomeRange(const SatProperties& properties) {
-    const SatTables& tables = properties.Tables();
-    const int last = SatProperties::kLookupRows;
-    TableRange r;
-    try {
-        r.low = std::max(tables.Cell(1, 1, 1), tables.Cell(2, 1, 1));
-        r.high = std::min(tables.Cell(1, 1, last), tables.Cell(2, 1, last));
-        r.valid = r.high > r.low;
-    } catch (const std::exception&) {
-        r.valid = false;
-    }
-    return r;
-}
-
-struct DomeState {
-    long double t;
-    Real p, hLiquid, hVapour;  // Pa, J/kg
-};
-std::vector<DomeState> DomeStates(const SatProperties& properties) {
-    std::vector<DomeState> states;
-    const TableRange r = DomeRange(properties);
-    if (!r.valid) return states;
-    for (int i = 0; i <= kDomeSteps; ++i) {
-        const long double f = static_cast<long double>(i) / kDomeSteps;
-        const long double t = r.low + (r.high - r.low) * (1 - (1 - f) * (1 - f));
-        try {
-            states.push_back({t, properties.SatPressure(t), properties.LiquidEnthalpy(t), properties.VapourEnthalpy(t)});
-        } catch (const CalcError&) {
-        }
-    }
-    return states;
-}
-
 std::string Fixed(double value, int decimals, char sep) { return FormatFixed(value, 15, decimals, sep); }
 
 // One evaluation of the vapour model at T (K) and p (Pa).
@@ -189,7 +151,7 @@ std::optional<Real> ModelTemperature(const SatProperties& properties, Real p, Re
 // ---------------------------------------------------------------------------
 // The lines of the program's model.
 
-void AddProgramIsotherm(Isoline& line, const SatProperties& properties, const TableRange& range) {
+void AddProgramIsotherm(Isoline& line, const SatProperties& properties, const DomeRange& range) {
     const double t = line.value;
     Pieces pieces;
     double pUpper = tables::kSuperheatedPMax;  // bar
@@ -384,7 +346,8 @@ void AddReferenceIsentrope(Isoline& line, const SatProperties& properties,
 ChartGeometry MakeChart(const SatProperties& properties, ChartModel model, char sep) {
     ChartGeometry chart;
     chart.model = model;
-    const std::vector<DomeState> dome = DomeStates(properties);
+    const DomeRange range = TablesDomeRange(properties);
+    const std::vector<DomePoint> dome = SaturationDome(properties, range, kDomeSteps);
 
     // The critical point of the reference equation closes the dome.
     try {
@@ -396,7 +359,7 @@ ChartGeometry MakeChart(const SatProperties& properties, ChartModel model, char 
     Isoline domeLine{LineKind::Dome, 0, "", {}};
     if (!dome.empty()) {
         Polyline points;
-        for (const DomeState& d : dome) points.push_back(Point(d.hLiquid, d.p));
+        for (const DomePoint& d : dome) points.push_back(Point(d.hLiquid, d.p));
         if (chart.hasCritical) points.push_back(chart.critical);
         for (auto it = dome.rbegin(); it != dome.rend(); ++it) points.push_back(Point(it->hVapour, it->p));
         domeLine.pieces.push_back(std::move(points));
@@ -407,12 +370,12 @@ ChartGeometry MakeChart(const SatProperties& properties, ChartModel model, char 
         const double x = i / 10.0;
         Isoline line{LineKind::Quality, x, "x = " + Fixed(x, 1, sep), {}};
         Polyline points;
-        for (const DomeState& d : dome) points.push_back(Point(d.hLiquid + (d.hVapour - d.hLiquid) * Real(x), d.p));
+        for (const DomePoint& d : dome)
+            points.push_back(Point(Real(d.hLiquid) + (Real(d.hVapour) - Real(d.hLiquid)) * Real(x), d.p));
         if (points.size() >= 2) line.pieces.push_back(std::move(points));
         chart.lines.push_back(std::move(line));
     }
 
-    const TableRange range = DomeRange(properties);
     for (double t = kIsothermTMin; t <= kIsothermTMax + 1e-9; t += kIsothermStep) {
         Isoline line{LineKind::Isotherm, t, Fixed(t, 0, sep) + " °C", {}};
         if (model == ChartModel::Program)

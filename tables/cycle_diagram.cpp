@@ -10,6 +10,37 @@ constexpr std::size_t kHead = 6;  // p0, pk, h1 … h4
 constexpr int kDomeSteps = 60;
 }  // namespace
 
+DomeRange TablesDomeRange(const SatProperties& properties) {
+    // Rows 1 … 42 of both tables.
+    const SatTables& tables = properties.Tables();
+    const int last = SatProperties::kLookupRows;
+    DomeRange r;
+    try {
+        r.low = std::max(tables.Cell(1, 1, 1), tables.Cell(2, 1, 1));
+        r.high = std::min(tables.Cell(1, 1, last), tables.Cell(2, 1, last));
+        r.valid = r.high > r.low;
+    } catch (const std::exception&) {
+        r.valid = false;
+    }
+    return r;
+}
+
+std::vector<DomePoint> SaturationDome(const SatProperties& properties, const DomeRange& range, int steps) {
+    std::vector<DomePoint> dome;
+    if (!range.valid) return dome;
+    for (int i = 0; i <= steps; ++i) {
+        const long double f = static_cast<long double>(i) / steps;
+        const long double t = range.low + (range.high - range.low) * (1 - (1 - f) * (1 - f));
+        try {
+            dome.push_back({properties.SatPressure(t).value(), properties.LiquidEnthalpy(t).value(),
+                            properties.VapourEnthalpy(t).value()});
+        } catch (const CalcError&) {
+            // A gap in the dome.
+        }
+    }
+    return dome;
+}
+
 CycleDiagram MakeCycleDiagram(const CycleResult& cycle, const SatProperties& properties) {
     CycleDiagram d;
     d.p0 = cycle.p0.value();
@@ -19,23 +50,7 @@ CycleDiagram MakeCycleDiagram(const CycleResult& cycle, const SatProperties& pro
     d.h3 = cycle[CycleQuantity::H3].value();
     d.h4 = cycle[CycleQuantity::H4].value();
 
-    // Temperatures both thermodynamic tables hold (rows 1 … 42).
-    const SatTables& tables = properties.Tables();
-    const int last = SatProperties::kLookupRows;
-    const long double tLow = std::max(tables.Cell(1, 1, 1), tables.Cell(2, 1, 1));
-    const long double tHigh = std::min(tables.Cell(1, 1, last), tables.Cell(2, 1, last));
-    if (!(tHigh > tLow)) return d;
-    for (int i = 0; i <= kDomeSteps; ++i) {
-        // Denser towards the top, where the dome closes.
-        const long double f = static_cast<long double>(i) / kDomeSteps;
-        const long double t = tLow + (tHigh - tLow) * (1 - (1 - f) * (1 - f));
-        try {
-            d.dome.push_back({properties.SatPressure(t).value(), properties.LiquidEnthalpy(t).value(),
-                              properties.VapourEnthalpy(t).value()});
-        } catch (const CalcError&) {
-            // A gap in the dome; the cycle itself is computed.
-        }
-    }
+    d.dome = SaturationDome(properties, TablesDomeRange(properties), kDomeSteps);
     return d;
 }
 

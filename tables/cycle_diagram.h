@@ -18,6 +18,18 @@ struct DomePoint {
     long double hVapour;  // h″, J/kg
 };
 
+// The temperatures (°C) both thermodynamic tables hold; valid is false
+// without them.
+struct DomeRange {
+    long double low = 0, high = 0;
+    bool valid = false;
+};
+DomeRange TablesDomeRange(const SatProperties& properties);
+
+// The dome at steps + 1 temperatures over the range, denser towards the top
+// where it closes; a temperature whose lookups fail is left out.
+std::vector<DomePoint> SaturationDome(const SatProperties& properties, const DomeRange& range, int steps);
+
 struct CycleDiagram {
     long double p0 = 0, pk = 0;                  // Pa
     long double h1 = 0, h2 = 0, h3 = 0, h4 = 0;  // J/kg

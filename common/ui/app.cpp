@@ -127,6 +127,12 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+void ShowInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace r717::ui
 
 namespace r717::ui {

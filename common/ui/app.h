@@ -54,6 +54,10 @@ bool RunReported(QWidget* parent, const std::function<void()>& handler);
 // Moves a top-level window to the centre of its screen.
 void CentreOnScreen(QWidget* window);
 
+// Shows a window, raised and active (the one and only of its kind, opened
+// again, comes to the front).
+void ShowInFront(QWidget* window);
+
 }  // namespace r717::ui
 
 namespace r717::ui {

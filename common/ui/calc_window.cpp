@@ -469,9 +469,7 @@ void CalcWindow::ShowSolution() {
             solution_ = new SolutionWindow(std::move(document), this);
             solution_->setAttribute(Qt::WA_DeleteOnClose);
         }
-        solution_->show();
-        solution_->raise();
-        solution_->activateWindow();
+        ShowInFront(solution_);
     });
 }
 

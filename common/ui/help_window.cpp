@@ -32,6 +32,10 @@ QString CalcWindowUsageHtml() {
            "tę pomoc.</p>\n";
 }
 
+QString MainButtonsHtml() {
+    return "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy program.</p>\n";
+}
+
 QString DataSourcesHtml(bool referenceModel) {
     QString html = "<h2>Źródła danych</h2>\n<ul>\n";
     html += "<li>Własności amoniaku w stanie nasycenia: " + Escaped(kSourceSaturation) + ".</li>\n";

@@ -17,6 +17,9 @@ QString CalcWindowUsageHtml();
 // The sources of the property data. `referenceModel`: the program offers
 // the reference equation of state as a model of its own.
 QString DataSourcesHtml(bool referenceModel);
+// What the small buttons of a main window do ("Informacje", "Opis",
+// "Wyjście").
+QString MainButtonsHtml();
 
 // A resizable window, not modal, with the help text in a text browser
 // ("HelpText"); Esc and "Zamknij" close it.

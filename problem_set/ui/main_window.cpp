@@ -162,15 +162,11 @@ void KalventoMainWindow::OpenHelp() {
             html += QString("<li><b>Problem nr %1</b>: %2.</li>\n")
                         .arg(i + 1)
                         .arg(QString::fromStdString(problems::Subject(i)).toHtmlEscaped());
-        html += "</ol>\n" + CalcWindowUsageHtml() + DataSourcesHtml(false);
-        html += "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy "
-                "program.</p>\n";
+        html += "</ol>\n" + CalcWindowUsageHtml() + DataSourcesHtml(false) + MainButtonsHtml();
         help_ = new HelpWindow("KALVENTO — pomoc", html, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    ShowInFront(help_);
 }
 
 void KalventoMainWindow::keyPressEvent(QKeyEvent* event) {

@@ -616,11 +616,15 @@ void RegisterChartWindow(const SatProperties& properties) {
     RegisterOpener(chart::kChartOpener, [sat](QWidget* parent, const std::any& data) {
         std::optional<chart::ChartCycle> cycle;
         if (data.has_value()) cycle = std::any_cast<chart::ChartCycle>(data);
-        auto* window = new ChartWindow(*sat, cycle, parent);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        OpenChartWindow(*sat, cycle, parent);
     });
+}
+
+ChartWindow* OpenChartWindow(const SatProperties& properties, std::optional<chart::ChartCycle> cycle,
+                             QWidget* parent) {
+    auto* window = new ChartWindow(properties, std::move(cycle), parent);
+    ShowInFront(window);
+    return window;
 }
 
 }  // namespace r717::ui

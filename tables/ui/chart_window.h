@@ -129,6 +129,9 @@ private:
 // properties given: the window opens as a child of the window that asks,
 // with the ChartCycle it hands over, if any.
 void RegisterChartWindow(const SatProperties& properties);
+// A new chart window, shown in front.
+ChartWindow* OpenChartWindow(const SatProperties& properties, std::optional<chart::ChartCycle> cycle,
+                             QWidget* parent);
 
 // The A5 page in millimetres, landscape.
 inline constexpr double kPageWidthMm = 210, kPageHeightMm = 148;

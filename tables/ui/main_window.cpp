@@ -94,22 +94,9 @@ void VelmiraMainWindow::OpenWindow(int button) {
 
 ChartWindow* VelmiraMainWindow::OpenChart() {
     ChartWindow* window = nullptr;
-    RunReported(this, [&] {
-        window = new ChartWindow(properties_, std::nullopt, this);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
+    RunReported(this, [&] { window = OpenChartWindow(properties_, std::nullopt, this); });
     return window;
 }
-
-namespace {
-void ShowInFront(QDialog* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-}  // namespace
 
 void VelmiraMainWindow::OpenAbout() { ShowInFront(about_); }
 void VelmiraMainWindow::OpenTables() {
@@ -165,9 +152,7 @@ void VelmiraMainWindow::OpenHelp() {
                 "plik CSV w formacie liczb systemu.</li>\n</ul>\n"
                 "<p>W oknach pary przegrzanej, obiegu, wykresu i tablic można wybrać model pary: model programu "
                 "(domyślny) albo referencyjne równanie stanu (Gao i in. 2023).</p>\n";
-        html += CalcWindowUsageHtml() + DataSourcesHtml(true);
-        html += "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy "
-                "program.</p>\n";
+        html += CalcWindowUsageHtml() + DataSourcesHtml(true) + MainButtonsHtml();
         help_ = new HelpWindow("VELMIRA — pomoc", html, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
     }
