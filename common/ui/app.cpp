@@ -127,6 +127,12 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+QString WithSeparator(const std::string& text, char separator) {
+    QString shown = Q(text);
+    shown.replace('.', QChar(separator));
+    return shown;
+}
+
 void ShowInFront(QWidget* window) {
     window->show();
     window->raise();

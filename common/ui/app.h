@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QWidget;
 class QApplication;
@@ -50,6 +51,12 @@ void ShowErrorReport(QWidget* parent, const QString& text);
 // Runs a handler; an error it raises (any std::exception) ends it and is
 // shown as an error report. Returns false when an error was reported.
 bool RunReported(QWidget* parent, const std::function<void()>& handler);
+
+// A text of the core (UTF-8) as Qt's.
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+// A number written with "." (a default text) shown with the locale's
+// decimal separator.
+QString WithSeparator(const std::string& text, char separator);
 
 // Moves a top-level window to the centre of its screen.
 void CentreOnScreen(QWidget* window);

@@ -28,15 +28,6 @@ namespace r717::ui {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// A default text written with "." shown with the locale's separator.
-QString LocalDefault(const std::string& text, char sep) {
-    QString shown = Q(text);
-    shown.replace('.', QChar(sep));
-    return shown;
-}
-
 bool IsCopyKey(QKeyEvent* key) { return key->matches(QKeySequence::Copy); }
 
 // The grey of disabled text: still readable (4.5 : 1 on the window colour).
@@ -190,7 +181,7 @@ void CalcWindow::BuildInputs(Layout& layout) {
             layout.choicesBesideEdits.push_back(choice->name);
             layout.tabOrder.push_back(caption);
         }
-        auto* edit = new QLineEdit(LocalDefault(field.defaultText, DecimalSeparator()), layout.inputs);
+        auto* edit = new QLineEdit(WithSeparator(field.defaultText, DecimalSeparator()), layout.inputs);
         edit->setObjectName(Q(field.name));
         edit->setFixedWidth(90);
         edit->installEventFilter(this);

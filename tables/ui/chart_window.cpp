@@ -35,8 +35,6 @@ namespace {
 using chart::ChartPoint;
 using chart::LineKind;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // The logical size of a page: A5 at 96 dots per inch.
 constexpr double kLogicalDpi = 96;
 QSizeF PageLogicalSize() { return {kPageWidthMm / 25.4 * kLogicalDpi, kPageHeightMm / 25.4 * kLogicalDpi}; }

@@ -30,8 +30,6 @@ namespace r717::ui {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // The default texts of a table kind, written with "." (shown with the
 // locale's separator): pressure, from, to, step.
 struct Defaults {
@@ -52,11 +50,6 @@ Defaults DefaultsOf(tables::TableKind kind) {
     return {"1", "-30", "150", "10"};
 }
 
-QString Local(const char* text, char sep) {
-    QString shown = QString::fromUtf8(text);
-    shown.replace('.', QChar(sep));
-    return shown;
-}
 
 }  // namespace
 
@@ -261,10 +254,10 @@ void TablesWindow::UpdateFields(bool defaults) {
     rangeHint_->setText(Q(tables::RangeHint(kind, model, sep)));
     if (defaults) {
         const Defaults d = DefaultsOf(kind);
-        pressure_->setText(Local(d.pressure, sep));
-        from_->setText(Local(d.from, sep));
-        to_->setText(Local(d.to, sep));
-        step_->setText(Local(d.step, sep));
+        pressure_->setText(WithSeparator(d.pressure, sep));
+        from_->setText(WithSeparator(d.from, sep));
+        to_->setText(WithSeparator(d.to, sep));
+        step_->setText(WithSeparator(d.step, sep));
     }
 }
 
