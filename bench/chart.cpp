@@ -8,24 +8,13 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
-#include <string>
 
+#include "bench/saturation_data.h"
 #include "common/sat_properties.h"
 #include "tables/chart.h"
 #include "tables/ui/chart_window.h"
 
 namespace {
-
-const r717::SatProperties& Saturation() {
-    static const r717::SatProperties properties = [] {
-        const char* root = std::getenv("R717_SOURCE_DIR");
-        r717::SatProperties p;
-        p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
-        return p;
-    }();
-    return properties;
-}
 
 // A cycle of the cycle window's defaults (−20 °C / 35 °C, 10 K, 5 K).
 r717::chart::ChartCycle DefaultCycle() {
@@ -44,7 +33,7 @@ void Paint(QImage& image, const r717::ui::ChartScene& scene) {
 
 void BM_ChartGeometry(benchmark::State& state) {
     const auto model = static_cast<r717::chart::ChartModel>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(r717::chart::MakeChart(Saturation(), model, ','));
+    for (auto _ : state) benchmark::DoNotOptimize(r717::chart::MakeChart(r717::bench::Saturation(), model, ','));
 }
 BENCHMARK(BM_ChartGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -54,7 +43,7 @@ void BM_ChartFirstDrawing(benchmark::State& state) {
     QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const r717::chart::ChartGeometry geometry =
-            r717::chart::MakeChart(Saturation(), r717::chart::ChartModel::Program, ',');
+            r717::chart::MakeChart(r717::bench::Saturation(), r717::chart::ChartModel::Program, ',');
         r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::chart::FullRange(), ','};
         Paint(image, scene);
     }
@@ -65,7 +54,7 @@ BENCHMARK(BM_ChartFirstDrawing)->Unit(benchmark::kMillisecond);
 // cycle, 2 panned by a quarter of the width.
 void BM_ChartRepaint(benchmark::State& state) {
     static const r717::chart::ChartGeometry geometry =
-        r717::chart::MakeChart(Saturation(), r717::chart::ChartModel::Program, ',');
+        r717::chart::MakeChart(r717::bench::Saturation(), r717::chart::ChartModel::Program, ',');
     r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::chart::FullRange(), ','};
     QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
     switch (state.range(0)) {
@@ -78,7 +67,7 @@ void BM_ChartRepaint(benchmark::State& state) {
 BENCHMARK(BM_ChartRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ChartPng300(benchmark::State& state) {
-    r717::ui::ChartWindow window(Saturation(), DefaultCycle());
+    r717::ui::ChartWindow window(r717::bench::Saturation(), DefaultCycle());
     const QString path = QDir::temp().filePath("r717_bench_chart.png");
     for (auto _ : state) benchmark::DoNotOptimize(window.SavePng(path, 300));
     QFile::remove(path);

@@ -4,9 +4,8 @@
 // on the reference equation of state.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 
+#include "bench/saturation_data.h"
 #include "common/sat_properties.h"
 #include "tables/cycle.h"
 #include "tables/cycle_diagram.h"
@@ -14,22 +13,12 @@
 
 namespace {
 
-const r717::SatProperties& Saturation() {
-    static const r717::SatProperties properties = [] {
-        const char* root = std::getenv("R717_SOURCE_DIR");
-        r717::SatProperties p;
-        p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
-        return p;
-    }();
-    return properties;
-}
-
 // The window's defaults: −20 °C / 35 °C, 10 K superheat, 5 K subcooling,
 // 150 kW, λ = 0.75.
 const r717::CycleInputs kDefault{-20, 35, 10, 5, 150000, 0.75L};
 
 void BM_CyclePress(benchmark::State& state) {
-    const r717::SatProperties& sat = Saturation();
+    const r717::SatProperties& sat = r717::bench::Saturation();
     r717::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
@@ -39,7 +28,7 @@ void BM_CyclePress(benchmark::State& state) {
 BENCHMARK(BM_CyclePress)->Unit(benchmark::kMicrosecond);
 
 void BM_CyclePressWithDiagram(benchmark::State& state) {
-    const r717::SatProperties& sat = Saturation();
+    const r717::SatProperties& sat = r717::bench::Saturation();
     r717::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
@@ -52,7 +41,7 @@ BENCHMARK(BM_CyclePressWithDiagram)->Unit(benchmark::kMicrosecond);
 // The press on the reference equation: the (T, p) states 1 and 3, the
 // isentrope to state 2 and the saturated phases at t₀.
 void BM_CyclePressReference(benchmark::State& state) {
-    const r717::SatProperties& sat = Saturation();
+    const r717::SatProperties& sat = r717::bench::Saturation();
     r717::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
@@ -63,7 +52,7 @@ BENCHMARK(BM_CyclePressReference)->Unit(benchmark::kMicrosecond);
 
 // Cycles over the evaporating and condensing temperatures a plant uses.
 void BM_CyclePressRange(benchmark::State& state) {
-    const r717::SatProperties& sat = Saturation();
+    const r717::SatProperties& sat = r717::bench::Saturation();
     int presses = 0;
     for (auto _ : state) {
         for (int t0 = -50; t0 <= 0; t0 += 10) {
@@ -82,7 +71,7 @@ BENCHMARK(BM_CyclePressRange)->Unit(benchmark::kMicrosecond);
 
 // The same cycles on the reference equation.
 void BM_CyclePressReferenceRange(benchmark::State& state) {
-    const r717::SatProperties& sat = Saturation();
+    const r717::SatProperties& sat = r717::bench::Saturation();
     int presses = 0;
     for (auto _ : state) {
         for (int t0 = -50; t0 <= 0; t0 += 10) {

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <any>
-#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "common/calc.h"
+#include "bench/saturation_data.h"
 #include "common/sat_properties.h"
 
 namespace r717::bench {
@@ -74,16 +74,5 @@ private:
     std::map<std::string, std::string> group_;
     std::map<std::string, std::any> pictures_;
 };
-
-// The saturation tables of the source tree, loaded once.
-inline const SatProperties& Saturation() {
-    static const SatProperties properties = [] {
-        const char* root = std::getenv("R717_SOURCE_DIR");
-        SatProperties p;
-        p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
-        return p;
-    }();
-    return properties;
-}
 
 }  // namespace r717::bench

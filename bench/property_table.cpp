@@ -3,9 +3,8 @@
 // saturation table of 10 000 rows with all its columns under 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 
+#include "bench/saturation_data.h"
 #include "common/sat_properties.h"
 #include "tables/property_table.h"
 
@@ -14,18 +13,8 @@ namespace {
 using r717::tables::TableKind;
 using r717::tables::VapourModel;
 
-const r717::SatProperties& Properties() {
-    static const r717::SatProperties properties = [] {
-        r717::SatProperties p;
-        const char* root = std::getenv("R717_SOURCE_DIR");
-        p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
-        return p;
-    }();
-    return properties;
-}
-
 r717::tables::PropertyTable Make(const r717::tables::TableInput& input) {
-    return r717::tables::MakePropertyTable(input, Properties(), ',');
+    return r717::tables::MakePropertyTable(input, r717::bench::Saturation(), ',');
 }
 
 // 10 000 rows: -70 … 129,98 °C by 0,02 K, thermodynamic and transport columns.
