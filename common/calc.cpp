@@ -1,7 +1,6 @@
 #include "common/calc.h"
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "common/number_text.h"
@@ -136,11 +135,7 @@ void WindowAccess::Show(const ResultId& result, Real value) {
 }
 
 void WindowAccess::ShowFixed(const std::string& control, Real value, int precision, int decimals) {
-    // A result beyond the range of double precision only comes from inputs
-    // far outside any meaning (a velocity of 1e300 m/s squared); its
-    // extended-precision exponent, up to E+4932, tells the user nothing. It
-    // ends the handler as an overflow, like any other arithmetic fault.
-    if (std::fabs(value.value()) > std::numeric_limits<double>::max()) ThrowArithmetic(kOverflow);
+    CheckShowable(value);
     SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
 }
 

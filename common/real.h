@@ -107,4 +107,13 @@ Real Trunc(Real x);
 Real PowerZeroSafe(Real base, Real exponent);
 Real PowerStrict(Real base, Real exponent);
 
+// A value as a window shows it: within the range of double precision. A
+// result beyond it only comes from inputs far outside any meaning (a
+// velocity of 1e300 m/s squared), and its extended-precision exponent, up to
+// E+4932, tells the user nothing: it is an overflow, like any other
+// arithmetic fault.
+inline void CheckShowable(Real value) {
+    if (std::fabs(value.value()) > std::numeric_limits<double>::max()) ThrowArithmetic(kOverflow);
+}
+
 }  // namespace r717

@@ -143,8 +143,7 @@ public:
     // The value times the unit's factor, as Show writes it.
     void Number(int row, int column, Real value, long double fromBase = 1) {
         if (fromBase != 1) value = value * Real(fromBase);
-        // As Show: a number beyond double precision is an overflow.
-        if (std::fabs(value.value()) > 1.7976931348623157e308L) ThrowArithmetic(kOverflow);
+        CheckShowable(value);
         TableCell& cell = At(row, column);
         cell.kind = TableCell::Kind::Number;
         cell.number = value.value();
