@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "common/number_text.h"
-#include "common/solution.h"
 
 namespace r717 {
 
@@ -80,6 +79,22 @@ std::string CaptionOf(const WindowSpec& description, const std::string& edit) {
 }
 
 }  // namespace
+
+std::string CalculationUnit(const InputField& field) {
+    const size_t open = field.label.rfind('[');
+    const size_t close = field.label.rfind(']');
+    std::string bracket;
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        bracket = field.label.substr(open + 1, close - open - 1);
+    const Unit u = field.unit;
+    auto is = [&u](Unit other) { return u.toBase == other.toBase && u.fromBase == other.fromBase; };
+    if (is(units::bar)) return "Pa";
+    if (is(units::percent)) return "";
+    if (is(units::milli) && !bracket.empty() && bracket[0] == 'm') return bracket.substr(1);
+    if (is(units::kilo) && !bracket.empty() && bracket[0] == 'k') return bracket.substr(1);
+    if (is(units::mega) && !bracket.empty() && bracket[0] == 'M') return bracket.substr(1);
+    return bracket;
+}
 
 Real WindowAccess::ReadRaw(const std::string& edit) {
     const std::string text = Text(edit);

@@ -45,6 +45,11 @@ struct InputField {
     bool afterWarning = false;  // that label is a range warning: red and bold
 };
 
+// The unit of an input's value in the calculation, from the unit in its
+// caption's brackets and the input's conversion: "[mm]" with units::mm is
+// "m", "[kW]" with units::kW is "W", "[bar]" with units::bar is "Pa".
+std::string CalculationUnit(const InputField& field);
+
 struct ResultField {
     std::string name;     // "Label4": the value label, "0" at start
     std::string caption;  // caption beside it

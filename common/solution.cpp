@@ -34,22 +34,6 @@ std::string WithUnit(const std::string& number, const std::string& unit) {
 
 }  // namespace
 
-std::string CalculationUnit(const InputField& field) {
-    const size_t open = field.label.rfind('[');
-    const size_t close = field.label.rfind(']');
-    std::string bracket;
-    if (open != std::string::npos && close != std::string::npos && close > open)
-        bracket = field.label.substr(open + 1, close - open - 1);
-    const Unit u = field.unit;
-    auto is = [&u](Unit other) { return u.toBase == other.toBase && u.fromBase == other.fromBase; };
-    if (is(units::bar)) return "Pa";
-    if (is(units::percent)) return "";
-    if (is(units::milli) && !bracket.empty() && bracket[0] == 'm') return bracket.substr(1);
-    if (is(units::kilo) && !bracket.empty() && bracket[0] == 'k') return bracket.substr(1);
-    if (is(units::mega) && !bracket.empty() && bracket[0] == 'M') return bracket.substr(1);
-    return bracket;
-}
-
 SolutionPage MakeSolutionPage(WindowAccess& window, std::string program, std::string dateTime) {
     const WindowSpec& d = window.Description();
     SolutionPage page;

@@ -46,9 +46,4 @@ SolutionPage MakeSolutionPage(WindowAccess& window, std::string program, std::st
 std::string SolutionHtml(const SolutionPage& page);
 std::string SolutionText(const SolutionPage& page);
 
-// The unit of an input's value in the calculation, from the unit in its
-// caption's brackets and the input's conversion: "[mm]" with units::mm is
-// "m", "[kW]" with units::kW is "W", "[bar]" with units::bar is "Pa".
-std::string CalculationUnit(const InputField& field);
-
 }  // namespace r717

@@ -106,8 +106,10 @@ void Working::Start(char decimalSeparator) {
     separator_ = decimalSeparator;
 }
 
-std::string Working::Number(long double value) const {
-    std::string text = FormatGeneral(value, 6, separator_);
+std::string Working::Number(long double value) const { return SolutionNumber(value, separator_); }
+
+std::string SolutionNumber(long double value, char separator) {
+    std::string text = FormatGeneral(value, 6, separator);
     // "1,234E-7" as "1,234·10^-7".
     if (const size_t e = text.find('E'); e != std::string::npos) {
         std::string exponent = text.substr(e + 1);
@@ -205,8 +207,6 @@ std::string FormulaSymbols(const std::string& formula) {
 }
 
 std::string FormulaNumbers(const std::string& formula, std::initializer_list<Operand> operands, char separator) {
-    Working numbers;
-    numbers.Start(separator);
     std::string out;
     size_t i = 0;
     while (i < formula.size()) {
@@ -227,7 +227,7 @@ std::string FormulaNumbers(const std::string& formula, std::initializer_list<Ope
             if (symbol == operand.symbol) {
                 // A negative number or one with a power of ten in
                 // parentheses: "(−5)", "(1,2·10^7)".
-                const std::string number = numbers.Number(operand.value.value());
+                const std::string number = SolutionNumber(operand.value.value(), separator);
                 if (number[0] == '-' || number.find('^') != std::string::npos)
                     ((out += '(') += number) += ')';
                 else

@@ -120,7 +120,7 @@ public:
     // "t = -10 °C": a state for Property, in the locale's number format;
     // empty while nothing is recorded (Property then keeps nothing either).
     std::string At(const char* symbol, Real value, const char* unit) const;
-    // A number as the solution writes it: 6 significant digits.
+    // A number as the solution writes it (SolutionNumber).
     std::string Number(long double value) const;
 
     char DecimalSeparator() const { return separator_; }
@@ -150,6 +150,10 @@ std::string NotationHtml(const std::string& text, char separator);
 // The same in plain text: subscripts and superscripts kept as "_" and "^",
 // "." between digits as the separator.
 std::string NotationText(const std::string& text, char separator);
+
+// A number as the solution writes it: 6 significant digits, a power of ten
+// as "1,234·10^-7".
+std::string SolutionNumber(long double value, char separator);
 
 // The record to write to: `rec`, or, for a computation done without one, a
 // record never started, which keeps nothing.
