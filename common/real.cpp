@@ -16,14 +16,7 @@ Real Log10(Real x) {
 
 Real Exp(Real x) { return Real(std::exp(x.value())); }
 
-Real Sqrt(Real x) {
-    if (x.value() < 0.0L) ThrowArithmetic(kInvalidOperation);
-    return Real(std::sqrt(x.value()));
-}
-
-Real Abs(Real x) { return Real(std::fabs(x.value())); }
 Real ArcTan(Real x) { return Real(std::atan(x.value())); }
-Real Sqr(Real x) { return x * x; }
 Real Trunc(Real x) { return Real(std::trunc(x.value())); }
 
 Real PowerZeroSafe(Real base, Real exponent) {

@@ -90,10 +90,13 @@ Real Log10(Real x);
 // e^x; a result beyond the extended range is an overflow.
 Real Exp(Real x);
 // Square root; a negative argument is an invalid operation.
-Real Sqrt(Real x);
-Real Abs(Real x);
+inline Real Sqrt(Real x) {
+    if (x.value() < 0.0L) ThrowArithmetic(kInvalidOperation);
+    return Real(std::sqrt(x.value()));
+}
+inline Real Abs(Real x) { return Real(std::fabs(x.value())); }
 Real ArcTan(Real x);
-Real Sqr(Real x);
+inline Real Sqr(Real x) { return x * x; }
 // Integer part, truncated toward zero, as a Real.
 Real Trunc(Real x);
 

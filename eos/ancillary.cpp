@@ -72,13 +72,20 @@ long double DensitySum(const long double (&c)[9], long double r) {
            c[8] * r36;
 }
 
-// The pressure sum as a polynomial in √θ, by Horner's scheme.
-constexpr std::array<long double, 15> DensePressure() {
-    std::array<long double, 15> dense{};
-    for (int i = 0; i < 10; ++i) dense[kPressurePowers[i]] = kPressure[i];
+// The pressure sum as a polynomial in √θ split into its even and odd powers,
+// E(θ) + √θ·O(θ), each by Horner's scheme in θ (the two chains and the square
+// root run side by side): kPressureEven[j] multiplies θ^j, kPressureOdd[j]
+// √θ·θ^j.
+template <int N>
+constexpr std::array<long double, N> PressurePowersOfTheta(int parity) {
+    std::array<long double, N> dense{};
+    for (int i = 0; i < 10; ++i)
+        if (kPressurePowers[i] % 2 == parity) dense[kPressurePowers[i] / 2] = kPressure[i];
     return dense;
 }
-constexpr std::array<long double, 15> kPressureDense = DensePressure();
+// (A power beyond an array's end fails to compile.)
+constexpr std::array<long double, 8> kPressureEven = PressurePowersOfTheta<8>(0);
+constexpr std::array<long double, 4> kPressureOdd = PressurePowersOfTheta<4>(1);
 
 Real Theta(Real T) { return 1 - T / kCriticalTemperature; }
 
@@ -88,10 +95,12 @@ long double SixthRoot(Real theta) { return FastExpRaw(FastLnRaw(theta.value()) /
 }  // namespace
 
 Real AncillarySaturationPressure(Real T) {
-    const long double x = Sqrt(Theta(T)).value();
-    long double sum = 0;
-    for (int k = 14; k >= 0; --k) sum = sum * x + kPressureDense[k];
-    return kCriticalPressure * FastExp(kCriticalTemperature / T * Real(sum));
+    const Real theta = Theta(T);
+    const long double root = Sqrt(theta).value(), t = theta.value();
+    long double even = 0, odd = 0;
+    for (int j = 7; j >= 0; --j) even = even * t + kPressureEven[j];
+    for (int j = 3; j >= 0; --j) odd = odd * t + kPressureOdd[j];
+    return kCriticalPressure * FastExp(kCriticalTemperature / T * Real(even + root * odd));
 }
 
 Real AncillaryLiquidDensity(Real T) {

@@ -84,6 +84,8 @@ struct End {
     Real delta;
     bool sure;
 };
+// The far presumed end of a branch at an isotherm, computed only when needed.
+using FarEnd = Real (*)(const Isotherm&);
 
 // Which side of the critical density the branch lies on (for checking a
 // presumed end): vapour below, liquid above, none for a supercritical
@@ -127,11 +129,35 @@ bool Confirm(const Isotherm& iso, Real P, End& end, bool below, Side side) {
 // reduced pressure (at the critical point, where the isotherm is flat, this
 // comes first), or a bracket closed to a few units of the last place. Throws
 // kDensityNotFound after `limit` evaluations.
-Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side side, int limit) {
+//
+// `farther`, when given, computes the presumed upper end the branch stands
+// on; `hi` is then a nearer presumed end, a stand-in that costs nothing to
+// find. As long as the start and every Newton step keep within the stand-in
+// they keep within the farther end too, and the solve takes the same steps as
+// with it; the farther end is computed only when a step or the bisection
+// would reach beyond the stand-in.
+Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side side, int limit,
+                   FarEnd farther = nullptr) {
+    // Puts the farther presumed end in place of a nearer stand-in: the
+    // iteration then goes on as if it had started with it (its first steps'
+    // sizes are measured against the whole bracket).
+    const Real loStart = lo.delta;
+    const auto widen = [&](int steps, Real& lastStep, Real& stepBefore) {
+        if (!farther) return false;
+        const Real far = Max(farther(iso), hi.delta);
+        farther = nullptr;
+        if (!hi.sure) hi.delta = far;
+        if (steps == 0) lastStep = far - loStart;
+        if (steps <= 1) stepBefore = far - loStart;
+        return true;
+    };
     Real x = start;
-    if (!(x > lo.delta && x < hi.delta)) x = (lo.delta + hi.delta) / 2;
     Real lastStep = hi.delta - lo.delta;
     Real stepBefore = lastStep;
+    if (!(x > lo.delta && x < hi.delta)) {
+        widen(0, lastStep, stepBefore);
+        if (!(x > lo.delta && x < hi.delta)) x = (lo.delta + hi.delta) / 2;
+    }
     bool lastNewton = false;  // the last step was Newton's (lastStep)
     bool closed = false;
     DensityParts parts;
@@ -162,7 +188,11 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
         const Real next = x + step;
         // Newton while it stays inside and its steps at least halve every
         // second step.
-        if (slope > 0 && next > lo.delta && next < hi.delta && 2 * Abs(step) <= Abs(stepBefore)) {
+        const auto newton = [&] {
+            return slope > 0 && next > lo.delta && next < hi.delta && 2 * Abs(step) <= Abs(stepBefore);
+        };
+        // Up to here every step was Newton's.
+        if (newton() || (widen(it, lastStep, stepBefore) && newton())) {
             stepBefore = lastStep;
             lastStep = step;
             lastNewton = true;
@@ -233,6 +263,13 @@ Real SaturationPressure(const Isotherm& iso, const Equilibrium& eq) { return eq.
 // ---------------------------------------------------------------------------
 // (T, p) solve.
 
+// The presumed far end of the vapour branch: the ancillary saturated vapour
+// density, moved a little into the metastable region.
+Real VapourFarEnd(const Isotherm& iso) {
+    const Real rhoV = AncillaryVapourDensity(iso.T) / kCriticalDensity;
+    return Min(rhoV * (1 + kBracketMargin), (rhoV + 1) / 2);
+}
+
 struct SolvedTP {
     Solved solved;
     Region region;
@@ -274,10 +311,17 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
     // the phase equilibrium follow.
     const Real pAnc = AncillarySaturationPressure(T);
     if (p < pAnc * (1 - kAncillaryPressureBand)) {
-        const Real rhoV = AncillaryVapourDensity(T) / kCriticalDensity;
-        const Real hi = Min(rhoV * (1 + kBracketMargin), (rhoV + 1) / 2);
-        const Solved s =
-            SolveBranch(iso, P, zero, {hi, false}, dilute < hi ? dilute : idealGas, Side::Vapour, limits.density);
+        // The ideal-gas density at the saturation pressure lies below the
+        // saturated vapour's (whose compressibility is below 1) and stands in
+        // for the far end until a step reaches it.
+        Real hi = pAnc / (kPressureScale * T);
+        FarEnd farther = VapourFarEnd;
+        if (!(dilute < hi)) {
+            hi = Max(VapourFarEnd(iso), hi);
+            farther = nullptr;
+        }
+        const Solved s = SolveBranch(iso, P, zero, {hi, false}, dilute < hi ? dilute : idealGas, Side::Vapour,
+                                     limits.density, farther);
         if (s.ok) return {s, Region::Vapour};
     } else if (p > pAnc * (1 + kAncillaryPressureBand)) {
         const Real rhoL = AncillaryLiquidDensity(T) / kCriticalDensity;

@@ -1,5 +1,6 @@
 #include "eos/helmholtz.h"
 
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -46,6 +47,16 @@ constexpr std::array<Bell, kBellTerms> MakeBells() {
 constexpr std::array<Bell, kBellTerms> kBells = MakeBells();
 
 long double Exponential(long double x) { return FastExpRaw(x); }
+
+// e^c for |c| ≤ kSmallChange by its Taylor polynomial of degree 5 (the first
+// term left out is below 2e-21 of the result), and the number of evaluations
+// in a row that may carry their exponentials over (each adds about one unit
+// of the last place to them).
+constexpr long double kSmallChange = 0x1p-10L;
+constexpr int kMaxCarried = 4;
+inline long double SmallExp(long double c) {
+    return 1.0L + c * (1.0L + c * (0.5L + c * (1.0L / 6 + c * (1.0L / 24 + c * (1.0L / 120)))));
+}
 
 // Calls f(std::integral_constant<int, I>) for I = 0 … N − 1: the loops over
 // the terms unrolled, so that every coefficient and power of δ is a constant
@@ -176,7 +187,21 @@ PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityPar
     const long double x2 = x * x;
     const PlainSums plain = Plain(iso.plain, x, x2);
     long double d = plain.d, dd = plain.dd;
-    const long double e1 = Exponential(-x), e2 = Exponential(-x2);
+    // exp(argument) for exponential k, from its value at the last δ when the
+    // argument changed by less than kSmallChange since (`change`, formed
+    // without cancellation).
+    const bool carry = parts.T == iso.T.value() && parts.carried < kMaxCarried;
+    const long double x0 = parts.delta.value();
+    const auto exponential = [&](int k, long double argument, long double change) {
+        const long double e =
+            carry && std::fabs(change) <= kSmallChange ? parts.E[k] * SmallExp(change) : Exponential(argument);
+        parts.E[k] = e;
+        return e;
+    };
+    parts.carried = carry ? parts.carried + 1 : 0;
+    parts.T = iso.T.value();
+    const long double s = x - x0;
+    const long double e1 = exponential(0, -x, -s), e2 = exponential(1, -x2, -s * (x + x0));
     ForTerms<kExpPowerTerms>([&](auto k) {
         constexpr c::PowerTerm term = c::kPower[kPlainPowerTerms + k];
         const long double A = DeltaPower<term.d>(x, x2) * (term.l == 1 ? e1 : e2) * iso.b[k];
@@ -191,7 +216,8 @@ PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityPar
         long double A = 0;
         if (iso.b[i] != 0) {
             const long double u = x - bell.epsilon;
-            A = DeltaPower<bell.d>(x, x2) * Exponential(bell.minusEta * u * u) * iso.b[i];
+            const long double e = exponential(2 + j, bell.minusEta * u * u, bell.minusEta * s * (u + x0 - bell.epsilon));
+            A = DeltaPower<bell.d>(x, x2) * e * iso.b[i];
             const Shape shape = BellShape<j>(x, x2);
             d += A * shape.g;
             dd += A * shape.gg;

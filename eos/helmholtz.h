@@ -73,10 +73,20 @@ struct DensityParts {
     Real delta;
     std::array<long double, kDensityTerms> A;
     Real d, dd;  // δ·∂αr/∂δ and δ²·∂²αr/∂δ² at δ
+    // The exponentials of the density parts at δ: exp(−δ), exp(−δ²), then
+    // exp(−η·(δ − ε)²) of each bell the isotherm keeps; the temperature of
+    // that isotherm (0 before the first evaluation); and how many evaluations
+    // in a row carried them over from the one before. An evaluation at the
+    // same temperature and a δ close to the last one multiplies each by the
+    // exponential of its small change, a short series.
+    std::array<long double, 2 + kBellTerms> E{};
+    long double T = 0;
+    int carried = 0;
 };
 
 // δ·∂αr/∂δ and δ²·∂²αr/∂δ² at δ (the two the pressure and its slope need);
-// fills `parts` for Complete.
+// fills `parts` for Complete, starting from its exponentials where it holds
+// an evaluation at the same isotherm.
 struct PressureDerivatives {
     Real d;
     Real dd;

@@ -142,7 +142,9 @@ TEST(EosReference, IirReferenceState) {
 // The phase equilibrium at every row of the fine saturation grid (10
 // significant digits): pressure and both densities; the ancillary pressure
 // within a tenth of the band it screens with, the ancillary densities within
-// 1 % (they only start solves).
+// 1 % (they only start solves). The vapour solve stands in the ideal-gas
+// density at the ancillary pressure for its far end, the ancillary vapour
+// density: it must lie below it.
 TEST(EosReference, SaturationGrid) {
     const auto rows = ReadTable("r717_saturation_fine.tsv");
     ASSERT_EQ(rows.size(), 4198u);
@@ -157,6 +159,7 @@ TEST(EosReference, SaturationGrid) {
         worstAncillary = std::max(worstAncillary, Relative(AncillarySaturationPressure(T), sat.p.value()));
         EXPECT_LT(Relative(AncillaryLiquidDensity(T), sat.rhoLiquid.value()), 1e-2L);
         EXPECT_LT(Relative(AncillaryVapourDensity(T), sat.rhoVapour.value()), 1e-2L);
+        EXPECT_LT(AncillarySaturationPressure(T) / (kGasConstant * T), AncillaryVapourDensity(T));
     }
     EXPECT_LT(worstP, 7e-10L);
     EXPECT_LT(worstLiquid, 6e-10L);
@@ -174,6 +177,7 @@ TEST(EosReference, AncillaryNearTheCriticalPoint) {
         EXPECT_LT(Relative(AncillarySaturationPressure(T), sat.p.value()), kAncillaryPressureBand / 10);
         EXPECT_GT(sat.rhoLiquid.value(), kCriticalDensity);
         EXPECT_LT(sat.rhoVapour.value(), kCriticalDensity);
+        EXPECT_LT(AncillarySaturationPressure(T) / (kGasConstant * T), AncillaryVapourDensity(T));
     }
 }
 
