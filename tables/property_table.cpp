@@ -377,7 +377,7 @@ std::string FieldCaption(TableKind kind, TableField field) {
 std::string RangeHint(TableKind kind, VapourModel model, char sep) {
     const Limits key = KeyLimits(kind, model);
     const std::string range = LimitNumber(key.low, sep) + " \u2026 " + LimitNumber(key.high, sep) + " " + KeyUnit(kind);
-    const std::string rows = "krok większy od 0, najwyżej " + std::to_string(kMaxTableRows) + " wierszy";
+    const std::string rows = "krok większy od 0, najwyżej " + std::string(kMaxTableRowsText) + " wierszy";
     if (kind != TableKind::Superheated) return "Zakres: " + range + "; " + rows;
     const std::string pressure =
         model == VapourModel::Reference
@@ -429,8 +429,8 @@ PropertyTable MakePropertyTable(const TableInput& input, const SatProperties& pr
             "Za dużo wierszy",
             FieldName(kind, TableField::Step) + " przy zakresie " + LimitNumber(from.value(), sep) + " \u2026 " +
                 LimitNumber(to.value(), sep) + " " + KeyUnit(kind) + " nie może być mniejsze od " +
-                LimitNumber(least, sep) + " " + KeyUnit(kind) + " (tablica ma najwyżej " +
-                std::to_string(kMaxTableRows) + " wierszy)"));
+                LimitNumber(least, sep) + " " + KeyUnit(kind) + " (tablica ma najwyżej " + kMaxTableRowsText +
+                " wierszy)"));
     }
     const int rows = static_cast<int>(std::floor((span / step).value() + kTolerance)) + 1;
     const int keyDecimals = StepDecimals(step.value());

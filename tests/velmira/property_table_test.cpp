@@ -219,7 +219,7 @@ TEST(PropertyTable, RangesThatCannotBeTabulatedAreRefusedNamingTheField) {
         {T, prog, "", "-70", "129,98", "0,02", ""},  // 10 000 rows
         {T, prog, "", "-70", "129,98", "0,0199",
          "Za dużo wierszy: pole „Krok [°C]” przy zakresie -70 … 129,98 °C nie może być mniejsze od 0,02 °C "
-         "(tablica ma najwyżej 10000 wierszy)."},
+         "(tablica ma najwyżej 10 000 wierszy)."},
         {T, prog, "", "-70", "132", "1e-300", "Za dużo wierszy: pole „Krok [°C]”"},
         {T, prog, "", "10", "10", "1e300", ""},  // one row
         {T, prog, "", "abc", "10", "1", "Pole „Od [°C]”: „abc” nie jest liczbą."},
