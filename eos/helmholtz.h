@@ -7,17 +7,21 @@
 // and one exponential per Gaussian or associating term. A density solve
 // evaluates the two δ-derivatives it needs (EvaluatePressure) and keeps the
 // density parts of the terms, from which the remaining derivatives at the
-// same density follow without another exponential (Complete).
+// same density follow without another exponential (Complete); the next
+// evaluation of the solve, at a density close by, carries those exponentials
+// over by a short series instead of computing them again.
 //
 // Checking. The kernels below are sums of products of checked values: their
 // inputs (T, δ), the arguments and results of every exponential, logarithm
 // and division, every value compared, and every output pass through Real or
-// Checked, while the products and sums in between (including the temperature
-// factors stored in Isotherm) are formed on the raw extended values. An infinity or not-a-number cannot vanish in a chain of
-// additions, subtractions and multiplications, so a fault anywhere in a chain
-// reaches the checked output and raises there, exactly as a check after every
-// operation would (only the operation named in the error can differ). This
-// halves the time of an evaluation.
+// Checked (an exponential carried over is a checked one times a short series
+// of a finite argument not above 2^-10), while the products and sums in
+// between (including the temperature factors stored in Isotherm) are formed
+// on the raw extended values. An infinity or not-a-number cannot vanish in a
+// chain of additions, subtractions and multiplications, so a fault anywhere
+// in a chain reaches the checked output and raises there, exactly as a check
+// after every operation would (only the operation named in the error can
+// differ). This halves the time of an evaluation.
 #pragma once
 
 #include <array>
