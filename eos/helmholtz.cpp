@@ -216,7 +216,8 @@ PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityPar
         long double A = 0;
         if (iso.b[i] != 0) {
             const long double u = x - bell.epsilon;
-            const long double e = exponential(2 + j, bell.minusEta * u * u, bell.minusEta * s * (u + x0 - bell.epsilon));
+            const long double e =
+                exponential(2 + j, bell.minusEta * u * u, bell.minusEta * s * (u + x0 - bell.epsilon));
             A = DeltaPower<bell.d>(x, x2) * e * iso.b[i];
             const Shape shape = BellShape<j>(x, x2);
             d += A * shape.g;
