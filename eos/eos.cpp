@@ -138,11 +138,13 @@ bool Confirm(const Isotherm& iso, Real P, End& end, bool below, Side side) {
 // would reach beyond the stand-in.
 Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side side, int limit,
                    FarEnd farther = nullptr) {
+    const Real loStart = lo.delta;
+    Real lastStep = hi.delta - lo.delta;
+    Real stepBefore = lastStep;
     // Puts the farther presumed end in place of a nearer stand-in: the
     // iteration then goes on as if it had started with it (its first steps'
     // sizes are measured against the whole bracket).
-    const Real loStart = lo.delta;
-    const auto widen = [&](int steps, Real& lastStep, Real& stepBefore) {
+    const auto widen = [&](int steps) {
         if (!farther) return false;
         const Real far = Max(farther(iso), hi.delta);
         farther = nullptr;
@@ -152,10 +154,8 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
         return true;
     };
     Real x = start;
-    Real lastStep = hi.delta - lo.delta;
-    Real stepBefore = lastStep;
     if (!(x > lo.delta && x < hi.delta)) {
-        widen(0, lastStep, stepBefore);
+        widen(0);
         if (!(x > lo.delta && x < hi.delta)) x = (lo.delta + hi.delta) / 2;
     }
     bool lastNewton = false;  // the last step was Newton's (lastStep)
@@ -192,7 +192,7 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
             return slope > 0 && next > lo.delta && next < hi.delta && 2 * Abs(step) <= Abs(stepBefore);
         };
         // Up to here every step was Newton's.
-        if (newton() || (widen(it, lastStep, stepBefore) && newton())) {
+        if (newton() || (widen(it) && newton())) {
             stepBefore = lastStep;
             lastStep = step;
             lastNewton = true;

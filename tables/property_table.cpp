@@ -351,6 +351,18 @@ std::vector<int> AllIndices(int count) {
     return all;
 }
 
+// The row limit as the messages write it: digits in groups of three apart, as
+// Polish text writes numbers ("10 000").
+std::string MaxRowsText() {
+    const std::string digits = std::to_string(kMaxTableRows);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
 }  // namespace
 
 // In °C as the range messages write them (-77,65 … 451,85), so that the
@@ -377,7 +389,7 @@ std::string FieldCaption(TableKind kind, TableField field) {
 std::string RangeHint(TableKind kind, VapourModel model, char sep) {
     const Limits key = KeyLimits(kind, model);
     const std::string range = LimitNumber(key.low, sep) + " \u2026 " + LimitNumber(key.high, sep) + " " + KeyUnit(kind);
-    const std::string rows = "krok większy od 0, najwyżej " + std::string(kMaxTableRowsText) + " wierszy";
+    const std::string rows = "krok większy od 0, najwyżej " + MaxRowsText() + " wierszy";
     if (kind != TableKind::Superheated) return "Zakres: " + range + "; " + rows;
     const std::string pressure =
         model == VapourModel::Reference
@@ -429,7 +441,7 @@ PropertyTable MakePropertyTable(const TableInput& input, const SatProperties& pr
             "Za dużo wierszy",
             FieldName(kind, TableField::Step) + " przy zakresie " + LimitNumber(from.value(), sep) + " \u2026 " +
                 LimitNumber(to.value(), sep) + " " + KeyUnit(kind) + " nie może być mniejsze od " +
-                LimitNumber(least, sep) + " " + KeyUnit(kind) + " (tablica ma najwyżej " + kMaxTableRowsText +
+                LimitNumber(least, sep) + " " + KeyUnit(kind) + " (tablica ma najwyżej " + MaxRowsText() +
                 " wierszy)"));
     }
     const int rows = static_cast<int>(std::floor((span / step).value() + kTolerance)) + 1;

@@ -31,8 +31,6 @@
 namespace r717::tables {
 
 inline constexpr int kMaxTableRows = 10000;
-// The same as the messages write it (thousands apart, as Polish text does).
-inline constexpr const char* kMaxTableRowsText = "10 000";
 
 enum class TableKind {
     SaturationByTemperature,
