@@ -10,15 +10,15 @@
 #include <QPainter>
 
 #include "bench/saturation_data.h"
-#include "common/sat_properties.h"
-#include "tables/chart.h"
-#include "tables/ui/chart_window.h"
+#include "ammonia/sat_properties.h"
+#include "velmira/chart.h"
+#include "velmira/ui/chart_window.h"
 
 namespace {
 
 // A cycle of the cycle window's defaults (−20 °C / 35 °C, 10 K, 5 K).
-r717::chart::ChartCycle DefaultCycle() {
-    r717::chart::ChartCycle c;
+r717::velmira::ChartCycle DefaultCycle() {
+    r717::velmira::ChartCycle c;
     c.points[0] = {1447.0, 1.902, -10, {}};
     c.points[1] = {1707.0, 13.5, 114, {}};
     c.points[2] = {540.0, 13.5, 30, {}};
@@ -32,8 +32,8 @@ void Paint(QImage& image, const r717::ui::ChartScene& scene) {
 }
 
 void BM_ChartGeometry(benchmark::State& state) {
-    const auto model = static_cast<r717::chart::ChartModel>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(r717::chart::MakeChart(r717::bench::Saturation(), model, ','));
+    const auto model = static_cast<r717::velmira::ChartModel>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(r717::velmira::MakeChart(r717::bench::Saturation(), model, ','));
 }
 BENCHMARK(BM_ChartGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -42,9 +42,9 @@ BENCHMARK(BM_ChartGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_ChartFirstDrawing(benchmark::State& state) {
     QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const r717::chart::ChartGeometry geometry =
-            r717::chart::MakeChart(r717::bench::Saturation(), r717::chart::ChartModel::Program, ',');
-        r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::chart::FullRange(), ','};
+        const r717::velmira::ChartGeometry geometry =
+            r717::velmira::MakeChart(r717::bench::Saturation(), r717::velmira::ChartModel::Program, ',');
+        r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::velmira::FullRange(), ','};
         Paint(image, scene);
     }
 }
@@ -53,14 +53,14 @@ BENCHMARK(BM_ChartFirstDrawing)->Unit(benchmark::kMillisecond);
 // A repaint: 0 after a resize to 1000 × 700, 1 zoomed in 4 times about the
 // cycle, 2 panned by a quarter of the width.
 void BM_ChartRepaint(benchmark::State& state) {
-    static const r717::chart::ChartGeometry geometry =
-        r717::chart::MakeChart(r717::bench::Saturation(), r717::chart::ChartModel::Program, ',');
-    r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::chart::FullRange(), ','};
+    static const r717::velmira::ChartGeometry geometry =
+        r717::velmira::MakeChart(r717::bench::Saturation(), r717::velmira::ChartModel::Program, ',');
+    r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::velmira::FullRange(), ','};
     QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
     switch (state.range(0)) {
         case 0: image = QImage(1000, 700, QImage::Format_ARGB32_Premultiplied); break;
-        case 1: scene.range = r717::chart::Zoomed(scene.range, 4, {1000, 0.7}); break;
-        default: scene.range = r717::chart::Panned(scene.range, 575, 0); break;
+        case 1: scene.range = r717::velmira::Zoomed(scene.range, 4, {1000, 0.7}); break;
+        default: scene.range = r717::velmira::Panned(scene.range, 575, 0); break;
     }
     for (auto _ : state) Paint(image, scene);
 }

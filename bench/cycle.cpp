@@ -6,34 +6,34 @@
 
 
 #include "bench/saturation_data.h"
-#include "common/sat_properties.h"
-#include "tables/cycle.h"
-#include "tables/cycle_diagram.h"
-#include "tables/cycle_reference.h"
+#include "ammonia/sat_properties.h"
+#include "velmira/cycle.h"
+#include "velmira/cycle_diagram.h"
+#include "velmira/cycle_reference.h"
 
 namespace {
 
 // The window's defaults: −20 °C / 35 °C, 10 K superheat, 5 K subcooling,
 // 150 kW, λ = 0.75.
-const r717::CycleInputs kDefault{-20, 35, 10, 5, 150000, 0.75L};
+const r717::velmira::CycleInputs kDefault{-20, 35, 10, 5, 150000, 0.75L};
 
 void BM_CyclePress(benchmark::State& state) {
-    const r717::SatProperties& sat = r717::bench::Saturation();
-    r717::CycleInputs in = kDefault;
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    r717::velmira::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(r717::ComputeCycle(in, sat));
+        benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat));
     }
 }
 BENCHMARK(BM_CyclePress)->Unit(benchmark::kMicrosecond);
 
 void BM_CyclePressWithDiagram(benchmark::State& state) {
-    const r717::SatProperties& sat = r717::bench::Saturation();
-    r717::CycleInputs in = kDefault;
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    r717::velmira::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
-        const r717::CycleResult r = r717::ComputeCycle(in, sat);
-        benchmark::DoNotOptimize(r717::MakeCycleDiagram(r, sat));
+        const r717::velmira::CycleResult r = r717::velmira::ComputeCycle(in, sat);
+        benchmark::DoNotOptimize(r717::velmira::MakeCycleDiagram(r, sat));
     }
 }
 BENCHMARK(BM_CyclePressWithDiagram)->Unit(benchmark::kMicrosecond);
@@ -41,26 +41,26 @@ BENCHMARK(BM_CyclePressWithDiagram)->Unit(benchmark::kMicrosecond);
 // The press on the reference equation: the (T, p) states 1 and 3, the
 // isentrope to state 2 and the saturated phases at t₀.
 void BM_CyclePressReference(benchmark::State& state) {
-    const r717::SatProperties& sat = r717::bench::Saturation();
-    r717::CycleInputs in = kDefault;
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    r717::velmira::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(r717::ComputeReferenceCycle(in, sat));
+        benchmark::DoNotOptimize(r717::velmira::ComputeReferenceCycle(in, sat));
     }
 }
 BENCHMARK(BM_CyclePressReference)->Unit(benchmark::kMicrosecond);
 
 // Cycles over the evaporating and condensing temperatures a plant uses.
 void BM_CyclePressRange(benchmark::State& state) {
-    const r717::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
     int presses = 0;
     for (auto _ : state) {
         for (int t0 = -50; t0 <= 0; t0 += 10) {
             for (int tk = 20; tk <= 50; tk += 10) {
-                r717::CycleInputs in = kDefault;
+                r717::velmira::CycleInputs in = kDefault;
                 in.t0 = t0;
                 in.tk = tk;
-                benchmark::DoNotOptimize(r717::ComputeCycle(in, sat));
+                benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat));
                 ++presses;
             }
         }
@@ -71,15 +71,15 @@ BENCHMARK(BM_CyclePressRange)->Unit(benchmark::kMicrosecond);
 
 // The same cycles on the reference equation.
 void BM_CyclePressReferenceRange(benchmark::State& state) {
-    const r717::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
     int presses = 0;
     for (auto _ : state) {
         for (int t0 = -50; t0 <= 0; t0 += 10) {
             for (int tk = 20; tk <= 50; tk += 10) {
-                r717::CycleInputs in = kDefault;
+                r717::velmira::CycleInputs in = kDefault;
                 in.t0 = t0;
                 in.tk = tk;
-                benchmark::DoNotOptimize(r717::ComputeReferenceCycle(in, sat));
+                benchmark::DoNotOptimize(r717::velmira::ComputeReferenceCycle(in, sat));
                 ++presses;
             }
         }

@@ -2,7 +2,7 @@
 // entropy, the temperature from (p, s) and the raw (T, ρ) evaluation.
 #include <benchmark/benchmark.h>
 
-#include "eos/eos.h"
+#include "ammonia/eos/eos.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "common/calc.h"
 #include "bench/saturation_data.h"
-#include "common/sat_properties.h"
+#include "ammonia/sat_properties.h"
 
 namespace r717::bench {
 

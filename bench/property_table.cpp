@@ -5,31 +5,31 @@
 
 
 #include "bench/saturation_data.h"
-#include "common/sat_properties.h"
-#include "tables/property_table.h"
+#include "ammonia/sat_properties.h"
+#include "velmira/property_table.h"
 
 namespace {
 
-using r717::tables::TableKind;
-using r717::tables::VapourModel;
+using r717::velmira::TableKind;
+using r717::velmira::VapourModel;
 
-r717::tables::PropertyTable Make(const r717::tables::TableInput& input) {
-    return r717::tables::MakePropertyTable(input, r717::bench::Saturation(), ',');
+r717::velmira::PropertyTable Make(const r717::velmira::TableInput& input) {
+    return r717::velmira::MakePropertyTable(input, r717::bench::Saturation(), ',');
 }
 
 // 10 000 rows: -70 … 129,98 °C by 0,02 K, thermodynamic and transport columns.
-const r717::tables::TableInput kByTemperature{TableKind::SaturationByTemperature, VapourModel::Program,
+const r717::velmira::TableInput kByTemperature{TableKind::SaturationByTemperature, VapourModel::Program,
                                               "-70", "129,98", "0,02", ""};
 // 10 000 rows: 0,2 … 100,19 bar by 0,01 bar (each row first finds the
 // saturation temperature of its pressure, twice: in extended and in double
 // precision).
-const r717::tables::TableInput kByPressure{TableKind::SaturationByPressure, VapourModel::Program,
+const r717::velmira::TableInput kByPressure{TableKind::SaturationByPressure, VapourModel::Program,
                                            "0,2", "100,19", "0,01", ""};
 
 void BM_SaturationTableByTemperature10000(benchmark::State& state) {
     for (auto _ : state) {
         auto table = Make(kByTemperature);
-        if (table.rows != r717::tables::kMaxTableRows) state.SkipWithError("not 10 000 rows");
+        if (table.rows != r717::velmira::kMaxTableRows) state.SkipWithError("not 10 000 rows");
         benchmark::DoNotOptimize(table.cells.data());
     }
 }
@@ -38,7 +38,7 @@ BENCHMARK(BM_SaturationTableByTemperature10000)->Unit(benchmark::kMillisecond);
 void BM_SaturationTableByPressure10000(benchmark::State& state) {
     for (auto _ : state) {
         auto table = Make(kByPressure);
-        if (table.rows != r717::tables::kMaxTableRows) state.SkipWithError("not 10 000 rows");
+        if (table.rows != r717::velmira::kMaxTableRows) state.SkipWithError("not 10 000 rows");
         benchmark::DoNotOptimize(table.cells.data());
     }
 }
@@ -47,21 +47,21 @@ BENCHMARK(BM_SaturationTableByPressure10000)->Unit(benchmark::kMillisecond);
 // The CSV text of the 10 000-row saturation table (every cell formatted).
 void BM_SaturationCsv10000(benchmark::State& state) {
     const auto table = Make(kByTemperature);
-    for (auto _ : state) benchmark::DoNotOptimize(r717::tables::CsvText(table, ','));
+    for (auto _ : state) benchmark::DoNotOptimize(r717::velmira::CsvText(table, ','));
 }
 BENCHMARK(BM_SaturationCsv10000)->Unit(benchmark::kMillisecond);
 
 // Superheated vapour at 1 bar, -60 … 170 °C: 10 000 rows of the program's
 // model, 1000 of the reference equation.
 void BM_SuperheatedProgram10000(benchmark::State& state) {
-    const r717::tables::TableInput input{TableKind::Superheated, VapourModel::Program, "-60", "169,97", "0,023",
+    const r717::velmira::TableInput input{TableKind::Superheated, VapourModel::Program, "-60", "169,97", "0,023",
                                          "1"};
     for (auto _ : state) benchmark::DoNotOptimize(Make(input).cells.data());
 }
 BENCHMARK(BM_SuperheatedProgram10000)->Unit(benchmark::kMillisecond);
 
 void BM_SuperheatedReference1000(benchmark::State& state) {
-    const r717::tables::TableInput input{TableKind::Superheated, VapourModel::Reference, "-60", "169,77", "0,23",
+    const r717::velmira::TableInput input{TableKind::Superheated, VapourModel::Reference, "-60", "169,77", "0,23",
                                          "1"};
     for (auto _ : state) benchmark::DoNotOptimize(Make(input).cells.data());
 }

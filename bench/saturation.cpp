@@ -3,20 +3,20 @@
 
 #include <cmath>
 
-#include "common/sat_properties.h"
+#include "ammonia/sat_properties.h"
 #include "common/spline.h"
 
 namespace {
 
-constexpr int kRows = r717::SatProperties::kLookupRows;
+constexpr int kRows = r717::ammonia::SatProperties::kLookupRows;
 
-r717::SatTables MakeTables() {
-    r717::SatTables s;
+r717::ammonia::SatTables MakeTables() {
+    r717::ammonia::SatTables s;
     for (int table = 1; table <= 4; ++table) {
         for (int row = 1; row <= kRows; ++row) {
             long double t = table <= 2 ? -70 + 202.0L * (row - 1) / (kRows - 1) : -48 + 4.0L * (row - 1);
             s.SetCell(table, 1, row, t);
-            for (int c = 2; c <= r717::SatTables::Columns(table); ++c)
+            for (int c = 2; c <= r717::ammonia::SatTables::Columns(table); ++c)
                 s.SetCell(table, c, row, c * std::exp(t / 100) + std::sin(t / 10));
         }
         s.SetLoaded(table, true);
@@ -28,7 +28,7 @@ r717::SatTables MakeTables() {
 long double Temperature(int i) { return -48 + (i * 37 % 1640) / 10.0L; }
 
 void BM_SatPropertyLookup(benchmark::State& state) {
-    const r717::SatProperties p(MakeTables());
+    const r717::ammonia::SatProperties p(MakeTables());
     int i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(p.LiquidViscosity(Temperature(i)));
@@ -38,7 +38,7 @@ void BM_SatPropertyLookup(benchmark::State& state) {
 BENCHMARK(BM_SatPropertyLookup);
 
 void BM_CubicSpline42(benchmark::State& state) {
-    const r717::SatTables s = MakeTables();
+    const r717::ammonia::SatTables s = MakeTables();
     long double X[r717::kSplineCapacity] = {}, Y[r717::kSplineCapacity] = {};
     for (int k = 0; k < kRows; ++k) {
         X[k] = s.Cell(3, 1, k + 1);
@@ -53,9 +53,9 @@ void BM_CubicSpline42(benchmark::State& state) {
 BENCHMARK(BM_CubicSpline42);
 
 void BM_SatPropertiesConstruction(benchmark::State& state) {
-    const r717::SatTables s = MakeTables();
+    const r717::ammonia::SatTables s = MakeTables();
     for (auto _ : state) {
-        r717::SatProperties p(s);
+        r717::ammonia::SatProperties p(s);
         benchmark::DoNotOptimize(&p);
     }
 }

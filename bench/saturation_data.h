@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/sat_properties.h"
+#include "ammonia/sat_properties.h"
 
 namespace r717::bench {
 
-inline const SatProperties& Saturation() {
-    static const SatProperties properties = [] {
+inline const ammonia::SatProperties& Saturation() {
+    static const ammonia::SatProperties properties = [] {
         const char* root = std::getenv("R717_SOURCE_DIR");
-        SatProperties p;
+        ammonia::SatProperties p;
         p.Load(std::string(root ? root : R717_SOURCE_DIR) + "/data", '.');
         return p;
     }();

@@ -8,8 +8,8 @@
 
 #include "bench/plain_window.h"
 #include "common/solution.h"
-#include "problem_set/problems.h"
-#include "tables/windows.h"
+#include "kalvento/problems.h"
+#include "velmira/windows.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ void PressAndSolution(benchmark::State& state, const std::function<r717::WindowS
     }
 }
 
-r717::WindowSpec Problem(int position) { return r717::problems::MakeProblem(position); }
-r717::WindowSpec Velmira(int index) { return r717::tables::CalcWindowAt(index).make(r717::bench::Saturation()); }
+r717::WindowSpec Problem(int position) { return r717::kalvento::MakeProblem(position); }
+r717::WindowSpec Velmira(int index) { return r717::velmira::CalcWindowAt(index).make(r717::bench::Saturation()); }
 
 }  // namespace
 

@@ -12,10 +12,10 @@
 #include "common/solution.h"
 #include "common/ui/app.h"
 #include "common/ui/solution_window.h"
-#include "problem_set/problems.h"
-#include "problem_set/ui/pictures.h"
-#include "tables/ui/cycle_pictures.h"
-#include "tables/windows.h"
+#include "kalvento/problems.h"
+#include "kalvento/ui/pictures.h"
+#include "velmira/ui/cycle_pictures.h"
+#include "velmira/windows.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ void WritePdf(benchmark::State& state, const std::function<r717::WindowSpec()>& 
     }
 }
 
-r717::WindowSpec Problem(int position) { return r717::problems::MakeProblem(position); }
-r717::WindowSpec Velmira(int index) { return r717::tables::CalcWindowAt(index).make(r717::bench::Saturation()); }
+r717::WindowSpec Problem(int position) { return r717::kalvento::MakeProblem(position); }
+r717::WindowSpec Velmira(int index) { return r717::velmira::CalcWindowAt(index).make(r717::bench::Saturation()); }
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // finder alone, and the compressor states of the cycle.
 #include <benchmark/benchmark.h>
 
-#include "superheated/superheated.h"
-#include "tables/cycle.h"
+#include "ammonia/program_model.h"
+#include "velmira/cycle.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using r717::Real;
 
 // The two density solves: Newton's method with the root finder behind it
 // (the model's Density), and the root finder alone.
-using DensitySolve = Real (r717::SuperheatedVapour::*)(Real T, Real p);
+using DensitySolve = Real (r717::ammonia::SuperheatedVapour::*)(Real T, Real p);
 
 struct Point {
     long double T, p;
@@ -29,24 +29,24 @@ void BM_SuperheatedDensity(benchmark::State& state, DensitySolve solve) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(T);
         benchmark::DoNotOptimize(p);
-        r717::SuperheatedVapour model;
+        r717::ammonia::SuperheatedVapour model;
         benchmark::DoNotOptimize((model.*solve)(T, p));
     }
 }
-BENCHMARK_CAPTURE(BM_SuperheatedDensity, newton, &r717::SuperheatedVapour::Density);
-BENCHMARK_CAPTURE(BM_SuperheatedDensity, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
+BENCHMARK_CAPTURE(BM_SuperheatedDensity, newton, &r717::ammonia::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_SuperheatedDensity, root_finder, &r717::ammonia::SuperheatedVapour::DensityByRootFinder);
 
 void BM_SuperheatedDensityRegion(benchmark::State& state, DensitySolve solve) {
     for (auto _ : state) {
         for (const Point& pt : kRegion) {
-            r717::SuperheatedVapour model;
+            r717::ammonia::SuperheatedVapour model;
             benchmark::DoNotOptimize((model.*solve)(pt.T, pt.p));
         }
     }
     state.SetItemsProcessed(state.iterations() * std::size(kRegion));
 }
-BENCHMARK_CAPTURE(BM_SuperheatedDensityRegion, newton, &r717::SuperheatedVapour::Density);
-BENCHMARK_CAPTURE(BM_SuperheatedDensityRegion, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
+BENCHMARK_CAPTURE(BM_SuperheatedDensityRegion, newton, &r717::ammonia::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_SuperheatedDensityRegion, root_finder, &r717::ammonia::SuperheatedVapour::DensityByRootFinder);
 
 // One vapour state as the window computes it: the density, then enthalpy and
 // entropy, at 10 °C and 1 bar.
@@ -55,20 +55,20 @@ void BM_VapourState(benchmark::State& state, DensitySolve solve) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(T);
         benchmark::DoNotOptimize(p);
-        r717::SuperheatedVapour model;
+        r717::ammonia::SuperheatedVapour model;
         const Real rho = (model.*solve)(T, p);
         benchmark::DoNotOptimize(model.Enthalpy(T, p, rho));
         benchmark::DoNotOptimize(model.Entropy(T, p, rho));
     }
 }
-BENCHMARK_CAPTURE(BM_VapourState, newton, &r717::SuperheatedVapour::Density);
-BENCHMARK_CAPTURE(BM_VapourState, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
+BENCHMARK_CAPTURE(BM_VapourState, newton, &r717::ammonia::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_VapourState, root_finder, &r717::ammonia::SuperheatedVapour::DensityByRootFinder);
 
 // The same over the grid of the region.
 void BM_VapourStateRegion(benchmark::State& state, DensitySolve solve) {
     for (auto _ : state) {
         for (const Point& pt : kRegion) {
-            r717::SuperheatedVapour model;
+            r717::ammonia::SuperheatedVapour model;
             const Real rho = (model.*solve)(pt.T, pt.p);
             benchmark::DoNotOptimize(model.Enthalpy(pt.T, pt.p, rho));
             benchmark::DoNotOptimize(model.Entropy(pt.T, pt.p, rho));
@@ -76,8 +76,8 @@ void BM_VapourStateRegion(benchmark::State& state, DensitySolve solve) {
     }
     state.SetItemsProcessed(state.iterations() * std::size(kRegion));
 }
-BENCHMARK_CAPTURE(BM_VapourStateRegion, newton, &r717::SuperheatedVapour::Density);
-BENCHMARK_CAPTURE(BM_VapourStateRegion, root_finder, &r717::SuperheatedVapour::DensityByRootFinder);
+BENCHMARK_CAPTURE(BM_VapourStateRegion, newton, &r717::ammonia::SuperheatedVapour::Density);
+BENCHMARK_CAPTURE(BM_VapourStateRegion, root_finder, &r717::ammonia::SuperheatedVapour::DensityByRootFinder);
 
 // Enthalpy and entropy alone, from a given density: the part of a state that
 // does not depend on the density solve.
@@ -85,7 +85,7 @@ void BM_EnthalpyAndEntropy(benchmark::State& state) {
     Real T = 283.15L, p = 1e5L, rho = 0.733719L;
     for (auto _ : state) {
         benchmark::DoNotOptimize(T);
-        r717::SuperheatedVapour model;
+        r717::ammonia::SuperheatedVapour model;
         benchmark::DoNotOptimize(model.Enthalpy(T, p, rho));
         benchmark::DoNotOptimize(model.Entropy(T, p, rho));
     }
@@ -94,11 +94,11 @@ BENCHMARK(BM_EnthalpyAndEntropy);
 
 // The discharge solve alone, from a given suction state.
 void BM_DischargeSolve(benchmark::State& state) {
-    const r717::SuctionState suction = r717::ComputeSuctionState(263.15L, 1.9e5L);
+    const r717::velmira::SuctionState suction = r717::velmira::ComputeSuctionState(263.15L, 1.9e5L);
     Real pk = 13.5e5L;
     for (auto _ : state) {
         benchmark::DoNotOptimize(pk);
-        benchmark::DoNotOptimize(r717::SolveDischargeState(suction, pk));
+        benchmark::DoNotOptimize(r717::velmira::SolveDischargeState(suction, pk));
     }
 }
 BENCHMARK(BM_DischargeSolve);
@@ -110,8 +110,8 @@ void BM_CompressorStates(benchmark::State& state) {
     Real T1 = 263.15L, p0 = 1.9e5L, pk = 13.5e5L;
     for (auto _ : state) {
         benchmark::DoNotOptimize(T1);
-        const r717::SuctionState suction = r717::ComputeSuctionState(T1, p0);
-        benchmark::DoNotOptimize(r717::SolveDischargeState(suction, pk));
+        const r717::velmira::SuctionState suction = r717::velmira::ComputeSuctionState(T1, p0);
+        benchmark::DoNotOptimize(r717::velmira::SolveDischargeState(suction, pk));
     }
 }
 BENCHMARK(BM_CompressorStates);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fits the ancillary saturation curves of eos/ancillary.cpp to the fine
+"""Fits the ancillary saturation curves of ammonia/eos/ancillary.cpp to the fine
 saturation grid data/reference/r717_saturation_fine.tsv and prints their
 coefficients as C++ arrays with the largest deviation of each fit.
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes eos/gao2023_coefficients.h from data/reference/gao2023_ammonia_eos.json.
+"""Writes ammonia/eos/gao2023_coefficients.h from data/reference/gao2023_ammonia_eos.json.
 
 Run by hand when the data file changes; the build only compiles the header it
 wrote and never runs this script:
 
-    python3 tools/eos_coefficients.py > eos/gao2023_coefficients.h
+    python3 tools/eos_coefficients.py > ammonia/eos/gao2023_coefficients.h
 
 Every number is copied as the text it has in the data file (the decimal value
 is the coefficient; the compiler rounds it to the nearest long double).

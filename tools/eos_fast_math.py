@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes eos/fast_math_tables.cpp: the tables of the extended-precision
-exponential and logarithm of eos/fast_math.h. Needs mpmath; run by hand, the
+"""Writes ammonia/eos/fast_math_tables.cpp: the tables of the extended-precision
+exponential and logarithm of ammonia/eos/fast_math.h. Needs mpmath; run by hand, the
 build never runs it:
 
-    python3 tools/eos_fast_math.py > eos/fast_math_tables.cpp
+    python3 tools/eos_fast_math.py > ammonia/eos/fast_math_tables.cpp
 
   kExpHigh[j] + kExpLow[j] = 2^(j/256)           j = 0 … 255
                    rounded to the 64-bit significand of long double, as
@@ -26,8 +26,8 @@ def digits(x):
 
 def main():
     mp.mp.prec = 200
-    out = ["// Tables of eos/fast_math.h, written by tools/eos_fast_math.py; do not edit by hand.",
-           "#include \"eos/fast_math.h\"", "", "namespace r717::eos::fast_math_detail {", ""]
+    out = ["// Tables of ammonia/eos/fast_math.h, written by tools/eos_fast_math.py; do not edit by hand.",
+           "#include \"ammonia/ammonia/eos/fast_math.h\"", "", "namespace r717::eos::fast_math_detail {", ""]
     highs, lows = [], []
     for j in range(256):
         with mp.workprec(64):

@@ -27,8 +27,8 @@ fail() {
 ok() { echo "install check: ok: $*"; }
 
 programs=(kalvento)
-[ -f "$top/tables/ui/main.cpp" ] && programs+=(velmira)
-declare -A main_source=([kalvento]=problem_set/ui/main.cpp [velmira]=tables/ui/main.cpp)
+[ -f "$top/velmira/ui/main.cpp" ] && programs+=(velmira)
+declare -A main_source=([kalvento]=kalvento/ui/main.cpp [velmira]=velmira/ui/main.cpp)
 # Each program's main() sets the window icon and honours R717_QUIT_AFTER_SHOW;
 # without the latter the start-up checks below could only time out.
 for p in "${programs[@]}"; do

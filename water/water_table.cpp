@@ -6,7 +6,7 @@
 #include "common/spline.h"
 #include "common/table_range.h"
 
-namespace r717 {
+namespace r717::water {
 
 const std::array<std::array<long double, kWaterColumns>, kWaterRows> WaterTable = {{
     // t     ρ        cp       λ       μ         σ
@@ -70,4 +70,4 @@ Real WaterCp(Real t) { return WaterLookup(kWaterCp, t); }
 Real WaterConductivity(Real t) { return WaterLookup(kWaterConductivity, t); }
 Real WaterViscosity(Real t) { return WaterLookup(kWaterViscosity, t); }
 
-}  // namespace r717
+}  // namespace r717::water

@@ -18,7 +18,7 @@
 
 #include "common/real.h"
 
-namespace r717 {
+namespace r717::water {
 
 inline constexpr int kWaterRows = 38;
 inline constexpr int kWaterColumns = 6;
@@ -41,4 +41,4 @@ Real WaterCp(Real t);
 Real WaterConductivity(Real t);
 Real WaterViscosity(Real t);
 
-}  // namespace r717
+}  // namespace r717::water

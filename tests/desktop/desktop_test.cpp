@@ -29,8 +29,8 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/solution_window.h"
-#include "problem_set/ui/main_window.h"
-#include "tables/ui/main_window.h"
+#include "kalvento/ui/main_window.h"
+#include "velmira/ui/main_window.h"
 
 namespace r717::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/sat_properties.h"
+#include "ammonia/sat_properties.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end == std::string::npos ? input.size() + 1 : end + 1;
     }
     for (char sep : {'.', ','}) {
-        r717::SatProperties properties;
+        r717::ammonia::SatProperties properties;
         try {
             properties.Load(Directory().string(), sep);
         } catch (const r717::CalcError&) {

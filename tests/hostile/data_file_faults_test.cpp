@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "common/sat_properties.h"
+#include "ammonia/sat_properties.h"
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
-#include "problem_set/problems.h"
-#include "tables/ui/main_window.h"
+#include "kalvento/problems.h"
+#include "velmira/ui/main_window.h"
 #include "tests/hostile/hostile_support.h"
 #include "tests/support/ui_fixture.h"
 
@@ -119,40 +119,40 @@ const std::vector<Damage>& Damages() {
 // with both and need not name this one.
 struct Lookup {
     const char* name;
-    Real (SatProperties::*fn)(Real) const;
+    Real (ammonia::SatProperties::*fn)(Real) const;
     std::vector<int> tables;
 };
 
 const std::vector<Lookup> kLookups = {
-    {"SatPressure", &SatProperties::SatPressure, {1}},
-    {"SatTemperature", &SatProperties::SatTemperature, {1}},
-    {"LiquidVolume", &SatProperties::LiquidVolume, {1}},
-    {"LiquidDensity", &SatProperties::LiquidDensity, {1}},
-    {"LiquidEnthalpy", &SatProperties::LiquidEnthalpy, {1}},
-    {"LiquidEntropy", &SatProperties::LiquidEntropy, {1}},
-    {"LatentHeat", &SatProperties::LatentHeat, {1, 2}},
-    {"VapourVolume", &SatProperties::VapourVolume, {2}},
-    {"VapourDensity", &SatProperties::VapourDensity, {2}},
-    {"VapourEnthalpy", &SatProperties::VapourEnthalpy, {2}},
-    {"VapourEntropy", &SatProperties::VapourEntropy, {2}},
-    {"LiquidCp", &SatProperties::LiquidCp, {3}},
-    {"LiquidConductivity", &SatProperties::LiquidConductivity, {3}},
-    {"LiquidViscosity", &SatProperties::LiquidViscosity, {3}},
-    {"LiquidKinViscosity", &SatProperties::LiquidKinViscosity, {3}},
-    {"LiquidDiffusivity", &SatProperties::LiquidDiffusivity, {3}},
-    {"LiquidDiffusivityCalc", &SatProperties::LiquidDiffusivityCalc, {1, 3}},
-    {"LiquidPrandtl", &SatProperties::LiquidPrandtl, {1, 3}},
-    {"LiquidSurfaceTension", &SatProperties::LiquidSurfaceTension, {3}},
-    {"VapourCp", &SatProperties::VapourCp, {4}},
-    {"VapourCv", &SatProperties::VapourCv, {4}},
-    {"VapourCpCvRatio", &SatProperties::VapourCpCvRatio, {4}},
-    {"VapourIsentropicExponent", &SatProperties::VapourIsentropicExponent, {4}},
-    {"VapourSoundSpeed", &SatProperties::VapourSoundSpeed, {4}},
-    {"VapourConductivity", &SatProperties::VapourConductivity, {4}},
-    {"VapourViscosity", &SatProperties::VapourViscosity, {4}},
-    {"VapourKinViscosity", &SatProperties::VapourKinViscosity, {4}},
-    {"VapourDiffusivity", &SatProperties::VapourDiffusivity, {4}},
-    {"VapourPrandtl", &SatProperties::VapourPrandtl, {4}},
+    {"SatPressure", &ammonia::SatProperties::SatPressure, {1}},
+    {"SatTemperature", &ammonia::SatProperties::SatTemperature, {1}},
+    {"LiquidVolume", &ammonia::SatProperties::LiquidVolume, {1}},
+    {"LiquidDensity", &ammonia::SatProperties::LiquidDensity, {1}},
+    {"LiquidEnthalpy", &ammonia::SatProperties::LiquidEnthalpy, {1}},
+    {"LiquidEntropy", &ammonia::SatProperties::LiquidEntropy, {1}},
+    {"LatentHeat", &ammonia::SatProperties::LatentHeat, {1, 2}},
+    {"VapourVolume", &ammonia::SatProperties::VapourVolume, {2}},
+    {"VapourDensity", &ammonia::SatProperties::VapourDensity, {2}},
+    {"VapourEnthalpy", &ammonia::SatProperties::VapourEnthalpy, {2}},
+    {"VapourEntropy", &ammonia::SatProperties::VapourEntropy, {2}},
+    {"LiquidCp", &ammonia::SatProperties::LiquidCp, {3}},
+    {"LiquidConductivity", &ammonia::SatProperties::LiquidConductivity, {3}},
+    {"LiquidViscosity", &ammonia::SatProperties::LiquidViscosity, {3}},
+    {"LiquidKinViscosity", &ammonia::SatProperties::LiquidKinViscosity, {3}},
+    {"LiquidDiffusivity", &ammonia::SatProperties::LiquidDiffusivity, {3}},
+    {"LiquidDiffusivityCalc", &ammonia::SatProperties::LiquidDiffusivityCalc, {1, 3}},
+    {"LiquidPrandtl", &ammonia::SatProperties::LiquidPrandtl, {1, 3}},
+    {"LiquidSurfaceTension", &ammonia::SatProperties::LiquidSurfaceTension, {3}},
+    {"VapourCp", &ammonia::SatProperties::VapourCp, {4}},
+    {"VapourCv", &ammonia::SatProperties::VapourCv, {4}},
+    {"VapourCpCvRatio", &ammonia::SatProperties::VapourCpCvRatio, {4}},
+    {"VapourIsentropicExponent", &ammonia::SatProperties::VapourIsentropicExponent, {4}},
+    {"VapourSoundSpeed", &ammonia::SatProperties::VapourSoundSpeed, {4}},
+    {"VapourConductivity", &ammonia::SatProperties::VapourConductivity, {4}},
+    {"VapourViscosity", &ammonia::SatProperties::VapourViscosity, {4}},
+    {"VapourKinViscosity", &ammonia::SatProperties::VapourKinViscosity, {4}},
+    {"VapourDiffusivity", &ammonia::SatProperties::VapourDiffusivity, {4}},
+    {"VapourPrandtl", &ammonia::SatProperties::VapourPrandtl, {4}},
 };
 
 struct FaultCase {
@@ -211,7 +211,7 @@ TEST_P(DataFileFaults, ReportedOnceWindowsOpenLookupsRefused) {
 
     // Problem 7: the report at creation, the window opens, "Ok" is refused.
     hang_.Arm(std::string("Problem 7 with ") + damage.name + " " + File(), 30s);
-    auto problem7 = std::make_unique<ui::CalcWindow>(problems::MakeProblem(6));
+    auto problem7 = std::make_unique<ui::CalcWindow>(kalvento::MakeProblem(6));
     hang_.Disarm();
     const QString report = ExpectOneReport("Problem 7");
     if (std::getenv("R717_SWEEP_VERBOSE")) std::printf("  report: %s\n", qPrintable(report.left(200)));
@@ -238,7 +238,7 @@ TEST_P(DataFileFaults, ReportedOnceWindowsOpenLookupsRefused) {
     // Every lookup in the damaged table raises the error.
     for (const Lookup& lookup : kLookups) {
         if (std::find(lookup.tables.begin(), lookup.tables.end(), GetParam().table) == lookup.tables.end()) continue;
-        const bool byPressure = lookup.fn == &SatProperties::SatTemperature;
+        const bool byPressure = lookup.fn == &ammonia::SatProperties::SatTemperature;
         const std::vector<long double> at =
             byPressure ? std::vector<long double>{0.5L, 5, 50} : std::vector<long double>{-40, 0, 20, 100};
         for (long double x : at) {
@@ -246,7 +246,7 @@ TEST_P(DataFileFaults, ReportedOnceWindowsOpenLookupsRefused) {
             try {
                 Real value = (main.Properties().*lookup.fn)(x);
                 ADD_FAILURE() << "returned " << static_cast<double>(value.value());
-            } catch (const DataFileError& e) {
+            } catch (const ammonia::DataFileError& e) {
                 if (lookup.tables.size() == 1) {
                     EXPECT_NE(std::string(e.what()).find(File()), std::string::npos) << e.what();
                 }

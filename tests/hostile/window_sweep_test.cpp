@@ -36,16 +36,16 @@
 
 #include "common/number_text.h"
 #include "common/ui/calc_window.h"
-#include "eos/eos.h"
-#include "problem_set/problems.h"
-#include "problem_set/ui/pictures.h"
-#include "tables/saturated_windows.h"
-#include "tables/superheated_window.h"
-#include "tables/property_table.h"
-#include "tables/ui/cycle_pictures.h"
-#include "tables/ui/tables_window.h"
-#include "tables/vapour_model.h"
-#include "tables/windows.h"
+#include "ammonia/eos/eos.h"
+#include "kalvento/problems.h"
+#include "kalvento/ui/pictures.h"
+#include "velmira/saturated_windows.h"
+#include "velmira/superheated_window.h"
+#include "velmira/property_table.h"
+#include "velmira/ui/cycle_pictures.h"
+#include "velmira/ui/tables_window.h"
+#include "velmira/vapour_model.h"
+#include "velmira/windows.h"
 #include "tests/hostile/hostile_support.h"
 #include "tests/support/ui_fixture.h"
 
@@ -123,9 +123,9 @@ struct SweepWindow {
 // kept (the list of test cases is made without the source tree) and fails
 // the sweep when it runs.
 std::string g_loadError;
-const SatProperties& Saturation() {
-    static const SatProperties properties = [] {
-        SatProperties p;
+const ammonia::SatProperties& Saturation() {
+    static const ammonia::SatProperties properties = [] {
+        ammonia::SatProperties p;
         try {
             p.Load(SourceData("").toStdString(), '.');
         } catch (const std::exception& e) {
@@ -138,7 +138,7 @@ const SatProperties& Saturation() {
 
 // The first or last temperature of a saturation table (rows 1 … 42).
 long double TableEnd(int table, bool last) {
-    return Saturation().Tables().Cell(table, 1, last ? SatProperties::kLookupRows : 1);
+    return Saturation().Tables().Cell(table, 1, last ? ammonia::SatProperties::kLookupRows : 1);
 }
 
 // The ranges each window checks, or that the tables it reads cover, by the
@@ -169,21 +169,21 @@ const std::map<std::string, std::vector<Range>>& Ranges() {
           {"Edit2", nullptr, 0, 370}}},
         // Saturated thermodynamic properties.
         {"Velmira1",
-         {{"Edit1", "RadioButton1", tables::kThermoTMin, tables::kThermoTMax},
-          {"Edit2", "RadioButton2", tables::kThermoPMin, tables::kThermoPMax}}},
+         {{"Edit1", "RadioButton1", velmira::kThermoTMin, velmira::kThermoTMax},
+          {"Edit2", "RadioButton2", velmira::kThermoPMin, velmira::kThermoPMax}}},
         // Saturated transport properties.
         {"Velmira2",
-         {{"Edit1", "RadioButton1", tables::kTransportTMin, tables::kTransportTMax},
-          {"Edit2", "RadioButton2", tables::kTransportPMin, tables::kTransportPMax}}},
+         {{"Edit1", "RadioButton1", velmira::kTransportTMin, velmira::kTransportTMax},
+          {"Edit2", "RadioButton2", velmira::kTransportPMin, velmira::kTransportPMax}}},
         // Superheated vapour: within the region the vapour may be saturated at
         // the default temperature or pressure. The program's model has its
         // region, the reference equation its range (above 0 bar).
         {"Velmira3",
-         {{"Edit1", tables::kModelProgram, tables::kSuperheatedTMin, tables::kSuperheatedTMax, Ends::Any},
-          {"Edit2", tables::kModelProgram, tables::kSuperheatedPMin, tables::kSuperheatedPMax, Ends::Any},
-          {"Edit1", tables::kModelReference, eos::kMinTemperature - kKelvinOffset,
+         {{"Edit1", velmira::kModelProgram, velmira::kSuperheatedTMin, velmira::kSuperheatedTMax, Ends::Any},
+          {"Edit2", velmira::kModelProgram, velmira::kSuperheatedPMin, velmira::kSuperheatedPMax, Ends::Any},
+          {"Edit1", velmira::kModelReference, eos::kMinTemperature - kKelvinOffset,
            eos::kMaxTemperature - kKelvinOffset, Ends::Any},
-          {"Edit2", tables::kModelReference, 0, eos::kMaxPressure * units::bar.fromBase, Ends::Any, true}}},
+          {"Edit2", velmira::kModelReference, 0, eos::kMaxPressure * units::bar.fromBase, Ends::Any, true}}},
         // The cycle: the thermodynamic tables' temperatures.
         {"Velmira4",
          {{"Edit1", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
@@ -203,10 +203,10 @@ const std::vector<SweepWindow>& Windows() {
             auto ranges = Ranges().find(name);
             all.push_back({name, std::move(make), ranges == Ranges().end() ? std::vector<Range>{} : ranges->second});
         };
-        for (int i = 0; i < problems::kProblemCount; ++i)
-            add("Problem" + std::to_string(i + 1), [i] { return problems::MakeProblem(i); });
-        for (int i = 0; i < tables::kCalcWindowCount; ++i)
-            add("Velmira" + std::to_string(i + 1), [i] { return tables::CalcWindowAt(i).make(Saturation()); });
+        for (int i = 0; i < kalvento::kProblemCount; ++i)
+            add("Problem" + std::to_string(i + 1), [i] { return kalvento::MakeProblem(i); });
+        for (int i = 0; i < velmira::kCalcWindowCount; ++i)
+            add("Velmira" + std::to_string(i + 1), [i] { return velmira::CalcWindowAt(i).make(Saturation()); });
         return all;
     }();
     return windows;
@@ -477,17 +477,17 @@ std::vector<HostileNumber> TablesNumbers(const TablesCase& c, const std::string&
     bool lowOpen = false;
     if (edit == "PressureEdit") {
         if (choice == "ModelProgram") {
-            low = tables::kSuperheatedPMin, high = tables::kSuperheatedPMax;
+            low = velmira::kSuperheatedPMin, high = velmira::kSuperheatedPMax;
         } else if (choice == "ModelReference") {
-            low = 0, high = tables::ReferencePMax(), lowOpen = true;
+            low = 0, high = velmira::ReferencePMax(), lowOpen = true;
         } else {
             return values;  // not read for a saturation table
         }
     } else if (edit == "FromEdit" || edit == "ToEdit") {
-        if (choice == "ByTemperature") low = tables::kThermoTMin, high = tables::kThermoTMax;
-        if (choice == "ByPressure") low = tables::kThermoPMin, high = tables::kThermoPMax;
-        if (choice == "ModelProgram") low = tables::kSuperheatedTMin, high = tables::kSuperheatedTMax;
-        if (choice == "ModelReference") low = tables::ReferenceTMin(), high = tables::ReferenceTMax();
+        if (choice == "ByTemperature") low = velmira::kThermoTMin, high = velmira::kThermoTMax;
+        if (choice == "ByPressure") low = velmira::kThermoPMin, high = velmira::kThermoPMax;
+        if (choice == "ModelProgram") low = velmira::kSuperheatedTMin, high = velmira::kSuperheatedTMax;
+        if (choice == "ModelReference") low = velmira::ReferenceTMin(), high = velmira::ReferenceTMax();
     } else {
         return values;
     }
@@ -519,7 +519,7 @@ protected:
 
 TEST_P(TablesSweep, EveryEditBoxWithEveryHostileValue) {
     const TablesCase& c = GetParam();
-    const SatProperties& properties = Saturation();
+    const ammonia::SatProperties& properties = Saturation();
     ASSERT_EQ(g_loadError, "") << "the data files of the source tree";
     ui::TablesWindow window(properties);
     window.show();
@@ -599,7 +599,7 @@ namespace {
 TEST(WindowSweepRanges, NameWindowsOfThePrograms) {
     std::set<std::string> names;
     for (const SweepWindow& window : Windows()) names.insert(window.name);
-    EXPECT_EQ(names.size(), static_cast<std::size_t>(problems::kProblemCount + tables::kCalcWindowCount));
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kalvento::kProblemCount + velmira::kCalcWindowCount));
     for (const auto& [name, ranges] : Ranges()) EXPECT_TRUE(names.count(name)) << name;
 }
 

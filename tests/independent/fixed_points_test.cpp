@@ -5,10 +5,10 @@
 // are in windows_test.cpp.
 #include <gtest/gtest.h>
 
-#include "problem_set/problem10.h"
-#include "problem_set/problem6.h"
-#include "superheated/superheated.h"
-#include "tables/cycle.h"
+#include "kalvento/problem10.h"
+#include "kalvento/problem6.h"
+#include "ammonia/program_model.h"
+#include "velmira/cycle.h"
 
 namespace r717::test {
 namespace {
@@ -43,8 +43,8 @@ TEST(IndependentFixedPoints, Problem6HeatFluxSettlesOnTheRoot) {
     for (const HeatFluxCase& c : kHeatFluxCases) {
         SCOPED_TRACE("r " + std::to_string(static_cast<double>(c.r)) + ", dtheta " +
                      std::to_string(static_cast<double>(c.dtheta)));
-        const problems::HeatFluxIteration it =
-            problems::IterateHeatFlux(c.r, c.dtheta, [] { ADD_FAILURE() << "a step grew"; });
+        const kalvento::HeatFluxIteration it =
+            kalvento::IterateHeatFlux(c.r, c.dtheta, [] { ADD_FAILURE() << "a step grew"; });
         EXPECT_TRUE(it.converged);
         EXPECT_EQ(it.steps.size(), c.steps);
         EXPECT_NEAR(it.q.value(), c.q, 1e-17L * c.q);
@@ -57,14 +57,14 @@ TEST(IndependentFixedPoints, Problem6HeatFluxSettlesOnTheRoot) {
 // its units in the last place.
 TEST(IndependentFixedPoints, SuperheatedDensityIsTheVapourRoot) {
     for (const DensityCase& c : kDensityCases) {
-        EXPECT_NEAR(SuperheatedDensity(c.T, c.p).value(), c.rho, 1e-15L * c.rho)
+        EXPECT_NEAR(ammonia::SuperheatedDensity(c.T, c.p).value(), c.rho, 1e-15L * c.rho)
             << static_cast<double>(c.T) << " K, " << static_cast<double>(c.p) << " Pa";
     }
 }
 
 // The compressor's discharge state: the equation of state at the condensing
 // pressure and the suction entropy, solved in τ and δ. The solve is meant to
-// stop when the unknowns move by less than 1e-14 (tables/cycle.h): ten times
+// stop when the unknowns move by less than 1e-14 (velmira/cycle.h): ten times
 // that, in T = T_c·τ and ρ = ρ_c·δ, bounds what it may leave; the enthalpy
 // follows with its derivatives (about 2 kJ/(kg·K) and 10 kJ/kg per kg/m³).
 TEST(IndependentFixedPoints, DischargeStateSolvesBothEquations) {
@@ -72,12 +72,12 @@ TEST(IndependentFixedPoints, DischargeStateSolvesBothEquations) {
         SCOPED_TRACE(std::to_string(static_cast<double>(c.T1)) + " K from " +
                      std::to_string(static_cast<double>(c.p0)) + " to " + std::to_string(static_cast<double>(c.pk)) +
                      " Pa");
-        const SuctionState suction = ComputeSuctionState(c.T1, c.p0);
-        const DischargeState d = SolveDischargeState(suction, c.pk);
+        const velmira::SuctionState suction = velmira::ComputeSuctionState(c.T1, c.p0);
+        const velmira::DischargeState d = velmira::SolveDischargeState(suction, c.pk);
         ASSERT_EQ(d.outcome.status, 0);
         const long double step = 1e-14L;
-        const long double dT = 10 * kCriticalTemperature * step;
-        const long double dRho = 10 * kCriticalDensity * step;
+        const long double dT = 10 * ammonia::kCriticalTemperature * step;
+        const long double dRho = 10 * ammonia::kCriticalDensity * step;
         EXPECT_NEAR(d.T.value(), c.T2, dT);
         EXPECT_NEAR(d.rho.value(), c.rho2, dRho);
         EXPECT_NEAR(d.h.value(), c.h2, 2000 * dT + 10000 * dRho);
@@ -90,7 +90,7 @@ TEST(IndependentFixedPoints, DischargeStateSolvesBothEquations) {
 // midpoint is a 40-bit number, so it must come out exactly, after the same
 // number of midpoints.
 TEST(IndependentFixedPoints, Problem10BisectionEndsOnTheSameMidpoint) {
-    using namespace problems;
+    using namespace kalvento;
     for (const BisectionCase& c : kBisectionCases) {
         SCOPED_TRACE("t1 " + std::to_string(static_cast<double>(c.t1)) + ", tw " +
                      std::to_string(static_cast<double>(c.tw)));

@@ -572,7 +572,7 @@ def water_mu(t):  # 10⁻⁶ Pa·s
 
 
 def air_table():
-    text = source("problem_set/problem8.cpp")
+    text = source("kalvento/problem8.cpp")
     body = text[text.index("AirTable[kAirColumns][kAirRows] = {"):]
     body = body[:body.index("};")]
     columns = re.findall(r"\{([^{}]*)\}", body)
@@ -587,7 +587,7 @@ AIR_SPLINE = {c: NaturalSpline(AIR[0], AIR[c]) for c in range(1, 5)}
 
 
 def crossflow_table():
-    rows = re.findall(r"\{(0\.\dL|1\.0L), ([^{}]*)\}", source("problem_set/problem3.cpp"))
+    rows = re.findall(r"\{(0\.\dL|1\.0L), ([^{}]*)\}", source("kalvento/problem3.cpp"))
     assert len(rows) == 11
     columns = [[] for _ in range(11)]
     for row in rows:
@@ -602,7 +602,7 @@ CROSSFLOW_SPLINE = crossflow_table()
 
 
 def bend_table():
-    rows = re.findall(r"\{(\d\.\d\dL), ([\d.]+L), ([\d.]+L), ([\d.]+L)\}", source("problem_set/problem4.cpp"))
+    rows = re.findall(r"\{(\d\.\d\dL), ([\d.]+L), ([\d.]+L), ([\d.]+L)\}", source("kalvento/problem4.cpp"))
     assert len(rows) == 4
     return [[number(v) for v in row] for row in rows]
 
@@ -674,7 +674,7 @@ def latent_heat(t):
 
 
 # ---------------------------------------------------------------------------
-# The superheated vapour model (superheated/superheated.h): its equation of
+# The superheated vapour model (ammonia/program_model.h): its equation of
 # state, energy and entropy, written out from the header's formulas.
 
 TC, RHOC = D("405.55"), D("235.018")

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "problem_set/problem3.h"
-#include "problem_set/problem4.h"
-#include "problem_set/problem8.h"
+#include "kalvento/problem3.h"
+#include "kalvento/problem4.h"
+#include "kalvento/problem8.h"
 #include "water/water_table.h"
 
 namespace r717::test {
@@ -76,13 +76,13 @@ void ExpectWithinBands(const Reference (&references)[N], const Band<Reference> (
 //      and the old data run 2–3.5 % above IAPWS 2008 from 150 to 200 °C.
 TEST(IndependentTables, WaterAgainstIapws) {
     const Band<WaterReference> bands[] = {
-        {"density", WaterDensity, &WaterReference::density, 0, 300, 0.001L},
-        {"density", WaterDensity, &WaterReference::density, 300, 340, 0.002L},
-        {"cp", WaterCp, &WaterReference::cp, 0, 130, 0.004L},
-        {"cp", WaterCp, &WaterReference::cp, 130, 340, 0.02L},
-        {"conductivity", WaterConductivity, &WaterReference::conductivity, 0, 300, 0.02L},
-        {"viscosity", WaterViscosity, &WaterReference::viscosity, 0, 150, 0.03L},
-        {"viscosity", WaterViscosity, &WaterReference::viscosity, 150, 200, 0.04L},
+        {"density", water::WaterDensity, &WaterReference::density, 0, 300, 0.001L},
+        {"density", water::WaterDensity, &WaterReference::density, 300, 340, 0.002L},
+        {"cp", water::WaterCp, &WaterReference::cp, 0, 130, 0.004L},
+        {"cp", water::WaterCp, &WaterReference::cp, 130, 340, 0.02L},
+        {"conductivity", water::WaterConductivity, &WaterReference::conductivity, 0, 300, 0.02L},
+        {"viscosity", water::WaterViscosity, &WaterReference::viscosity, 0, 150, 0.03L},
+        {"viscosity", water::WaterViscosity, &WaterReference::viscosity, 150, 200, 0.04L},
     };
     ExpectWithinBands(kWaterReference, bands);
 }
@@ -99,10 +99,10 @@ TEST(IndependentTables, WaterAgainstIapws) {
 //   μ: the reference's 1 %.
 TEST(IndependentTables, DryAirAgainstPublishedFormulations) {
     const Band<AirReference> bands[] = {
-        {"density", problems::AirDensity, &AirReference::density, -50, 200, 0.003L},
-        {"cp", problems::AirCp, &AirReference::cp, -50, 200, 0.01L},
-        {"conductivity", problems::AirConductivity, &AirReference::conductivity, -50, 200, 0.03L},
-        {"viscosity", problems::AirViscosity, &AirReference::viscosity, -50, 200, 0.01L},
+        {"density", kalvento::AirDensity, &AirReference::density, -50, 200, 0.003L},
+        {"cp", kalvento::AirCp, &AirReference::cp, -50, 200, 0.01L},
+        {"conductivity", kalvento::AirConductivity, &AirReference::conductivity, -50, 200, 0.03L},
+        {"viscosity", kalvento::AirViscosity, &AirReference::viscosity, -50, 200, 0.01L},
     };
     ExpectWithinBands(kAirReference, bands);
 }
@@ -118,7 +118,7 @@ TEST(IndependentTables, DryAirAgainstPublishedFormulations) {
 // the exact θ is 0 (an infinite area), so neither is compared.
 TEST(IndependentTables, CrossFlowChartAgainstTheUnmixedExchanger) {
     for (const CrossFlowReference& r : kCrossFlowReference) {
-        const long double got = problems::CrossFlowTheta(r.p1, r.p2).value();
+        const long double got = kalvento::CrossFlowTheta(r.p1, r.p2).value();
         EXPECT_NEAR(got, r.theta, 0.025L) << "P1 " << static_cast<double>(r.p1) << ", P2 "
                                           << static_cast<double>(r.p2);
     }
@@ -138,7 +138,7 @@ TEST(IndependentTables, CrossFlowChartAgainstTheUnmixedExchanger) {
 TEST(IndependentTables, BendChartAgainstTheAngleAndRadiusFactors) {
     const long double a180 = 0.7L + 0.35L * 180 / 90;
     const long double a45Low = 0.60L, a45High = 0.9L * std::sin(45 * std::acos(-1.0L) / 180);
-    for (const auto& row : problems::BendTable) {
+    for (const auto& row : kalvento::BendTable) {
         SCOPED_TRACE("R/D " + std::to_string(static_cast<double>(row[0])));
         EXPECT_NEAR(row[3], a180 * row[2], 0.005L + a180 * 0.005L);
         EXPECT_GE(row[1], a45Low * row[2] - (0.005L + a45Low * 0.005L));

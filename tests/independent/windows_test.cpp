@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/sat_properties.h"
-#include "problem_set/problems.h"
-#include "tables/windows.h"
+#include "ammonia/sat_properties.h"
+#include "kalvento/problems.h"
+#include "velmira/windows.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/working_directory.h"
 
@@ -31,9 +31,9 @@ struct WindowCase {
 #include "windows_expected.inc"
 
 // VELMIRA's properties, read from the data files that ship with it.
-const SatProperties& Properties() {
-    static const SatProperties properties = [] {
-        SatProperties p;
+const ammonia::SatProperties& Properties() {
+    static const ammonia::SatProperties properties = [] {
+        ammonia::SatProperties p;
         p.Load(SourceDataFolder().string(), '.');
         return p;
     }();
@@ -42,8 +42,8 @@ const SatProperties& Properties() {
 
 WindowSpec MakeWindow(const std::string& id) {
     const int number = std::stoi(id.substr(1));
-    if (id[0] == 'P') return problems::MakeProblem(number - 1);
-    return tables::CalcWindowAt(number - 1).make(Properties());
+    if (id[0] == 'P') return kalvento::MakeProblem(number - 1);
+    return velmira::CalcWindowAt(number - 1).make(Properties());
 }
 
 void RunCase(const WindowCase& c) {
@@ -72,7 +72,7 @@ TEST(IndependentWindows, EveryWindowWithItsInputsMoved) {
         windows.insert(c.window);
         RunCase(c);
     }
-    EXPECT_EQ(windows.size(), static_cast<std::size_t>(problems::kProblemCount + tables::kCalcWindowCount));
+    EXPECT_EQ(windows.size(), static_cast<std::size_t>(kalvento::kProblemCount + velmira::kCalcWindowCount));
 }
 
 // Problem 8 repeats its passes until the mean air temperature changes by
@@ -267,7 +267,7 @@ TEST(ImpossibleInputs, RangeMessageAndNoResultChanged) {
         for (const auto& [control, text] : w.TakeWrites())
             EXPECT_FALSE(w.Description().FindResult(control)) << control << " written: " << text;
     }
-    EXPECT_EQ(windows.size(), static_cast<std::size_t>(problems::kProblemCount + tables::kCalcWindowCount));
+    EXPECT_EQ(windows.size(), static_cast<std::size_t>(kalvento::kProblemCount + velmira::kCalcWindowCount));
 }
 
 }  // namespace

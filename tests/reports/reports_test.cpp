@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/sat_properties.h"
-#include "problem_set/problems.h"
-#include "tables/windows.h"
+#include "ammonia/sat_properties.h"
+#include "kalvento/problems.h"
+#include "velmira/windows.h"
 #include "tests/support/recording_window.h"
 
 namespace r717::test {
@@ -19,9 +19,9 @@ namespace {
 
 using namespace std::string_view_literals;
 
-const SatProperties& Properties() {
-    static const SatProperties properties = [] {
-        SatProperties p;
+const ammonia::SatProperties& Properties() {
+    static const ammonia::SatProperties properties = [] {
+        ammonia::SatProperties p;
         const char* root = std::getenv("R717_SOURCE_DIR");
         p.Load(std::string(root ? root : ".") + "/data", '.');
         return p;
@@ -31,8 +31,8 @@ const SatProperties& Properties() {
 
 // Window: 0 … 9 the problems, 10 … 13 VELMIRA's windows.
 WindowSpec Make(int window) {
-    return window < problems::kProblemCount ? problems::MakeProblem(window)
-                                            : tables::CalcWindowAt(window - problems::kProblemCount).make(Properties());
+    return window < kalvento::kProblemCount ? kalvento::MakeProblem(window)
+                                            : velmira::CalcWindowAt(window - kalvento::kProblemCount).make(Properties());
 }
 
 struct BadTextCase {

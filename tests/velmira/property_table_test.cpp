@@ -1,4 +1,4 @@
-// The property tables (tables/property_table.h) without any toolkit: each
+// The property tables (velmira/property_table.h) without any toolkit: each
 // row against the single-state windows driven through their handlers, the
 // refusals of ranges that cannot be tabulated, and the texts for the
 // clipboard and the CSV file.
@@ -10,26 +10,26 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "eos/eos.h"
-#include "tables/property_table.h"
-#include "tables/saturated_windows.h"
-#include "tables/superheated_window.h"
+#include "ammonia/eos/eos.h"
+#include "velmira/property_table.h"
+#include "velmira/saturated_windows.h"
+#include "velmira/superheated_window.h"
 #include "tests/support/recording_window.h"
 #include "tests/velmira/velmira_data.h"
 
 namespace r717::test {
 namespace {
 
-using tables::TableKind;
-using tables::VapourModel;
+using velmira::TableKind;
+using velmira::VapourModel;
 
-tables::PropertyTable Make(TableKind kind, const std::string& from, const std::string& to, const std::string& step,
+velmira::PropertyTable Make(TableKind kind, const std::string& from, const std::string& to, const std::string& step,
                            char sep, const std::string& pressure = "1", VapourModel model = VapourModel::Program) {
-    return tables::MakePropertyTable({kind, model, from, to, step, pressure}, DataProperties(), sep);
+    return velmira::MakePropertyTable({kind, model, from, to, step, pressure}, DataProperties(), sep);
 }
 
 // The text typed into a single-state window for a row's key.
-std::string Typed(const tables::PropertyTable& table, int row, char sep) {
+std::string Typed(const velmira::PropertyTable& table, int row, char sep) {
     return FormatGeneral(table.Cell(row, 0).number, 15, sep);
 }
 
@@ -77,11 +77,11 @@ TEST(PropertyTable, SaturationRowsEqualTheSingleStateWindows) {
         for (const Case& c : cases) {
             const std::string from = Local(c.from, sep), to = Local(c.to, sep), step = Local(c.step, sep);
             const bool byPressure = c.kind == TableKind::SaturationByPressure;
-            const tables::PropertyTable table = Make(c.kind, from, to, step, sep);
+            const velmira::PropertyTable table = Make(c.kind, from, to, step, sep);
             ASSERT_EQ(table.rows, c.rows) << c.from << " … " << c.to;
             ASSERT_EQ(table.Columns(), 28);
-            RecordingWindow thermo(tables::MakeSaturatedThermoWindow(DataProperties()), sep);
-            RecordingWindow transport(tables::MakeSaturatedTransportWindow(DataProperties()), sep);
+            RecordingWindow thermo(velmira::MakeSaturatedThermoWindow(DataProperties()), sep);
+            RecordingWindow transport(velmira::MakeSaturatedTransportWindow(DataProperties()), sep);
             thermo.Open();
             transport.Open();
             const char* radio = byPressure ? "RadioButton2" : "RadioButton1";
@@ -98,17 +98,17 @@ TEST(PropertyTable, SaturationRowsEqualTheSingleStateWindows) {
                 ASSERT_TRUE(thermo.Take().empty());
                 for (const Shown& s : kThermo) {
                     const int column = byPressure && s.column == 1 ? 0 : s.column;
-                    EXPECT_EQ(tables::CellText(table, row, column, sep), thermo.Text(s.label)) << s.label;
+                    EXPECT_EQ(velmira::CellText(table, row, column, sep), thermo.Text(s.label)) << s.label;
                 }
                 const bool refused = !transport.Take().empty();
                 for (const Shown& s : kTransport) {
                     const std::string expected = refused ? "" : transport.Text(s.label);
-                    EXPECT_EQ(tables::CellText(table, row, s.column, sep), expected) << s.label;
+                    EXPECT_EQ(velmira::CellText(table, row, s.column, sep), expected) << s.label;
                 }
                 if (refused) continue;
                 ++transportRows;
                 if (!byPressure) {
-                    EXPECT_EQ(tables::CellText(table, row, 0, sep), transport.Text("Label2"));
+                    EXPECT_EQ(velmira::CellText(table, row, 0, sep), transport.Text("Label2"));
                 }
             }
             EXPECT_GT(transportRows, 0);
@@ -123,9 +123,9 @@ TEST(PropertyTable, SuperheatedRowsEqualTheSuperheatedWindow) {
     for (char sep : {',', '.'}) {
         for (const char* pressure : {"1", "12.5", "100"}) {
             const std::string bar = Local(pressure, sep);
-            const tables::PropertyTable table = Make(TableKind::Superheated, "-60", "170", Local("2.5", sep), sep, bar);
+            const velmira::PropertyTable table = Make(TableKind::Superheated, "-60", "170", Local("2.5", sep), sep, bar);
             ASSERT_EQ(table.rows, 93);
-            RecordingWindow w(tables::MakeSuperheatedWindow(DataProperties()), sep);
+            RecordingWindow w(velmira::MakeSuperheatedWindow(DataProperties()), sep);
             w.Open();
             int below = 0;
             for (int row = 0; row < table.rows; ++row) {
@@ -136,15 +136,15 @@ TEST(PropertyTable, SuperheatedRowsEqualTheSuperheatedWindow) {
                 w.Press();
                 const auto reports = w.Take();
                 if (!reports.empty()) {
-                    ASSERT_EQ(reports[0].text, tables::kNotSuperheated);
+                    ASSERT_EQ(reports[0].text, velmira::kNotSuperheated);
                     ++below;
-                    EXPECT_STREQ(table.Cell(row, 5).word, tables::kStateBelowSaturation);
-                    for (int column = 1; column <= 4; ++column) EXPECT_EQ(tables::CellText(table, row, column, sep), "");
+                    EXPECT_STREQ(table.Cell(row, 5).word, velmira::kStateBelowSaturation);
+                    for (int column = 1; column <= 4; ++column) EXPECT_EQ(velmira::CellText(table, row, column, sep), "");
                     continue;
                 }
-                EXPECT_STREQ(table.Cell(row, 5).word, tables::kStateSuperheated);
+                EXPECT_STREQ(table.Cell(row, 5).word, velmira::kStateSuperheated);
                 for (int column = 1; column <= 4; ++column)
-                    EXPECT_EQ(tables::CellText(table, row, column, sep), w.Text(labels[column - 1]))
+                    EXPECT_EQ(velmira::CellText(table, row, column, sep), w.Text(labels[column - 1]))
                         << labels[column - 1];
             }
             // Saturation lies at about -33,6 °C, 31,8 °C and 125,2 °C.
@@ -166,13 +166,13 @@ TEST(PropertyTable, ReferenceRowsAreTheEquationOfState) {
         std::vector<const char*> states;  // first and last row
     };
     const Case cases[] = {
-        {"10", "-77.65", "451.85", "52.95", {tables::kStateLiquid, tables::kStateVapour}},
-        {"200", "100", "200", "50", {tables::kStateLiquid, tables::kStateSupercritical}},
-        {"0.001", "-70", "-60", "10", {tables::kStateVapour, tables::kStateVapour}},
+        {"10", "-77.65", "451.85", "52.95", {velmira::kStateLiquid, velmira::kStateVapour}},
+        {"200", "100", "200", "50", {velmira::kStateLiquid, velmira::kStateSupercritical}},
+        {"0.001", "-70", "-60", "10", {velmira::kStateVapour, velmira::kStateVapour}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressure);
-        const tables::PropertyTable table =
+        const velmira::PropertyTable table =
             Make(TableKind::Superheated, c.from, c.to, c.step, '.', c.pressure, VapourModel::Reference);
         ASSERT_GE(table.rows, 2);
         const int state = table.Columns() - 1;
@@ -189,9 +189,9 @@ TEST(PropertyTable, ReferenceRowsAreTheEquationOfState) {
         }
     }
     // The last row of the first case is the top of the range: 451,85 °C.
-    const tables::PropertyTable top =
+    const velmira::PropertyTable top =
         Make(TableKind::Superheated, "-77.65", "451.85", "52.95", '.', "10", VapourModel::Reference);
-    EXPECT_EQ(tables::CellText(top, top.rows - 1, 0, ','), "451,85");
+    EXPECT_EQ(velmira::CellText(top, top.rows - 1, 0, ','), "451,85");
 }
 
 // Ranges that cannot be tabulated: each message names the field by its
@@ -249,16 +249,16 @@ TEST(PropertyTable, RangesThatCannotBeTabulatedAreRefusedNamingTheField) {
         SCOPED_TRACE(std::string(c.pressure) + " | " + c.from + " | " + c.to + " | " + c.step);
         const std::string expected = c.message;
         try {
-            const tables::PropertyTable table =
-                tables::MakePropertyTable({c.kind, c.model, c.from, c.to, c.step, c.pressure}, DataProperties(), ',');
+            const velmira::PropertyTable table =
+                velmira::MakePropertyTable({c.kind, c.model, c.from, c.to, c.step, c.pressure}, DataProperties(), ',');
             EXPECT_EQ(expected, "") << "accepted, " << table.rows << " rows";
             EXPECT_GT(table.rows, 0);
-        } catch (const tables::TableInputError& e) {
+        } catch (const velmira::TableInputError& e) {
             ASSERT_NE(expected, "") << "refused: " << e.what();
             EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
         }
     }
-    EXPECT_EQ(Make(TableKind::SaturationByTemperature, "-70", "129,98", "0,02", ',').rows, tables::kMaxTableRows);
+    EXPECT_EQ(Make(TableKind::SaturationByTemperature, "-70", "129,98", "0,02", ',').rows, velmira::kMaxTableRows);
 }
 
 // Each row's key is the decimal number typed for it, as its conversion
@@ -279,7 +279,7 @@ TEST(PropertyTable, RowKeysAreTheDecimalNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        const tables::PropertyTable table = Make(c.kind, c.from, c.to, c.step, ',');
+        const velmira::PropertyTable table = Make(c.kind, c.from, c.to, c.step, ',');
         const long double from = ParseNumber(c.from, ',').value(), step = ParseNumber(c.step, ',').value();
         for (int row = 0; row < table.rows; ++row) {
             // The key's decimal text, written from the exact integer count of steps.
@@ -292,7 +292,7 @@ TEST(PropertyTable, RowKeysAreTheDecimalNumbers) {
                 EXPECT_EQ(key, expected) << text;
         }
     }
-    const tables::PropertyTable zero = Make(TableKind::SaturationByTemperature, "-1", "1", "0,1", ',');
+    const velmira::PropertyTable zero = Make(TableKind::SaturationByTemperature, "-1", "1", "0,1", ',');
     EXPECT_EQ(zero.Cell(10, 0).number, 0.0L);
     EXPECT_EQ(zero.rows, 21);
 }
@@ -300,8 +300,8 @@ TEST(PropertyTable, RowKeysAreTheDecimalNumbers) {
 // The clipboard text: the header with the units, tab-separated, the numbers
 // in the locale's format; only the rows and columns asked for.
 TEST(PropertyTable, TsvTextHasTheHeaderAndTabs) {
-    const tables::PropertyTable table = Make(TableKind::SaturationByTemperature, "0", "10", "5", ',');
-    const std::string all = tables::TsvText(table, {}, {}, ',');
+    const velmira::PropertyTable table = Make(TableKind::SaturationByTemperature, "0", "10", "5", ',');
+    const std::string all = velmira::TsvText(table, {}, {}, ',');
     std::vector<std::string> lines;
     for (size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(all.substr(start, end - start));
@@ -312,9 +312,9 @@ TEST(PropertyTable, TsvTextHasTheHeaderAndTabs) {
     EXPECT_EQ(lines[1].substr(0, 11), "0,00\t4,292\t");
     EXPECT_EQ(lines[3].substr(0, 5), "10,00");
 
-    EXPECT_EQ(tables::TsvText(table, {1, 2}, {0, 4}, '.'),
+    EXPECT_EQ(velmira::TsvText(table, {1, 2}, {0, 4}, '.'),
               "Temperatura nasycenia [°C]\tEntalpia właściwa cieczy h′ [kJ/kg]\n5.00\t" +
-                  tables::CellText(table, 1, 4, '.') + "\n10.00\t" + tables::CellText(table, 2, 4, '.') + "\n");
+                  velmira::CellText(table, 1, 4, '.') + "\n10.00\t" + velmira::CellText(table, 2, 4, '.') + "\n");
 }
 
 }  // namespace

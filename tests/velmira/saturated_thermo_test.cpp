@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/saturated_windows.h"
+#include "velmira/saturated_windows.h"
 #include "tests/support/recording_window.h"
 #include "tests/velmira/velmira_data.h"
 
@@ -17,8 +17,8 @@ const char* const kLabels[] = {"Label2",  "Label4",  "Label6",  "Label8",  "Labe
                                "Label18", "Label20", "Label22", "Label24", "Label26", "Label28", "Label30"};
 
 // The window as it opens: created, then activated.
-RecordingWindow Open(char separator, const SatProperties& properties = DataProperties()) {
-    RecordingWindow w(tables::MakeSaturatedThermoWindow(properties), separator);
+RecordingWindow Open(char separator, const ammonia::SatProperties& properties = DataProperties()) {
+    RecordingWindow w(velmira::MakeSaturatedThermoWindow(properties), separator);
     w.Open();
     return w;
 }
@@ -95,8 +95,8 @@ TEST(ThermoWindow, TemperaturesOfTheFilesShowTheirCells) {
         ComputeAtTemperature(w, Typed(t));
         SCOPED_TRACE(double(t));
         EXPECT_TRUE(Shows(w.Text("Label18"), t, 5, 1));
-        EXPECT_TRUE(Shows(w.Text("Label22"), row[2], 5, tables::VapourVolumeDecimals(row[2])));
-        EXPECT_TRUE(Shows(w.Text("Label24"), 1000 / row[2], 5, tables::VapourDensityDecimals(1000 / row[2])));
+        EXPECT_TRUE(Shows(w.Text("Label22"), row[2], 5, velmira::VapourVolumeDecimals(row[2])));
+        EXPECT_TRUE(Shows(w.Text("Label24"), 1000 / row[2], 5, velmira::VapourDensityDecimals(1000 / row[2])));
         EXPECT_TRUE(Shows(w.Text("Label26"), row[3], 5, 1));
         EXPECT_TRUE(Shows(w.Text("Label30"), row[4], 5, 3));
     }
@@ -244,9 +244,9 @@ TEST(ThermoWindow, VapourDecimalsSwitchAt10And100And1000) {
         {10.04L, "10.04", "99.60"},   {10, "10.000", "100.0"},      {9.96L, "9.960", "100.4"},
     };
     for (const Case& c : cases) {
-        SatTables tables = DataProperties().Tables();
-        for (int row = 1; row <= SatTables::kRows; ++row) tables.SetCell(2, 3, row, c.volume);
-        SatProperties properties(tables);
+        ammonia::SatTables tables = DataProperties().Tables();
+        for (int row = 1; row <= ammonia::SatTables::kRows; ++row) tables.SetCell(2, 3, row, c.volume);
+        ammonia::SatProperties properties(tables);
         RecordingWindow w = Open('.', properties);
         ComputeAtTemperature(w, "0");
         EXPECT_EQ(w.Text("Label22"), c.volumeText) << double(c.volume);

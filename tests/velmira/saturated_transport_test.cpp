@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/saturated_windows.h"
+#include "velmira/saturated_windows.h"
 #include "tests/support/recording_window.h"
 #include "tests/velmira/velmira_data.h"
 
@@ -19,7 +19,7 @@ const char* const kLabels[] = {"Label2",  "Label4",  "Label6",  "Label8",  "Labe
 
 // The window as it opens: created, then activated.
 RecordingWindow Open(char separator) {
-    RecordingWindow w(tables::MakeSaturatedTransportWindow(DataProperties()), separator);
+    RecordingWindow w(velmira::MakeSaturatedTransportWindow(DataProperties()), separator);
     w.Open();
     return w;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "common/sat_properties.h"
+#include "ammonia/sat_properties.h"
 
 namespace r717::test {
 
@@ -23,9 +23,9 @@ inline std::string SourceDataDir() {
 
 // The properties of the data files that ship with the programs. Loaded
 // once; the windows keep a reference to it.
-inline const SatProperties& DataProperties() {
-    static const SatProperties properties = [] {
-        SatProperties p;
+inline const ammonia::SatProperties& DataProperties() {
+    static const ammonia::SatProperties properties = [] {
+        ammonia::SatProperties p;
         p.Load(SourceDataDir(), '.');
         return p;
     }();

@@ -1,0 +1,71 @@
+// Problem 2: heat transfer area of a water-cooled condenser from the
+// logarithmic mean temperature difference between the condensing ammonia
+// and the cooling water.
+#include "common/limits.h"
+#include "kalvento/problems.h"
+
+namespace r717::kalvento {
+
+namespace {
+
+const Quantity kCapacity{"wydajność cieplna skraplacza", Gender::Feminine, "kW", units::kW};
+const Quantity kWaterRise{"podgrzew wody", Gender::Masculine, "K"};
+const Quantity kCondensing{"temperatura skraplania", Gender::Feminine, "°C", units::one, true};
+const Quantity kTransferCoefficient{"współczynnik przenikania ciepła", Gender::Masculine, "W/(m²·K)"};
+
+}  // namespace
+
+WindowSpec MakeProblem2() {
+    WindowSpec w;
+    w.className = "TForm5";
+    w.caption = "Problem nr 2";
+    w.width = 512;
+    w.height = 348;
+    w.headings = {"Obliczanie wymaganego pola powierzchni wymiany ciepła skraplacza"};
+    const auto capacity = w.Input("Edit1", "wydajność cieplna skraplacza [kW]", "50", units::kW);  // W
+    const auto waterInlet = w.Input("Edit2", "temperatura wody na wlocie [°C]", "12");
+    const auto waterRise = w.Input("Edit3", "podgrzew wody w skraplaczu [°C]", "8");  // K
+    const auto condensing = w.Input("Edit4", "temperatura skraplania [°C]", "35");
+    const auto transferCoefficient =
+        w.Input("Edit5", "średni współczynnik przenikania ciepła skraplacza [W/(m²·K)]", "1200");
+
+    const auto meanDifference = w.Result("Label4", "średnia logarytmiczna różnica temperatur [K]", 5, 2);
+    const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m²]", 5, 2);
+
+    w.onCompute = [=](WindowAccess& win) {
+        const Real q = win.Read(capacity);
+        const Real tw1 = win.Read(waterInlet);
+        const Real dtw = win.Read(waterRise);
+        const Real tk = win.Read(condensing);
+        const Real k = win.Read(transferCoefficient);
+        Working& rec = win.Record();
+        const Real tw2 = rec.Step("temperatura wody na wylocie", "t_w2 = {t_w1} + {Δt_w}",
+                                  {{"t_w1", tw1}, {"Δt_w", dtw}}, tw1 + dtw, "°C");
+
+        // The water warms up, and the ammonia condenses above the warmest
+        // water: otherwise no area transfers the heat.
+        RangeChecks check(win);
+        if (!check.Above(q, kCapacity) || !check.Above(dtw, kWaterRise) ||
+            !check.AboveOther(tk, kCondensing, tw2, "temperatury wody na wylocie") ||
+            !check.Above(k, kTransferCoefficient))
+            return;
+
+        // Both results are computed before either is written.
+        rec.Assumption("Amoniak skrapla się w stałej temperaturze t_k (bez przegrzania pary i dochłodzenia "
+                       "cieczy); woda podgrzewa się od t_w1 do t_w2: średnia logarytmiczna różnica temperatur.");
+        const Real inlet = rec.Step("różnica temperatur na wlocie wody", "Δt_1 = {t_k} − {t_w1}",
+                                    {{"t_k", tk}, {"t_w1", tw1}}, tk - tw1, "K");
+        const Real outlet = rec.Step("różnica temperatur na wylocie wody", "Δt_2 = {t_k} − {t_w2}",
+                                     {{"t_k", tk}, {"t_w2", tw2}}, tk - tw2, "K");
+        const Real dtm = rec.Step("średnia logarytmiczna różnica temperatur",
+                                  "Δt_m = ({Δt_1} − {Δt_2})/ln({Δt_1}/{Δt_2})",
+                                  {{"Δt_1", inlet}, {"Δt_2", outlet}}, (inlet - outlet) / Ln(inlet / outlet), "K");
+        const Real heatArea = rec.Step("pole powierzchni wymiany ciepła skraplacza", "A = {Q}/({k}·{Δt_m})",
+                                       {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²");
+        win.Show(meanDifference, dtm);
+        win.Show(area, heatArea);
+    };
+    return w;
+}
+
+}  // namespace r717::kalvento

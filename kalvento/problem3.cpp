@@ -1,0 +1,137 @@
+// Problem 3: heat transfer area of a cross-flow heat exchanger of a given
+// configuration, with the mean temperature difference read from a chart.
+#include "kalvento/problem3.h"
+
+#include <string>
+
+#include "common/limits.h"
+#include "common/spline.h"
+#include "common/working.h"
+#include "kalvento/problems.h"
+
+namespace r717::kalvento {
+
+const CrossFlowChart CrossFlowTable = {{
+    // P₁    P₂ = 0.0  0.1    0.2    0.3    0.4    0.5    0.6    0.7    0.8    0.9    1.0
+    {0.0L, 1.00L, 0.95L, 0.89L, 0.84L, 0.78L, 0.72L, 0.66L, 0.58L, 0.50L, 0.38L, 0.27L},
+    {0.1L, 0.95L, 0.89L, 0.84L, 0.78L, 0.73L, 0.67L, 0.61L, 0.54L, 0.45L, 0.34L, 0.24L},
+    {0.2L, 0.89L, 0.84L, 0.78L, 0.74L, 0.67L, 0.62L, 0.56L, 0.48L, 0.40L, 0.29L, 0.19L},
+    {0.3L, 0.84L, 0.78L, 0.74L, 0.67L, 0.63L, 0.56L, 0.50L, 0.43L, 0.35L, 0.25L, 0.17L},
+    {0.4L, 0.78L, 0.74L, 0.67L, 0.63L, 0.57L, 0.52L, 0.45L, 0.37L, 0.30L, 0.21L, 0.13L},
+    {0.5L, 0.72L, 0.67L, 0.62L, 0.57L, 0.52L, 0.46L, 0.39L, 0.33L, 0.26L, 0.17L, 0.10L},
+    {0.6L, 0.66L, 0.60L, 0.56L, 0.50L, 0.45L, 0.39L, 0.34L, 0.27L, 0.20L, 0.13L, 0.07L},
+    {0.7L, 0.58L, 0.54L, 0.48L, 0.43L, 0.37L, 0.34L, 0.27L, 0.22L, 0.16L, 0.09L, 0.05L},
+    {0.8L, 0.50L, 0.45L, 0.40L, 0.35L, 0.30L, 0.26L, 0.20L, 0.16L, 0.10L, 0.06L, 0.03L},
+    {0.9L, 0.38L, 0.34L, 0.29L, 0.25L, 0.21L, 0.17L, 0.13L, 0.09L, 0.06L, 0.03L, 0.02L},
+    {1.0L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L, 0.00L},
+}};
+
+Real CrossFlowFactor(int c, Real x) {
+    long double X[kCrossFlowRows], Y[kCrossFlowRows];
+    for (int i = 0; i < kCrossFlowRows; ++i) {
+        X[i] = CrossFlowTable[i][0];
+        Y[i] = CrossFlowTable[i][c];
+    }
+    int status = 0;
+    return CubicSpline(kCrossFlowRows - 1, X, Y, x.value(), status);
+}
+
+Real CrossFlowTheta(Real p1, Real p2, Working* rec) {
+    Working& r = Recording(rec);
+    // Column search in P₂ on hundredths.
+    int h = static_cast<int>(r.Step("część całkowita 100·P₂ (wyszukiwanie kolumny wykresu)", "h = E(100·{P_2})",
+                                    {{"P_2", p2}}, Trunc(100 * p2), "")
+                                 .value());
+    if (h % 10 == 0) {
+        if (r.Active())
+            r.Assumption("h = " + std::to_string(h) + " jest wielokrotnością 10: P_2 = " + r.Number(h / 100.0L) +
+                         " leży na kolumnie wykresu; θ z funkcji sklejanej wzdłuż P_1 w tej kolumnie.");
+        return r.Value("stosunek θ odczytany z kolumny wykresu (funkcja sklejana wzdłuż P₁)", "θ",
+                       CrossFlowFactor(h / 10 + 1, p1), "");
+    }
+    int m = h / 10;
+    if (r.Active())
+        r.Assumption("h = " + std::to_string(h) + " nie jest wielokrotnością 10: θ interpolowane liniowo wzdłuż P_2 "
+                     "między kolumnami wykresu P_2 = " + r.Number(0.1L * m) + " i P_2 = " + r.Number(0.1L * (m + 1)) +
+                     " (w każdej kolumnie funkcja sklejana wzdłuż P_1).");
+    Real thetaA = r.Value("θ w niższej z sąsiednich kolumn wykresu (funkcja sklejana wzdłuż P₁)", "θ_a",
+                          CrossFlowFactor(m + 1, p1), "");  // at P₂ = 0.1·m
+    Real thetaB = r.Value("θ w wyższej z sąsiednich kolumn wykresu (funkcja sklejana wzdłuż P₁)", "θ_b",
+                          CrossFlowFactor(m + 2, p1), "");  // at P₂ = 0.1·(m + 1)
+    const Real column = m;
+    return r.Step("stosunek θ interpolowany liniowo wzdłuż P₂", "θ = {θ_a} − ({θ_a} − {θ_b})·({P_2} − 0.1·{m})·10",
+                  {{"θ_a", thetaA}, {"θ_b", thetaB}, {"P_2", p2}, {"m", column}},
+                  thetaA - (thetaA - thetaB) * (p2 - 0.1L * m) * 10, "");
+}
+
+namespace {
+
+const Quantity kWarmInlet{"temperatura czynnika cieplejszego na wlocie", Gender::Feminine, "°C", units::one, true};
+const Quantity kWarmOutlet{"temperatura czynnika cieplejszego na wylocie", Gender::Feminine, "°C", units::one, true};
+const Quantity kColdOutlet{"temperatura czynnika zimniejszego na wylocie", Gender::Feminine, "°C", units::one, true};
+const Quantity kTransferCoefficient{"współczynnik przenikania ciepła", Gender::Masculine, "W/(m²·K)"};
+const Quantity kCapacity{"wydajność cieplna", Gender::Feminine, "kW", units::kW};
+
+}  // namespace
+
+WindowSpec MakeProblem3() {
+    WindowSpec w;
+    w.className = "TForm19";
+    w.caption = "Problem nr 3";
+    w.width = 511;
+    w.height = 391;
+    w.headings = {"Obliczanie wymaganego pola powierzchni wymiany ciepła",
+                  "krzyżowoprądowego wymiennika ciepła o podanej konfiguracji"};
+    const auto warmIn = w.Input("Edit1", "temperatura czynnika cieplejszego na wlocie [°C]", "-10");
+    const auto warmOut = w.Input("Edit2", "temperatura czynnika cieplejszego na wylocie [°C]", "-15");
+    const auto coldIn = w.Input("Edit3", "temperatura czynnika zimniejszego na wlocie [°C]", "-20");
+    const auto coldOut = w.Input("Edit4", "temperatura czynnika zimniejszego na wylocie [°C]", "-18");
+    const auto transferCoefficient = w.Input("Edit5", "współczynnik przenikania ciepła [W/(m²·K)]", "1200");
+    const auto capacity = w.Input("Edit6", "wydajność cieplna [kW]", "50", units::kW);  // W
+    w.pictures = {{"Image1", kCrossFlowPicture, 160, 160}};
+    const auto meanDifference = w.Result("Label10", "średnia różnica temperatur [K]", 5, 2);
+    const auto area = w.Result("Label11", "pole powierzchni wymiany ciepła [m²]", 5, 2);
+
+    w.onCompute = [=](WindowAccess& win) {
+        const Real t11 = win.Read(warmIn);
+        const Real t12 = win.Read(warmOut);
+        const Real t21 = win.Read(coldIn);
+        const Real t22 = win.Read(coldOut);
+        const Real k = win.Read(transferCoefficient);
+        const Real q = win.Read(capacity);
+
+        // The warmer fluid enters warmer than the colder one, else no heat
+        // flows from it.
+        RangeChecks check(win);
+        if (!check.AboveOther(t11, kWarmInlet, t21, "temperatury czynnika zimniejszego na wlocie")) return;
+        Working& rec = win.Record();
+        const Real p1 = rec.Step("stosunek zmiany temperatury czynnika cieplejszego",
+                                 "P_1 = ({t_11} − {t_12})/({t_11} − {t_21})",
+                                 {{"t_11", t11}, {"t_12", t12}, {"t_21", t21}}, (t11 - t12) / (t11 - t21), "");
+        const Real p2 = rec.Step("stosunek zmiany temperatury czynnika zimniejszego",
+                                 "P_2 = ({t_22} − {t_21})/({t_11} − {t_21})",
+                                 {{"t_22", t22}, {"t_21", t21}, {"t_11", t11}}, (t22 - t21) / (t11 - t21), "");
+        rec.Assumption("Wykres θ wymiennika krzyżowoprądowego obejmuje 0 ≤ P_1 ≤ 1 i 0 ≤ P_2 ≤ 1 (obie temperatury "
+                       "wylotowe między temperaturami wlotowymi).");
+        // The chart covers 0 ≤ P₁, P₂ ≤ 1 only (both outlets between the
+        // two inlet temperatures); outside it there is no value to read.
+        if (p1 < 0 || p1 > 1) {
+            check.Fail(WithinText(kWarmOutlet, t21.value(), t11.value(), win.DecimalSeparator()));
+            return;
+        }
+        if (p2 < 0 || p2 > 1) {
+            check.Fail(WithinText(kColdOutlet, t21.value(), t11.value(), win.DecimalSeparator()));
+            return;
+        }
+        if (!check.Above(k, kTransferCoefficient) || !check.Above(q, kCapacity)) return;
+        const Real theta = CrossFlowTheta(p1, p2, &rec);
+        const Real dtm = rec.Step("średnia różnica temperatur", "Δt_m = ({t_11} − {t_21})·{θ}",
+                                  {{"t_11", t11}, {"t_21", t21}, {"θ", theta}}, (t11 - t21) * theta, "K");
+        win.Show(meanDifference, dtm);
+        win.Show(area, rec.Step("pole powierzchni wymiany ciepła", "A = {Q}/({k}·{Δt_m})",
+                                {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²"));
+    };
+    return w;
+}
+
+}  // namespace r717::kalvento

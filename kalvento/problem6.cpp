@@ -1,0 +1,161 @@
+// Problem 6: overall heat transfer coefficient of a shell-and-tube
+// evaporator with ammonia boiling between the tubes and brine inside them.
+// The boiling coefficient α_a = 37.72·q^0.4 (kBoilingFactor) depends on the
+// heat flux q, which is found by iteration.
+#include "kalvento/problem6.h"
+
+#include <string>
+
+#include "common/limits.h"
+#include "kalvento/power.h"
+#include "kalvento/problem_limits.h"
+#include "kalvento/problems.h"
+
+namespace r717::kalvento {
+
+namespace {
+
+
+const Quantity kBrine{"temperatura solanki", Gender::Feminine, "°C", units::one, true};
+const Quantity kAlphaBrine{"współczynnik wnikania ciepła po stronie solanki", Gender::Masculine, "W/(m²·K)"};
+const Quantity kConductivity{"współczynnik przewodzenia ciepła rur", Gender::Masculine, "W/(m·K)"};
+const Quantity kInnerDiameter{"średnica wewnętrzna rury", Gender::Feminine, "mm", units::mm};
+const Quantity kWall{"grubość ścianki rury", Gender::Feminine, "mm"};  // read in mm
+
+}  // namespace
+
+Real HeatFluxResidual(Real q, Real r, Real dtheta) { return 1 / (kBoilingFactor * Power(q, 0.6L)) + q * r - dtheta; }
+
+Real HeatFluxSlope(Real q, Real r) { return 1 / (kBoilingFactor * Power(q, 1.6L)) + r; }
+
+HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void()>& onFirstGrowingStep,
+                                  Working* rec) {
+    const bool recorded = rec && rec->Active();
+    const char* const title = "iteracja strumienia ciepła: q' = q − F(q)/S(q)";
+    auto header = [] {
+        return std::vector<std::string>{"krok", "q [W/m²]", "F(q)", "S(q)", "q' [W/m²]", "|q' − q| [W/m²]"};
+    };
+    if (recorded) rec->Table(title, header());
+    HeatFluxIteration it;
+    it.q = 10000;
+    Real smallest = 1e10L;
+    bool grew = false;
+    while (static_cast<int>(it.steps.size()) < kHeatFluxMaxSteps) {
+        const Real residual = HeatFluxResidual(it.q, r, dtheta);
+        const Real slope = HeatFluxSlope(it.q, r);
+        Real next = it.q - residual / slope;
+        Real e = Abs(next - it.q);
+        it.steps.push_back(e);
+        if (recorded)
+            rec->Row({static_cast<long double>(it.steps.size()), it.q.value(), residual.value(), slope.value(),
+                      next.value(), e.value()});
+        if (e <= smallest) {
+            smallest = e;
+        } else if (!grew) {
+            grew = true;
+            if (onFirstGrowingStep) onFirstGrowingStep();
+            // The message stands after the step that grew; the table goes on below it.
+            if (recorded) rec->Table(std::string(title) + " (ciąg dalszy)", header());
+        }
+        it.q = next;
+        if (e < kHeatFluxTolerance) {
+            // Settled steps are not yet a solution: where the balance has
+            // no root (a temperature difference too small for any heat
+            // flux), the steps shrink with q itself towards zero.
+            it.converged = Abs(HeatFluxResidual(it.q, r, dtheta)) <= kHeatFluxBalanceTolerance * dtheta;
+            break;
+        }
+    }
+    if (recorded) {
+        if (it.converged)
+            rec->Assumption("Iteracja zakończona po " + std::to_string(it.steps.size()) + " krokach: |q' − q| = " +
+                            rec->Number(it.steps.back().value()) + " W/m² < 10^-8 W/m².");
+        else if (static_cast<int>(it.steps.size()) < kHeatFluxMaxSteps)
+            rec->Assumption("Kroki iteracji zmalały poniżej 10^-8 W/m² przy q = " + rec->Number(it.q.value()) +
+                            " W/m², lecz bilans F(q) = 0 nie jest spełniony: równanie nie ma rozwiązania, "
+                            "proces uznany za rozbieżny.");
+        else
+            rec->Assumption("Iteracja nie osiągnęła |q' − q| < 10^-8 W/m² w " + std::to_string(kHeatFluxMaxSteps) +
+                            " krokach: proces uznany za rozbieżny.");
+    }
+    return it;
+}
+
+WindowSpec MakeProblem6() {
+    WindowSpec w;
+    w.className = "TForm7";
+    w.caption = "Problem nr 6";
+    w.width = 513;
+    w.height = 414;
+    w.headings = {"Oszacowanie wartości współczynnika przenikania ciepła parownika ",
+                  "płaszczowo-rurowego, w którym w przestrzeni międzyrurowej ",
+                  "wrze amoniak, zaś wewnątrz rur płynie solanka."};
+    const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-10");
+    const auto brine = w.Input("Edit2", "temperatura solanki [°C]", "-5");
+    const auto alphaBrine = w.Input("Edit3", "współczynnik wnikania ciepła po stronie solanki [W/(m²·K)]", "2500");
+    const auto lambda = w.Input("Edit4", "współczynnik przewodzenia ciepła rur parownika [W/(m·K)]", "50");
+    const auto innerDiameter = w.Input("Edit5", "średnica wewnętrzna rury [mm]", "25", units::mm);  // m
+    // Read in mm: the handler converts it together with the doubling.
+    const auto wallMm = w.Input("Edit6", "grubość ścianki rury [mm]", "2.5");
+    const auto alphaAmmonia =
+        w.Result("Label8", "współczynnik wnikania ciepła po stronie wrzącego amoniaku [W/(m²·K)]", 5, 1);
+    const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/(m²·K)]", 5, 1);
+
+    w.onCompute = [=](WindowAccess& win) {
+        const Real t0 = win.Read(evaporating);
+        const Real ts = win.Read(brine);
+        const Real alphaS = win.Read(alphaBrine);
+        const Real lambdaWall = win.Read(lambda);
+        const Real dw = win.Read(innerDiameter);
+        const Real s = win.Read(wallMm);
+        // The brine gives its heat to the boiling ammonia: it must be warmer.
+        RangeChecks check(win);
+        if (!check.AboveOther(ts, kBrine, t0, "temperatury parowania") || !check.Above(alphaS, kAlphaBrine) ||
+            !check.Above(lambdaWall, kConductivity) || !check.Above(dw, kInnerDiameter) || !check.AtLeast(s, kWall))
+            return;
+        Working& rec = win.Record();
+        const Real dz = rec.Step("średnica zewnętrzna rury (grubość ścianki s w mm)", "d_z = {s}·2·0.001 + {d_w}",
+                                 {{"s", s}, {"d_w", dw}}, s * 2 * 0.001L + dw, "m");
+
+        const Real dtheta = rec.Step("różnica temperatur solanki i wrzącego amoniaku", "Δθ = {t_s} − {t_0}",
+                                     {{"t_s", ts}, {"t_0", t0}}, ts - t0, "K");
+        // Tube wall and brine film, referred to the outer surface.
+        const Real wallR =
+            rec.Step("opór przewodzenia ścianki rury, odniesiony do powierzchni zewnętrznej",
+                     "R_λ = {d_z}·ln({d_z}/{d_w})/(2·{λ})", {{"d_z", dz}, {"d_w", dw}, {"λ", lambdaWall}},
+                     dz * Ln(dz / dw) / (2 * lambdaWall), "m²·K/W");
+        const Real brineR = rec.Step("opór wnikania ciepła po stronie solanki, odniesiony do powierzchni zewnętrznej",
+                                     "R_s = {d_z}/({α_s}·{d_w})", {{"d_z", dz}, {"α_s", alphaS}, {"d_w", dw}},
+                                     dz / (alphaS * dw), "m²·K/W");
+        const Real r = rec.Step("opór ścianki i warstwy solanki", "R = {R_λ} + {R_s}",
+                                {{"R_λ", wallR}, {"R_s", brineR}}, wallR + brineR, "m²·K/W");
+        rec.Assumption("Wrzenie amoniaku w przestrzeni międzyrurowej: α_a = 37.72·q^0.4 W/(m²·K), q w W/m².");
+        rec.Assumption("Strumień ciepła q z równania F(q) = 1/(37.72·q^0.6) + q·R − Δθ = 0, krokami "
+                       "q' = q − F(q)/S(q), S(q) = 1/(37.72·q^1.6) + R, od q = 10000 W/m²; koniec, gdy "
+                       "|q' − q| < 10^-8 W/m² (najwyżej 200 kroków).");
+
+        // The message is shown once a press at most; an iteration that does
+        // not settle within its bound leaves both results as they were.
+        bool warned = false;
+        const HeatFluxIteration it = IterateHeatFlux(
+            r, dtheta,
+            [&] {
+                warned = true;
+                win.Message(kDiverging);
+            },
+            &rec);
+        if (!it.converged) {
+            if (!warned) win.Message(kDiverging);
+            return;
+        }
+        rec.Value("strumień ciepła (wynik iteracji)", "q", it.q, "W/m²");
+        win.Show(transferCoefficient, rec.Step("współczynnik przenikania ciepła", "k = {q}/{Δθ}",
+                                               {{"q", it.q}, {"Δθ", dtheta}}, it.q / dtheta, "W/(m²·K)"));
+        win.Show(alphaAmmonia,
+                 rec.Step("współczynnik wnikania ciepła po stronie wrzącego amoniaku", "α_a = 37.72·{q}^0.4",
+                          {{"q", it.q}}, kBoilingFactor * Power(it.q, 0.4L), "W/(m²·K)"));
+    };
+    return w;
+}
+
+}  // namespace r717::kalvento

@@ -1,0 +1,211 @@
+// Problem 8: bypass factor of an air cooler built as a bank of smooth steel
+// tubes.
+//
+// The air-side coefficient depends on the air properties at the mean air
+// temperature, which depends on the outlet temperature and so on the
+// result: the computation is repeated until the mean temperature changes by
+// less than 0.001 K. The passes are bounded; a mean temperature that has not
+// settled after kMaxPasses is reported as a diverging process.
+#include "kalvento/problem8.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "common/limits.h"
+#include "kalvento/power.h"
+#include "common/spline.h"
+#include "kalvento/problem_limits.h"
+#include "kalvento/problems.h"
+
+namespace r717::kalvento {
+
+namespace {
+}  // namespace
+
+const long double AirTable[kAirColumns][kAirRows] = {
+    {-50, -40, -30, -20, -10, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200},
+    {1.584L, 1.515L, 1.453L, 1.395L, 1.342L, 1.293L, 1.247L, 1.205L, 1.165L, 1.128L, 1.093L,
+     1.06L, 1.029L, 1, 0.972L, 0.946L, 0.898L, 0.854L, 0.815L, 0.779L, 0.746L},
+    {1.013L, 1.013L, 1.013L, 1.009L, 1.009L, 1.005L, 1.005L, 1.005L, 1.005L, 1.005L, 1.005L,
+     1.005L, 1.009L, 1.009L, 1.009L, 1.009L, 1.009L, 1.013L, 1.017L, 1.022L, 1.026L},
+    {2.04L, 2.12L, 2.2L, 2.28L, 2.36L, 2.44L, 2.51L, 2.59L, 2.67L, 2.76L, 2.83L,
+     2.9L, 2.96L, 3.05L, 3.13L, 3.21L, 3.34L, 3.49L, 3.64L, 3.78L, 3.93L},
+    {14.6L, 15.2L, 15.7L, 16.2L, 16.7L, 17.2L, 17.6L, 18.1L, 18.6L, 19.1L, 19.6L,
+     20.1L, 20.6L, 21.1L, 21.5L, 21.9L, 22.8L, 23.7L, 24.5L, 25.3L, 26},
+};
+
+bool AirInTable(Real t) { return t >= Real(AirTable[0][0]) && t <= Real(AirTable[0][kAirRows - 1]); }
+
+Real AirLookup(int column, Real t) {
+    if (column < 1 || column >= kAirColumns) throw std::out_of_range("no such column of the air table");
+    if (!AirInTable(t)) throw CalcError("Temperatura powietrza poza zakresem tablicy: -50 … 200 °C");
+    int status = 0;
+    return CubicSpline(kAirRows - 1, AirTable[0], AirTable[column], t.value(), status);
+}
+
+Real AirDensity(Real t) { return AirLookup(1, t); }
+Real AirCp(Real t) { return AirLookup(2, t); }
+Real AirConductivity(Real t) { return AirLookup(3, t); }
+Real AirViscosity(Real t) { return AirLookup(4, t); }
+
+namespace {
+
+constexpr int kMaxPasses = 1000;
+
+const Quantity kLongitudinalPitch{"podziałka rozstawu rur w kierunku wzdłużnym", Gender::Feminine, "mm", units::mm};
+const Quantity kTransversePitch{"podziałka rozstawu rur w kierunku poprzecznym", Gender::Feminine, "mm", units::mm};
+const Quantity kVelocity{"prędkość powietrza", Gender::Feminine, "m/s"};
+const Quantity kRows{"liczba rzędów rur", Gender::Feminine, ""};
+const Quantity kArea{"pole powierzchni wymiany ciepła", Gender::Neuter, "m²"};
+const Quantity kAirFlow{"strumień objętości powietrza", Gender::Masculine, "m³/s"};
+const Quantity kOuterDiameter{"średnica zewnętrzna rur", Gender::Feminine, "mm", units::mm};
+// The air table's range, for the mean air temperature in the cooler.
+const Quantity kMeanAir{"średnia temperatura powietrza w chłodnicy", Gender::Feminine, "°C", units::one, true};
+
+}  // namespace
+
+WindowSpec MakeProblem8() {
+    WindowSpec w;
+    w.className = "TForm12";
+    w.caption = "Problem nr 8";
+    w.width = 518;
+    w.height = 495;
+    w.headings = {"Oszacowanie wartości współczynnika obejścia dla chłodnicy powietrza",
+                  "składającej się z pęczka gładkich rur stalowych"};
+    const auto inLineChoice = w.Choice({"RadioButton1", "szeregowy", "układ rur", false});
+    const auto staggeredChoice = w.Choice({"RadioButton2", "przestawny", "układ rur", true});
+    const auto longitudinalPitch =
+        w.Input("Edit1", "podziałka rozstawu rur w kierunku wzdłużnym [mm]", "40", units::mm);  // m
+    const auto transversePitch =
+        w.Input("Edit2", "podziałka rozstawu rur w kierunku poprzecznym [mm]", "40", units::mm);  // m
+    const auto airVelocity = w.Input("Edit3", "prędkość powietrza w najmniejszym przekroju chłodnicy [m/s]", "7");
+    const auto rows = w.Input("Edit4", "liczba rzędów rur", "5");
+    const auto area = w.Input("Edit5", "całkowite pole powierzchni wymiany ciepła [m²]", "20");
+    const auto airFlow = w.Input("Edit6", "strumień objętości powietrza [m³/s]", "0.80");
+    const auto outerDiameter = w.Input("Edit7", "średnica zewnętrzna rur [mm]", "20", units::mm);  // m
+    const auto airInlet = w.Input("Edit8", "średnia temperatura powietrza na wlocie do chłodnicy [°C]", "-7");
+    const auto surface = w.Input("Edit9", "średnia temperatura powierzchni chłodnicy [°C]", "-12");
+    const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m²·K)]", 5, 2);
+    const auto bypass = w.Result("Label8", "Współczynnik obejścia", 5, 4);
+    const auto airOutlet = w.Result("Label16", "średnia temperatura powietrza za chłodnicą [°C]", 5, 2);
+
+    w.onCompute = [=](WindowAccess& win) {
+        const bool inLine = win.IsChecked(inLineChoice) && !win.IsChecked(staggeredChoice);
+        const Real sl = win.Read(longitudinalPitch);
+        const Real sq = win.Read(transversePitch);
+        const Real velocity = win.Read(airVelocity);
+        const Real z = win.Read(rows);
+        const Real A = win.Read(area);
+        const Real V = win.Read(airFlow);
+        const Real d = win.Read(outerDiameter);
+        const Real t1 = win.Read(airInlet);
+        const Real tw = win.Read(surface);
+
+        // Tubes of a positive diameter that do not overlap, air that flows.
+        RangeChecks check(win);
+        if (!check.Above(d, kOuterDiameter) || !check.AboveOther(sl, kLongitudinalPitch, d, "średnicy zewnętrznej rur") ||
+            !check.AboveOther(sq, kTransversePitch, d, "średnicy zewnętrznej rur") || !check.Above(velocity, kVelocity) ||
+            !check.Above(z, kRows) || !check.Above(A, kArea) || !check.Above(V, kAirFlow))
+            return;
+
+        Working& rec = win.Record();
+        Real cz;
+        if (z >= 10) {
+            cz = rec.Value("współczynnik liczby rzędów rur (z ≥ 10)", "c_z", Real(1), "");
+        } else {
+            cz = rec.Step("współczynnik liczby rzędów rur (z < 10)", "c_z = (0.1·{z})^0.12", {{"z", z}},
+                          Power(0.1L * z, 0.12L), "");
+        }
+
+        // Arrangement factor. The large exponents nearly cancel; the factors
+        // are multiplied one by one in this order.
+        Real C;
+        if (inLine) {
+            rec.Assumption("Układ rur szeregowy.");
+            Real g = rec.Step("parametr geometrii układu szeregowego", "g = ({s_l}/{d} − 1)/√(({s_l}/{d})² + "
+                                                                         "4·({s_q}/{d})² − 1)",
+                              {{"s_l", sl}, {"s_q", sq}, {"d", d}},
+                              (sl / d - 1) / Sqrt(Sqr(sl / d) + 4 * Sqr(sq / d) - 1), "");
+            C = 0.55101L * Power(sl / d, 9.8464L);
+            C = C * Power(sq / d, -9.8979L);
+            C = C * Power(sl / sq, -9.8556L);
+            C = rec.Step("współczynnik układu rur (szeregowy; czynniki mnożone kolejno)",
+                         "C = 0.55101·({s_l}/{d})^9.8464·({s_q}/{d})^-9.8979·({s_l}/{s_q})^-9.8556·{g}^0.06456",
+                         {{"s_l", sl}, {"s_q", sq}, {"d", d}, {"g", g}}, C * Power(g, 0.06456L), "");
+        } else {
+            rec.Assumption("Układ rur przestawny.");
+            C = 0.19086L * Power(sl / d, 33.49L);
+            C = C * Power(sq / d, -33.328L);
+            C = C * Power(sl / sq, -33.508L);
+            C = rec.Step("współczynnik układu rur (przestawny; czynniki mnożone kolejno)",
+                         "C = 0.19086·({s_l}/{d})^33.49·({s_q}/{d})^-33.328·({s_l}/{s_q})^-33.508·(1 − {d}/{s_l})^-0.14293",
+                         {{"s_l", sl}, {"s_q", sq}, {"d", d}}, C * Power(1 - d / sl, -0.14293L), "");
+        }
+
+        Real tm = rec.Step("początkowa średnia temperatura powietrza", "t_m = ({t_w} + {t_1})·0.5",
+                           {{"t_w", tw}, {"t_1", t1}}, (tw + t1) * 0.5L, "°C");
+        rec.Assumption("Własności powietrza zależą od średniej temperatury t_m, a ta od wyniku: obliczenie "
+                       "powtarzane, aż t_m zmieni się o mniej niż 0.001 K (najwyżej 1000 przebiegów).");
+        rec.Assumption("α = Pr^(1/3)·Re^0.63352·λ·C·c_z/d; Re i Pr przy t_m; "
+                       "BF = exp(−α·A/(c_p·ρ·V)); t_2 = t_w + BF·(t_1 − t_w).");
+        rec.Assumption("Własności suchego powietrza pod ciśnieniem atmosferycznym z tablicy -50 … 200 °C "
+                       "(interpolacja funkcjami sklejanymi); t_m musi leżeć w tym zakresie.");
+        Real alpha, bf, t2;
+        // The last pass's values, for its steps in the worked solution.
+        Real lambda, rho, mu, cp, re, pr, previous;
+        for (int pass = 1;; ++pass) {
+            if (pass > kMaxPasses) {
+                win.Message(kDiverging);
+                return;
+            }
+            if (!AirInTable(tm)) {
+                check.Fail(WithinText(kMeanAir, AirTable[0][0], AirTable[0][kAirRows - 1], win.DecimalSeparator()));
+                return;
+            }
+            // The table starts with the first pass whose temperature lies in the air table.
+            if (pass == 1 && rec.Active())
+                rec.Table("iteracja średniej temperatury powietrza",
+                          {"przebieg", "t_m [°C]", "λ [W/(m·K)]", "ρ [kg/m³]", "μ [Pa·s]", "c_p [J/(kg·K)]", "Re",
+                           "α [W/(m²·K)]", "BF", "t_2 [°C]", "t_m' [°C]", "|t_m' − t_m| [K]"});
+            previous = tm;
+            auto at = [&rec, &tm] { return rec.At("t_m", tm, "°C"); };
+            lambda = rec.Property("przewodność cieplna powietrza λ", at(), AirConductivity(tm) * 0.01L, "W/(m·K)",
+                                  kSourceAir);
+            rho = rec.Property("gęstość powietrza ρ", at(), AirDensity(tm), "kg/m³", kSourceAir);
+            mu = rec.Property("lepkość dynamiczna powietrza μ", at(), AirViscosity(tm) * 1e-6L, "Pa·s", kSourceAir);
+            cp = rec.Property("ciepło właściwe powietrza c_p", at(), AirCp(tm) * 1000, "J/(kg·K)", kSourceAir);
+            re = velocity * d * rho / mu;
+            pr = mu * cp / lambda;
+            alpha = Power(pr, Real(1) / 3) * Power(re, 0.63352L) * lambda * C * cz / d;
+            bf = Exp(-alpha * A / (cp * rho * V));
+            t2 = tw + bf * (t1 - tw);
+            tm = (t2 + t1) * 0.5L;
+            rec.Row({static_cast<long double>(pass), previous.value(), lambda.value(), rho.value(), mu.value(),
+                     cp.value(), re.value(), alpha.value(), bf.value(), t2.value(), tm.value(),
+                     Abs(tm - previous).value()});
+            if (Abs(tm - previous) < 0.001L) break;
+        }
+        // The steps of the last pass, with the values it computed.
+        rec.Step("liczba Reynoldsa (ostatni przebieg)", "Re = {w}·{d}·{ρ}/{μ}",
+                 {{"w", velocity}, {"d", d}, {"ρ", rho}, {"μ", mu}}, re, "");
+        rec.Step("liczba Prandtla (ostatni przebieg)", "Pr = {μ}·{c_p}/{λ}", {{"μ", mu}, {"c_p", cp}, {"λ", lambda}},
+                 pr, "");
+        rec.Step("współczynnik wnikania ciepła (ostatni przebieg)", "α = {Pr}^(1/3)·{Re}^0.63352·{λ}·{C}·{c_z}/{d}",
+                 {{"Pr", pr}, {"Re", re}, {"λ", lambda}, {"C", C}, {"c_z", cz}, {"d", d}}, alpha, "W/(m²·K)");
+        rec.Step("współczynnik obejścia (ostatni przebieg)", "BF = exp(−{α}·{A}/({c_p}·{ρ}·{V}))",
+                 {{"α", alpha}, {"A", A}, {"c_p", cp}, {"ρ", rho}, {"V", V}}, bf, "");
+        rec.Step("średnia temperatura powietrza za chłodnicą (ostatni przebieg)", "t_2 = {t_w} + {BF}·({t_1} − {t_w})",
+                 {{"t_w", tw}, {"BF", bf}, {"t_1", t1}}, t2, "°C");
+        rec.Step("średnia temperatura powietrza (ostatni przebieg)", "t_m = ({t_2} + {t_1})·0.5",
+                 {{"t_2", t2}, {"t_1", t1}}, tm, "°C");
+        if (rec.Active())
+            rec.Assumption("Obliczenie zakończone: |t_m' − t_m| = " + rec.Number(Abs(tm - previous).value()) +
+                           " K < 0.001 K.");
+        win.Show(heatTransfer, alpha);
+        win.Show(bypass, bf);
+        win.Show(airOutlet, t2);
+    };
+    return w;
+}
+
+}  // namespace r717::kalvento

@@ -1,0 +1,175 @@
+#include "velmira/cycle_window.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/limits.h"
+#include "common/number_text.h"
+#include "ammonia/eos/eos.h"
+#include "velmira/chart.h"
+#include "velmira/cycle_diagram.h"
+#include "velmira/cycle_reference.h"
+#include "velmira/superheated_window.h"
+#include "velmira/vapour_model.h"
+
+namespace r717::velmira {
+
+namespace {
+
+const Quantity kCondensing{"temperatura skraplania", Gender::Feminine, "°C", units::one, true};
+const Quantity kSuperheat{"przegrzanie", Gender::Neuter, "K"};
+const Quantity kSubcooling{"dochłodzenie", Gender::Neuter, "K"};
+const Quantity kCapacity{"wydajność chłodnicza", Gender::Feminine, "kW", units::kW};
+const Quantity kDeliveryRatio{"stopień dostarczenia", Gender::Masculine, ""};
+
+// A vapour state outside the region the superheated-vapour model holds in,
+// as the warning names it: "<what> (t = … °C, p = … bar)"; empty inside it.
+std::string OutsideModel(const char* what, Real t, Real p, char sep) {
+    const Real bar = p * units::bar.fromBase;
+    if (t >= kSuperheatedTMin && t <= kSuperheatedTMax && bar >= kSuperheatedPMin && bar <= kSuperheatedPMax) return {};
+    return std::string(what) + " (" + FormatFixed(t.value(), 6, 1, sep) + " °C, " +
+           FormatFixed(bar.value(), 6, 3, sep) + " bar)";
+}
+
+}  // namespace
+
+std::string CycleModelWarning(const CycleResult& cycle, char sep) {
+    std::string states = OutsideModel("na ssaniu", cycle.suction.T - kKelvinOffset, cycle.p0, sep);
+    const std::string discharge = OutsideModel("za sprężarką", cycle.discharge.T - kKelvinOffset, cycle.pk, sep);
+    if (!discharge.empty()) states += (states.empty() ? "" : " i ") + discharge;
+    if (states.empty()) return {};
+    return "Uwaga: stan pary " + states + " poza obszarem ważności modelu pary przegrzanej (" +
+           LimitNumber(kSuperheatedTMin, sep) + " \u2026 " + LimitNumber(kSuperheatedTMax, sep) + " °C, " +
+           LimitNumber(kSuperheatedPMin, sep) + " \u2026 " + LimitNumber(kSuperheatedPMax, sep) +
+           " bar): wyniki są przybliżone.";
+}
+
+WindowSpec MakeCycleWindow(const ammonia::SatProperties& properties) {
+    return MakeCycleWindowWith(properties, SolveDischargeState);
+}
+
+WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, DischargeSolver solve) {
+    using Q = CycleQuantity;
+    WindowSpec w;
+    w.className = "TForm6";
+    w.picturesBeside = true;
+    w.caption = "Teoretyczny obieg jednostopniowy";
+    w.width = 736;
+    w.height = 525;
+    w.inputGroup = "Parametry";
+    w.computeName = "Button2";
+    w.exitName = "Button1";
+    const auto evaporating = w.Input("Edit1", "Temperatura parowania [°C]", "-20");
+    const auto condensing = w.Input("Edit2", "Temperatura skraplania [°C]", "35");
+    const auto superheat = w.Input("Edit3", "Przegrzanie [°C]", "10");
+    const auto subcooling = w.Input("Edit4", "Dochłodzenie [°C]", "5");
+    const auto capacity = w.Input("Edit5", "Wydajność chłodnicza [kW]", "150", units::kW);  // W
+    const auto deliveryRatio = w.Input("Edit6", "Stopień dostarczenia", "0");  // 0.75, set at creation
+    const auto reference = DeclareVapourModel(w);
+    w.pictures = {
+        {"Image1", kCircuitPicture, 250, 212},
+        {"Image2", kDiagramPicture, 250, 220},
+    };
+    w.resultGroup = "Wielkości cieplne";
+    // The result of each CycleQuantity, declared in screen order.
+    std::array<ResultId, kCycleQuantities> shown;
+    auto result = [&](Q quantity, std::string name, std::string caption, int precision, int decimals,
+                      Unit unit = units::one) {
+        shown[static_cast<std::size_t>(quantity)] =
+            w.Result(std::move(name), std::move(caption), precision, decimals, unit);
+    };
+    result(Q::EvaporatingPressure, "Label5", "Ciśnienie parowania (bezwzględne) [bar]", 6, 3, units::bar);
+    result(Q::CondensingPressure, "Label7", "Ciśnienie skraplania (bezwzględne) [bar]", 6, 3, units::bar);
+    result(Q::SuctionVolume, "Label11", "Objętość właściwa pary na ssaniu [m³/kg]", 5, 4);
+    result(Q::DischargeTemperature, "Label14", "Temperatura tłoczenia [°C]", 5, 2);
+    result(Q::Quality4, "Label16", "Stopień suchości za zaworem rozprężnym", 5, 3);
+    result(Q::H1, "Label18", "h1 [kJ/kg] ", 5, 2, units::kJ);
+    result(Q::H2, "Label20", "h2 [kJ/kg]", 5, 2, units::kJ);
+    result(Q::H3, "Label22", "h3 [kJ/kg] ", 5, 2, units::kJ);
+    result(Q::H4, "Label24", "h4 [kJ/kg] ", 5, 2, units::kJ);
+    result(Q::RefrigeratingEffect, "Label26", "Jednostkowa wydajność chłodnicza [kJ/kg]", 5, 2, units::kJ);
+    result(Q::CondenserEffect, "Label28", "Jednostkowa wydajność cieplna skraplacza [kJ/kg]", 5, 2, units::kJ);
+    result(Q::CompressionWork, "Label30", "Jednostkowa techniczna praca sprężania [kJ/kg]", 5, 2, units::kJ);
+    result(Q::MassFlow, "Label32", "Strumień masy czynnika [kg/s]", 5, 4);
+    result(Q::VolumeFlow, "Label34", "Wydajność objętościowa sprężarki [m³/s]", 5, 4);
+    result(Q::VolumeFlowPerHour, "Label36", "[m³/h]", 5, 3);
+    result(Q::Power, "Label38", "Moc napędowa sprężarki [kW]", 5, 3, units::kW);
+    result(Q::CondenserDuty, "Label40", "Wydajność cieplna skraplacza [kW]", 5, 3, units::kW);
+    result(Q::Cop, "Label42", "COP", 5, 3);
+    // The warning of results outside the region of the vapour model.
+    w.notes = {{kWarningLabel, "", true, true, 3}};
+    w.onCreate = [deliveryRatio](WindowAccess& win) {
+        win.SetText(deliveryRatio, std::string("0") + win.DecimalSeparator() + "75");
+    };
+
+    // The last cycle computed, for the log p–h chart: the button, or a
+    // click on the diagram, opens the chart with it (without it before the
+    // first cycle, or after a press that ended without one).
+    auto lastCycle = std::make_shared<std::optional<velmira::ChartCycle>>();
+    const Handler openChart = [lastCycle](WindowAccess& win) {
+        win.OpenWindow(velmira::kChartOpener, *lastCycle ? std::any(**lastCycle) : std::any());
+    };
+    w.pictures[1].onClick = openChart;
+    w.buttons = {{kChartButton, "Wykres log p–h…", openChart}};
+
+    const ammonia::SatProperties* sat = &properties;
+    w.onCompute = [=](WindowAccess& win) {
+        lastCycle->reset();
+        // Each failing check has its own message; the reading goes on.
+        RangeChecks check(win, kCycleOutOfRange);
+        bool inRange = true;
+        CycleInputs in;
+        in.t0 = win.Read(evaporating);
+        in.tk = win.Read(condensing);
+        in.superheat = win.Read(superheat);
+        if (!check.AtLeast(in.superheat, kSuperheat)) inRange = false;
+        in.subcooling = win.Read(subcooling);
+        if (!check.AtLeast(in.subcooling, kSubcooling)) inRange = false;
+        in.capacity = win.Read(capacity);  // W
+        in.deliveryRatio = win.Read(deliveryRatio);
+        if (!check.Between(in.deliveryRatio, kDeliveryRatio, 0, 1)) inRange = false;
+        // A cycle lifts the vapour from the evaporating to a higher
+        // condensing pressure, and the liquid it expands stays above the
+        // evaporating temperature.
+        if (!check.Above(in.capacity, kCapacity)) inRange = false;
+        if (!check.AboveOther(in.tk, kCondensing, in.t0, "temperatury parowania"))
+            inRange = false;
+        else if (!check.AtMostOther(in.subcooling, kSubcooling, in.tk - in.t0,
+                                    "różnicy temperatur skraplania i parowania"))
+            inRange = false;
+        if (!inRange) return;
+        const bool onReference = win.IsChecked(reference);
+        // The suction temperature within the reference equation's range.
+        if (onReference && !check.AtMostOther(in.superheat, kSuperheat,
+                                              eos::kMaxTemperature - kKelvinOffset - in.t0,
+                                              "różnicy górnej granicy równania referencyjnego (" +
+                                                  LimitNumber(eos::kMaxTemperature - kKelvinOffset,
+                                                              win.DecimalSeparator()) +
+                                                  " °C) i temperatury parowania"))
+            return;
+
+        // The warning of the cycle before goes with its first result.
+        const CycleSink sink = [&win, &shown](CycleQuantity q, Real value) {
+            if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
+            win.Show(shown[static_cast<std::size_t>(q)], value);
+        };
+        const CycleResult cycle = onReference ? ComputeReferenceCycle(in, *sat, sink, &win.Record())
+                                              : ComputeCycle(in, *sat, sink, solve, &win.Record());
+        if (!cycle.dischargeFound) {
+            win.Message(kDischargeNotFound);
+            return;
+        }
+        const std::string warning = onReference ? std::string() : CycleModelWarning(cycle, win.DecimalSeparator());
+        if (!warning.empty()) win.Record().Assumption(warning);
+        win.SetText(kWarningLabel, warning);
+        win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
+        *lastCycle = velmira::MakeChartCycle(cycle, in.t0);
+        (*lastCycle)->model = onReference ? velmira::ChartModel::Reference : velmira::ChartModel::Program;
+    };
+    return w;
+}
+
+}  // namespace r717::velmira

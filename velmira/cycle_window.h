@@ -1,0 +1,49 @@
+// The theoretical single-stage cycle window (TForm6): saturation pressures,
+// the four state enthalpies, the discharge temperature of isentropic
+// compression, capacities, flows, driving power and COP, with the circuit
+// sketch and the pressure–enthalpy diagram of the cycle; the vapour from the
+// program's model (the default) or from the reference equation of state
+// (velmira/vapour_model.h, velmira/cycle_reference.h). On the reference the
+// suction temperature t₀ + superheat must lie within the equation's range
+// (a range message naming the superheat); a discharge state beyond it is
+// reported with what to change (kReferenceDischargeOutOfRange). Plain C++: a
+// window description for the frame's calculation window; the handler reads
+// the saturation properties from the object the caller passes, which must
+// outlive the window.
+#pragma once
+
+#include <string>
+
+#include "common/calc.h"
+#include "ammonia/sat_properties.h"
+#include "velmira/cycle.h"
+
+namespace r717::velmira {
+
+inline constexpr const char* kCycleOutOfRange = "Wartość poza zakresem";
+// Shown instead of results when the discharge state is not found.
+inline constexpr const char* kDischargeNotFound =
+    "Nie udało się wyznaczyć stanu pary za sprężarką (układ równań nie został rozwiązany)";
+
+// The label below the results that warns of a suction or discharge state
+// outside the region of the superheated-vapour model (kSuperheatedTMin …
+// kSuperheatedTMax, kSuperheatedPMin … kSuperheatedPMax): the results are
+// still shown. Empty when both states lie within it, and always with the
+// reference equation, whose range errors stop the calculation instead.
+inline constexpr const char* kWarningLabel = "WarningLabel";
+std::string CycleModelWarning(const CycleResult& cycle, char decimalSeparator);
+
+// The button beside "Ok" that opens the log p–h chart with the last cycle
+// computed (velmira::kChartOpener); a click on the diagram does the same.
+inline constexpr const char* kChartButton = "ChartButton";
+
+// Identifiers of the two drawings (common/ui/picture.h).
+inline constexpr const char* kCircuitPicture = "cycle_circuit";
+inline constexpr const char* kDiagramPicture = "cycle_ph";
+
+// "Teoretyczny obieg jednostopniowy".
+WindowSpec MakeCycleWindow(const ammonia::SatProperties& properties);
+// The same window with the discharge solve replaced (for tests).
+WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, DischargeSolver solve);
+
+}  // namespace r717::velmira

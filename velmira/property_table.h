@@ -1,0 +1,145 @@
+// Property tables: rows of saturated ammonia over a range of temperatures or
+// pressures, and rows of superheated vapour at one pressure over a range of
+// temperatures, with the texts that copy them to a spreadsheet. Plain C++;
+// the tables window (velmira/ui/tables_window.h) reads the inputs, calls
+// MakePropertyTable and shows the result.
+//
+// Every value is the one the single-state window shows for the same state:
+//   - saturation: the functions of SatProperties that the thermodynamic and
+//     transport windows call (velmira/saturated_windows.cpp), with their units
+//     and decimals; the transport columns at the temperature as a double, as
+//     that window works, and only where its range reaches (the cells of the
+//     other rows are empty);
+//   - superheated vapour, program's model: the vapour model of the
+//     superheated window (velmira/superheated_window.cpp) within its validity
+//     region; a row below the saturation temperature at the pressure, by the
+//     window's own rule, stays in the table with its temperature, the state
+//     "poniżej nasycenia" and empty values;
+//   - superheated vapour, reference equation (ammonia/eos/eos.h): every (T, p) of
+//     the equation's range, the state column naming the phase.
+// A row's key (temperature or pressure) is from + i·step rounded to 12
+// significant digits of the range, so that the row at 0,1 °C steps is the
+// state the single-state window computes for the text "0,1".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/real.h"
+#include "ammonia/sat_properties.h"
+
+namespace r717::velmira {
+
+inline constexpr int kMaxTableRows = 10000;
+
+enum class TableKind {
+    SaturationByTemperature,
+    SaturationByPressure,
+    Superheated,  // at one pressure, over a range of temperatures
+};
+
+enum class VapourModel {
+    Program,    // the program's vapour model (ammonia/program_model.h)
+    Reference,  // the reference equation of state (ammonia/eos/eos.h)
+};
+
+// The inputs as typed, with the locale's decimal separator.
+struct TableInput {
+    TableKind kind = TableKind::SaturationByTemperature;
+    VapourModel model = VapourModel::Program;  // superheated tables only
+    std::string from, to, step;
+    std::string pressure;  // bar; superheated tables only
+};
+
+enum class TableField { Pressure, From, To, Step };
+
+// The caption of an input field as the window shows it and the messages
+// name it: "Od [°C]", "Krok [bar]", "Ciśnienie [bar]".
+std::string FieldCaption(TableKind kind, TableField field);
+// The accepted ranges, as the window's hint below the fields shows them.
+std::string RangeHint(TableKind kind, VapourModel model, char decimalSeparator);
+
+// Accepted ranges of the reference equation in the units typed (°C, bar):
+// the temperature range of ammonia/eos/eos.h, the pressure above 0 up to its maximum.
+long double ReferenceTMin();
+long double ReferenceTMax();
+long double ReferencePMax();
+
+// An input that cannot be tabulated: the text names the field by its
+// caption and says what it accepts.
+class TableInputError : public CalcError {
+public:
+    using CalcError::CalcError;
+};
+
+struct TableColumn {
+    std::string caption;  // "Entalpia właściwa pary h″"
+    std::string unit;     // "kJ/kg"; empty for a pure number and for the state column
+    int precision = 5;    // at most this many significant digits
+    int decimals = 2;     // digits after the separator
+    // Decimals that depend on the shown value (the vapour's volume and
+    // density, the pressure), as the single-state window chooses them; null:
+    // `decimals` always.
+    int (*decimalsOf)(Real shown) = nullptr;
+    bool text = false;  // a column of words (the state), not numbers
+};
+
+// "caption [unit]", or the caption alone without a unit.
+std::string HeaderText(const TableColumn& column);
+
+// One cell: a number in the column's unit, a word (state column), or empty.
+struct TableCell {
+    enum class Kind : unsigned char { Empty, Number, Word } kind = Kind::Empty;
+    long double number = 0;
+    const char* word = nullptr;  // a constant text
+};
+
+struct PropertyTable {
+    std::vector<TableColumn> columns;
+    std::vector<TableCell> cells;  // row by row
+    int rows = 0;
+
+    int Columns() const { return static_cast<int>(columns.size()); }
+    const TableCell& Cell(int row, int column) const {
+        return cells[static_cast<std::size_t>(row) * columns.size() + static_cast<std::size_t>(column)];
+    }
+};
+
+// The words of the state column.
+inline constexpr const char* kStateSuperheated = "para przegrzana";
+inline constexpr const char* kStateBelowSaturation = "poniżej nasycenia";
+inline constexpr const char* kStateVapour = "para";
+inline constexpr const char* kStateLiquid = "ciecz";
+inline constexpr const char* kStateSupercritical = "stan nadkrytyczny";
+
+// The table the input asks for. An input that cannot be tabulated throws
+// TableInputError (a text that is not a number, a value outside the range
+// of the tables or of the model, "Do" below "Od", a step not above 0, more
+// than kMaxTableRows rows); a failing property function throws its own
+// CalcError. No partial table is returned.
+PropertyTable MakePropertyTable(const TableInput& input, const ammonia::SatProperties& properties, char decimalSeparator);
+
+// The cell as the table shows it: the number with the column's decimals and
+// the separator given, the word, or "".
+std::string CellText(const PropertyTable& table, int row, int column, char decimalSeparator);
+
+// The header line and the given rows of the given columns (indices in
+// ascending order), fields separated by `fieldSeparator`, each line ended
+// by `lineEnd`. A field holding the separator, a quote or a line break is
+// quoted, its quotes doubled.
+std::string DelimitedText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
+                          char fieldSeparator, char decimalSeparator, const char* lineEnd);
+
+// The field separator a spreadsheet of the locale expects: ";" beside a
+// decimal comma, "," beside a decimal point.
+char CsvFieldSeparator(char decimalSeparator);
+// The whole table as a CSV file's bytes: UTF-8 with a byte-order mark (so
+// that a spreadsheet reads the units' characters as UTF-8), the header line
+// with the units, CsvFieldSeparator between fields, "\r\n" line ends.
+std::string CsvText(const PropertyTable& table, char decimalSeparator);
+// Rows and columns as tab-separated lines with the header, for the
+// clipboard; all of them when both lists are empty.
+std::string TsvText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
+                    char decimalSeparator);
+
+}  // namespace r717::velmira
