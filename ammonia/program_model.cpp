@@ -374,10 +374,13 @@ Real SuperheatedVapour::Energy(Real T, Real rho, Working* rec) {
                   kEnergyScale * residual + ideal + kEnergyOffset + kReferenceOffset, "J/kg");
 }
 
-Real SuperheatedVapour::Enthalpy(Real T, Real p, Real rho, Working* rec) {
-    const Real u = Energy(T, rho, rec);
+Real EnthalpyFromEnergy(Real u, Real p, Real rho, Working* rec) {
     return Recording(rec).Step("entalpia właściwa", "h = {u} + {p}/{ρ}", {{"u", u}, {"p", p}, {"ρ", rho}},
                               u + p / rho, "J/kg");
+}
+
+Real SuperheatedVapour::Enthalpy(Real T, Real p, Real rho, Working* rec) {
+    return EnthalpyFromEnergy(Energy(T, rho, rec), p, rho, rec);
 }
 
 Real SuperheatedVapour::Entropy(Real T, Real /*p*/, Real rho, Working* rec) {

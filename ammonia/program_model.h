@@ -12,11 +12,19 @@
 //
 // Units: T in K, p in Pa, ρ in kg/m³, u and h in J/kg, s in J/(kg·K).
 // No argument is range-checked; the callers keep to the vapour region.
+//
+// ProgramModel (at the end) is the model as a VapourModel: its validity
+// region, the saturation line and the liquid from the saturation tables, the
+// isentropic compression solved as two equations in the reduced variables,
+// and the inverse solves T(p, s) and T(p, h).
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "ammonia/vapour_model.h"
 #include "common/real.h"
+#include "common/solver.h"
 
 namespace r717 {
 class Working;
@@ -245,11 +253,115 @@ private:
     int lastStart_ = -1;
 };
 
+// h = u + p/ρ, recorded as the model's step.
+Real EnthalpyFromEnergy(Real u, Real p, Real rho, Working* rec = nullptr);
+
 // The four properties, each evaluated on a fresh model (recorded in `rec`
 // when given).
 Real SuperheatedDensity(Real T, Real p, Working* rec = nullptr);
 Real SuperheatedEnergy(Real T, Real rho, Working* rec = nullptr);
 Real SuperheatedEnthalpy(Real T, Real p, Real rho, Working* rec = nullptr);
 Real SuperheatedEntropy(Real T, Real p, Real rho, Working* rec = nullptr);
+
+// ---------------------------------------------------------------------------
+// The model as a VapourModel.
+
+// The validity region of the model's equations (°C, bar; the limits
+// belong to it).
+inline constexpr long double kSuperheatedTMin = -60, kSuperheatedTMax = 170;
+inline constexpr long double kSuperheatedPMin = 0.109L, kSuperheatedPMax = 100;
+
+// The highest temperature the inverse solves T(p, s) and T(p, h) look up to
+// (°C): beyond the validity region, where a real compression may end (the
+// cycle then warns of the state).
+inline constexpr long double kInverseTMax = 450;
+
+// The two equations of isentropic compression in the reduced variables
+// x₁ = τ and x₂ = δ: the equation of state at the reduced end pressure πk,
+// and the entropy equal to the entropy s₁ of the start.
+class DischargeSystem {
+public:
+    DischargeSystem(double reducedCondensingPressure, Real suctionEntropy)
+        : piK_(reducedCondensingPressure), s1_(suctionEntropy) {}
+
+    // Residual of equation k at x: EosResidual for k = 1, EntropyResidual
+    // for k = 2, 0 for any other k. Works on its own copy of x.
+    Real DischargeResidual(int k, int n, const double* x) const;
+    // Σ_{j=0…8} s_j·δ^j, the polynomial of the density solve at τ and πk;
+    // the powers through the strict power function (δ ≤ 0 is an arithmetic
+    // error), the sum accumulated in double.
+    Real EosResidual(double tau, double delta) const;
+    // Entropy at T = T_c·τ, ρ = ρ_c·δ, less s₁ [J/(kg·K)].
+    Real EntropyResidual(double tau, double delta) const;
+
+    double ReducedCondensingPressure() const { return piK_; }
+    Real SuctionEntropy() const { return s1_; }
+
+private:
+    double piK_;
+    Real s1_;
+};
+
+// Settings of the compression solve: one tolerance for both of the
+// solver's tests.
+inline constexpr double kDischargeTolerance = 1e-14;
+inline constexpr int kDischargeIterationLimit = 1000;
+
+// The end of a compression solve: the unknowns as the solver left them and
+// how it ended.
+struct DischargeSolve {
+    double tau = 0;
+    double delta = 0;
+    SolveOutcome outcome;
+};
+// Solves the compression system from (T₁, ρ₁) with entropy s₁ to the
+// pressure p (Pa), starting at x₁ = T₁/T_c, x₂ = ρ₁/ρ_c. Arithmetic faults
+// of the residuals are raised.
+DischargeSolve SolveDischarge(Real T1, double rho1, Real s1, Real p);
+
+// The program's model. The saturation line and the liquid are those of the
+// saturation tables (`properties`, which must outlive it): a state at or
+// above the saturation temperature of its pressure, as the tables give it
+// rounded to 0,001 °C, is vapour; the liquid's enthalpy is that of the
+// saturated liquid at its temperature. A compressor's suction density is
+// held as a double, as the compression system takes it.
+class ProgramModel : public VapourModel {
+public:
+    explicit ProgramModel(const SatProperties& properties) : sat_(&properties) {}
+
+    const char* Id() const override { return "program"; }
+    const char* Caption() const override { return "model programu"; }
+    const char* Source() const override;
+    const char* Genitive() const override { return "modelu pary przegrzanej programu"; }
+    const char* RangeHeading() const override;
+    const ModelRange& Validity() const override;
+    const ModelRange& Evaluable() const override;
+    bool CoversLiquid() const override { return false; }
+    Real CriticalTemperature() const override { return kCriticalTemperature; }
+
+    Phase PhaseAt(Real t, Real bar, Working& rec) const override;
+    VapourState StateTP(Real T, Real p, Working& rec) const override;
+    VapourState SuctionState(Real T, Real p, bool saturated, Working& rec) const override;
+    CompressionEnd Compress(const VapourState& from, Real p, Working& rec) const override;
+    Sourced LiquidEnthalpy(Real t, Real p, bool saturated) const override;
+    VapourState StatePS(Real p, Real s) const override;
+    VapourState StatePH(Real p, Real h) const override;
+    std::optional<SaturatedStates> SaturationAtT(Real t) const override;
+    std::optional<SaturatedStates> SaturationAtP(Real p) const override;
+
+    const SatProperties& Properties() const { return *sat_; }
+
+private:
+    // The temperature (K) at p where the model's entropy or enthalpy equals
+    // the target, between the saturation temperature (not below
+    // kSuperheatedTMin) and kInverseTMax.
+    Real TemperatureAt(Real p, Real target, bool entropy) const;
+
+    const SatProperties* sat_;
+};
+
+// The saturation temperature as the superheated-vapour window shows it:
+// rounded to three decimals ("#0.000").
+Real RoundToPattern000(Real value);
 
 }  // namespace r717::ammonia

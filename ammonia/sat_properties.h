@@ -56,6 +56,12 @@
 
 namespace r717::ammonia {
 
+// The source of the saturation properties, as a worked solution names it.
+inline constexpr const char* kSourceSaturation =
+    "tablice nasycenia programu, z referencyjnego równania stanu amoniaku (Gao i in., J. Phys. Chem. Ref. Data 52, "
+    "013102, 2023); stan odniesienia IIR: h′ = 200 kJ/kg, s′ = 1 kJ/(kg·K) dla cieczy nasyconej w 0 °C; "
+    "interpolacja funkcjami sklejanymi trzeciego stopnia";
+
 class SatProperties {
 public:
     // Rows of each table the lookups read: 1 … kLookupRows.

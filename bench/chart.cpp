@@ -32,7 +32,8 @@ void Paint(QImage& image, const r717::ui::ChartScene& scene) {
 }
 
 void BM_ChartGeometry(benchmark::State& state) {
-    const auto model = static_cast<r717::velmira::ChartModel>(state.range(0));
+    const auto model = state.range(0) == 0 ? r717::ammonia::MakeProgramModel(r717::bench::Saturation())
+                                           : r717::ammonia::ReferenceModel();
     for (auto _ : state) benchmark::DoNotOptimize(r717::velmira::MakeChart(r717::bench::Saturation(), model, ','));
 }
 BENCHMARK(BM_ChartGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -43,7 +44,8 @@ void BM_ChartFirstDrawing(benchmark::State& state) {
     QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const r717::velmira::ChartGeometry geometry =
-            r717::velmira::MakeChart(r717::bench::Saturation(), r717::velmira::ChartModel::Program, ',');
+            r717::velmira::MakeChart(r717::bench::Saturation(),
+                                     r717::ammonia::MakeProgramModel(r717::bench::Saturation()), ',');
         r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::velmira::FullRange(), ','};
         Paint(image, scene);
     }
@@ -54,7 +56,8 @@ BENCHMARK(BM_ChartFirstDrawing)->Unit(benchmark::kMillisecond);
 // cycle, 2 panned by a quarter of the width.
 void BM_ChartRepaint(benchmark::State& state) {
     static const r717::velmira::ChartGeometry geometry =
-        r717::velmira::MakeChart(r717::bench::Saturation(), r717::velmira::ChartModel::Program, ',');
+        r717::velmira::MakeChart(r717::bench::Saturation(),
+                                     r717::ammonia::MakeProgramModel(r717::bench::Saturation()), ',');
     r717::ui::ChartScene scene{&geometry, DefaultCycle(), r717::velmira::FullRange(), ','};
     QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
     switch (state.range(0)) {

@@ -7,9 +7,9 @@
 
 #include "bench/saturation_data.h"
 #include "ammonia/sat_properties.h"
+#include "ammonia/vapour_model.h"
 #include "velmira/cycle.h"
 #include "velmira/cycle_diagram.h"
-#include "velmira/cycle_reference.h"
 
 namespace {
 
@@ -19,20 +19,22 @@ const r717::velmira::CycleInputs kDefault{-20, 35, 10, 5, 150000, 0.75L};
 
 void BM_CyclePress(benchmark::State& state) {
     const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::VapourModelPtr program = r717::ammonia::MakeProgramModel(sat);
     r717::velmira::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat));
+        benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat, *program));
     }
 }
 BENCHMARK(BM_CyclePress)->Unit(benchmark::kMicrosecond);
 
 void BM_CyclePressWithDiagram(benchmark::State& state) {
     const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::VapourModelPtr program = r717::ammonia::MakeProgramModel(sat);
     r717::velmira::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
-        const r717::velmira::CycleResult r = r717::velmira::ComputeCycle(in, sat);
+        const r717::velmira::CycleResult r = r717::velmira::ComputeCycle(in, sat, *program);
         benchmark::DoNotOptimize(r717::velmira::MakeCycleDiagram(r, sat));
     }
 }
@@ -42,10 +44,11 @@ BENCHMARK(BM_CyclePressWithDiagram)->Unit(benchmark::kMicrosecond);
 // isentrope to state 2 and the saturated phases at t₀.
 void BM_CyclePressReference(benchmark::State& state) {
     const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::VapourModelPtr program = r717::ammonia::MakeProgramModel(sat);
     r717::velmira::CycleInputs in = kDefault;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(r717::velmira::ComputeReferenceCycle(in, sat));
+        benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat, *r717::ammonia::ReferenceModel()));
     }
 }
 BENCHMARK(BM_CyclePressReference)->Unit(benchmark::kMicrosecond);
@@ -53,6 +56,7 @@ BENCHMARK(BM_CyclePressReference)->Unit(benchmark::kMicrosecond);
 // Cycles over the evaporating and condensing temperatures a plant uses.
 void BM_CyclePressRange(benchmark::State& state) {
     const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::VapourModelPtr program = r717::ammonia::MakeProgramModel(sat);
     int presses = 0;
     for (auto _ : state) {
         for (int t0 = -50; t0 <= 0; t0 += 10) {
@@ -60,7 +64,7 @@ void BM_CyclePressRange(benchmark::State& state) {
                 r717::velmira::CycleInputs in = kDefault;
                 in.t0 = t0;
                 in.tk = tk;
-                benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat));
+                benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat, *program));
                 ++presses;
             }
         }
@@ -72,6 +76,7 @@ BENCHMARK(BM_CyclePressRange)->Unit(benchmark::kMicrosecond);
 // The same cycles on the reference equation.
 void BM_CyclePressReferenceRange(benchmark::State& state) {
     const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::VapourModelPtr program = r717::ammonia::MakeProgramModel(sat);
     int presses = 0;
     for (auto _ : state) {
         for (int t0 = -50; t0 <= 0; t0 += 10) {
@@ -79,7 +84,7 @@ void BM_CyclePressReferenceRange(benchmark::State& state) {
                 r717::velmira::CycleInputs in = kDefault;
                 in.t0 = t0;
                 in.tk = tk;
-                benchmark::DoNotOptimize(r717::velmira::ComputeReferenceCycle(in, sat));
+                benchmark::DoNotOptimize(r717::velmira::ComputeCycle(in, sat, *r717::ammonia::ReferenceModel()));
                 ++presses;
             }
         }

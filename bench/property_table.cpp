@@ -6,24 +6,24 @@
 
 #include "bench/saturation_data.h"
 #include "ammonia/sat_properties.h"
+#include "ammonia/vapour_model.h"
 #include "velmira/property_table.h"
 
 namespace {
 
 using r717::velmira::TableKind;
-using r717::velmira::VapourModel;
 
 r717::velmira::PropertyTable Make(const r717::velmira::TableInput& input) {
     return r717::velmira::MakePropertyTable(input, r717::bench::Saturation(), ',');
 }
 
 // 10 000 rows: -70 … 129,98 °C by 0,02 K, thermodynamic and transport columns.
-const r717::velmira::TableInput kByTemperature{TableKind::SaturationByTemperature, VapourModel::Program,
+const r717::velmira::TableInput kByTemperature{TableKind::SaturationByTemperature, nullptr,
                                               "-70", "129,98", "0,02", ""};
 // 10 000 rows: 0,2 … 100,19 bar by 0,01 bar (each row first finds the
 // saturation temperature of its pressure, twice: in extended and in double
 // precision).
-const r717::velmira::TableInput kByPressure{TableKind::SaturationByPressure, VapourModel::Program,
+const r717::velmira::TableInput kByPressure{TableKind::SaturationByPressure, nullptr,
                                            "0,2", "100,19", "0,01", ""};
 
 void BM_SaturationTableByTemperature10000(benchmark::State& state) {
@@ -54,14 +54,15 @@ BENCHMARK(BM_SaturationCsv10000)->Unit(benchmark::kMillisecond);
 // Superheated vapour at 1 bar, -60 … 170 °C: 10 000 rows of the program's
 // model, 1000 of the reference equation.
 void BM_SuperheatedProgram10000(benchmark::State& state) {
-    const r717::velmira::TableInput input{TableKind::Superheated, VapourModel::Program, "-60", "169,97", "0,023",
+    const r717::velmira::TableInput input{TableKind::Superheated,
+                                          r717::ammonia::MakeProgramModel(r717::bench::Saturation()), "-60", "169,97", "0,023",
                                          "1"};
     for (auto _ : state) benchmark::DoNotOptimize(Make(input).cells.data());
 }
 BENCHMARK(BM_SuperheatedProgram10000)->Unit(benchmark::kMillisecond);
 
 void BM_SuperheatedReference1000(benchmark::State& state) {
-    const r717::velmira::TableInput input{TableKind::Superheated, VapourModel::Reference, "-60", "169,77", "0,23",
+    const r717::velmira::TableInput input{TableKind::Superheated, r717::ammonia::ReferenceModel(), "-60", "169,77", "0,23",
                                          "1"};
     for (auto _ : state) benchmark::DoNotOptimize(Make(input).cells.data());
 }

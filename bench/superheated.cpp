@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ammonia/program_model.h"
-#include "velmira/cycle.h"
+#include "bench/saturation_data.h"
+#include "common/working.h"
 
 namespace {
 
@@ -92,13 +93,15 @@ void BM_EnthalpyAndEntropy(benchmark::State& state) {
 }
 BENCHMARK(BM_EnthalpyAndEntropy);
 
-// The discharge solve alone, from a given suction state.
+// The program model's compression alone, from a given suction state.
 void BM_DischargeSolve(benchmark::State& state) {
-    const r717::velmira::SuctionState suction = r717::velmira::ComputeSuctionState(263.15L, 1.9e5L);
+    const r717::ammonia::ProgramModel model(r717::bench::Saturation());
+    r717::Working none;
+    const r717::ammonia::VapourState suction = model.SuctionState(263.15L, 1.9e5L, false, none);
     Real pk = 13.5e5L;
     for (auto _ : state) {
         benchmark::DoNotOptimize(pk);
-        benchmark::DoNotOptimize(r717::velmira::SolveDischargeState(suction, pk));
+        benchmark::DoNotOptimize(model.Compress(suction, pk, none));
     }
 }
 BENCHMARK(BM_DischargeSolve);
@@ -107,11 +110,13 @@ BENCHMARK(BM_DischargeSolve);
 // entropy, then the discharge solve and enthalpy (the saturation lookups of
 // the window are not included).
 void BM_CompressorStates(benchmark::State& state) {
+    const r717::ammonia::ProgramModel model(r717::bench::Saturation());
+    r717::Working none;
     Real T1 = 263.15L, p0 = 1.9e5L, pk = 13.5e5L;
     for (auto _ : state) {
         benchmark::DoNotOptimize(T1);
-        const r717::velmira::SuctionState suction = r717::velmira::ComputeSuctionState(T1, p0);
-        benchmark::DoNotOptimize(r717::velmira::SolveDischargeState(suction, pk));
+        const r717::ammonia::VapourState suction = model.SuctionState(T1, p0, false, none);
+        benchmark::DoNotOptimize(model.Compress(suction, pk, none));
     }
 }
 BENCHMARK(BM_CompressorStates);

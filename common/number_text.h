@@ -12,6 +12,15 @@
 
 namespace r717 {
 
+// How a value is shown: at most `precision` significant digits, `decimals`
+// after the separator, or the decimals `decimalsOf` chooses for the shown
+// value.
+struct ValueFormat {
+    int precision = 5;
+    int decimals = 2;
+    int (*decimalsOf)(Real shown) = nullptr;
+};
+
 // A text that is not a number.
 class ConversionError : public CalcError {
 public:

@@ -26,19 +26,10 @@
 
 namespace r717 {
 
-// Sources of property values, as the solution names them.
-inline constexpr const char* kSourceSaturation =
-    "tablice nasycenia programu, z referencyjnego równania stanu amoniaku (Gao i in., J. Phys. Chem. Ref. Data 52, "
-    "013102, 2023); stan odniesienia IIR: h′ = 200 kJ/kg, s′ = 1 kJ/(kg·K) dla cieczy nasyconej w 0 °C; "
-    "interpolacja funkcjami sklejanymi trzeciego stopnia";
+// Sources of property values, as the solution names them (those of ammonia
+// with the ammonia property library).
 inline constexpr const char* kSourceWater = "tablice własności wody programu (interpolacja funkcjami sklejanymi)";
 inline constexpr const char* kSourceAir = "tablice własności suchego powietrza programu";
-inline constexpr const char* kSourceVapourModel =
-    "model pary przegrzanej programu (równanie stanu w zmiennych zredukowanych; ważny od -60 do 170 °C "
-    "i od 0,109 do 100 bar)";
-inline constexpr const char* kSourceReference =
-    "referencyjne równanie stanu amoniaku (energia Helmholtza; Gao, Wu, Bell, Harvey, Lemmon, J. Phys. Chem. Ref. "
-    "Data 52, 013102, 2023); stan odniesienia IIR";
 
 // A quantity put into a formula: its symbol as the formula writes it in
 // braces, and its value in the unit the calculation uses.

@@ -134,15 +134,15 @@ WindowSpec MakeProblem7() {
 
         Working& rec = win.Record();
         auto at = [&rec, &t0] { return rec.At("t_0", t0, "°C"); };
-        const Real r = rec.Property("ciepło parowania r", at(), properties->LatentHeat(t0), "J/kg", kSourceSaturation);
+        const Real r = rec.Property("ciepło parowania r", at(), properties->LatentHeat(t0), "J/kg", ammonia::kSourceSaturation);
         const Real rhoL = rec.Property("gęstość cieczy nasyconej ρ_l", at(), properties->LiquidDensity(t0), "kg/m³",
-                                       kSourceSaturation);
+                                       ammonia::kSourceSaturation);
         const Real rhoV = rec.Property("gęstość pary nasyconej ρ_v", at(), properties->VapourDensity(t0), "kg/m³",
-                                       kSourceSaturation);
+                                       ammonia::kSourceSaturation);
         const Real muL = rec.Property("lepkość dynamiczna cieczy nasyconej μ_l", at(),
-                                      properties->LiquidViscosity(t0), "Pa·s", kSourceSaturation);
+                                      properties->LiquidViscosity(t0), "Pa·s", ammonia::kSourceSaturation);
         const Real muV = rec.Property("lepkość dynamiczna pary nasyconej μ_v", at(), properties->VapourViscosity(t0),
-                                      "Pa·s", kSourceSaturation);
+                                      "Pa·s", ammonia::kSourceSaturation);
 
         RangeChecks check(win);
         if (!check.Above(d, kDiameter) || !check.Above(L, kStraightLength) || !check.AtLeast(N, kBends) ||

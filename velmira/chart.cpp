@@ -7,9 +7,8 @@
 #include "common/number_text.h"
 #include "common/units.h"
 #include "ammonia/eos/eos.h"
-#include "ammonia/program_model.h"
+#include "common/working.h"
 #include "velmira/cycle_diagram.h"
-#include "velmira/superheated_window.h"
 
 namespace r717::velmira {
 
@@ -18,14 +17,14 @@ namespace {
 constexpr int kDomeSteps = 120;       // temperatures of the dome and the quality lines
 constexpr int kVapourPoints = 48;     // pressures of a vapour isotherm (more where it bends)
 constexpr int kIsentropePoints = 48;  // pressures of an isentrope
-constexpr int kBranchPoints = 40;     // pressures of one branch of a reference isotherm (more where it bends)
-constexpr int kSolveLimit = 80;       // steps of one temperature solve of the vapour model
+constexpr int kLiquidPoints = 40;     // pressures of the liquid of an isotherm (more where it bends)
 constexpr double kIsothermTMin = -70, kIsothermTMax = 200;  // °C
 constexpr double kIsentropeSMin = -0.5, kIsentropeSMax = 9.0;  // kJ/(kg·K)
 
 double Log(double pBar) { return std::log10(pBar); }
 ChartPoint Point(Real h, Real p) {  // J/kg, Pa
-    return {static_cast<double>(h.value() / 1000), Log(static_cast<double>(p.value() / 100000))};
+    return {static_cast<double>((h * units::kJ.fromBase).value()),
+            Log(static_cast<double>((p * units::bar.fromBase).value()))};
 }
 
 // The pressures from `high` down to `low` (bar), evenly on the logarithmic
@@ -91,153 +90,68 @@ void Sample(Pieces& pieces, const std::vector<double>& pressures, const Eval& ev
 
 std::string Fixed(double value, int decimals, char sep) { return FormatFixed(value, 15, decimals, sep); }
 
-// One evaluation of the vapour model at T (K) and p (Pa).
-struct ModelState {
-    Real h, s;
+// ---------------------------------------------------------------------------
+// The isotherms and isentropes of a vapour model.
+
+// The pressures (bar) of the model's vapour on the chart: its validity
+// region within the chart's.
+struct PressureSpan {
+    double high = 0, low = 0;
 };
-std::optional<ModelState> Model(Real T, Real p) {
-    try {
-        ammonia::SuperheatedVapour vapour;
-        const Real rho = vapour.Density(T, p);
-        return ModelState{vapour.Enthalpy(T, p, rho), vapour.Entropy(T, p, rho)};
-    } catch (const CalcError&) {
-        return std::nullopt;
-    }
+PressureSpan VapourPressures(const ammonia::VapourModel& model) {
+    const ammonia::ModelRange& range = model.Validity();
+    return {std::min(kChartPMax, static_cast<double>(range.pMax)),
+            std::max(kChartPMin, static_cast<double>(range.pMin))};
 }
 
-// The temperature (K) where the model's enthalpy (or entropy) at p equals
-// the target, between the saturation temperature (not below kSuperheatedTMin)
-// and kSuperheatedTMax; both rise with the temperature. Regula falsi
-// (Illinois), a bounded number of steps.
-std::optional<Real> ModelTemperature(const ammonia::SatProperties& properties, Real p, Real target, bool entropy) {
-    const long double pBar = p.value() / 100000;
-    if (!(pBar >= velmira::kSuperheatedPMin && pBar <= velmira::kSuperheatedPMax)) return std::nullopt;
-    try {
-        Real low = std::max(properties.SatTemperature(pBar), Real(velmira::kSuperheatedTMin)) + kKelvinOffset;
-        Real high = Real(velmira::kSuperheatedTMax) + kKelvinOffset;
-        if (!(high > low)) return std::nullopt;
-        auto f = [&](Real T) -> std::optional<Real> {
-            auto state = Model(T, p);
-            if (!state) return std::nullopt;
-            return (entropy ? state->s : state->h) - target;
-        };
-        auto fl = f(low), fh = f(high);
-        if (!fl || !fh || *fl > 0 || *fh < 0) return std::nullopt;
-        if (*fl == 0) return low;
-        Real a = fl->value(), b = fh->value();
-        int side = 0;
-        for (int i = 0; i < kSolveLimit; ++i) {
-            Real T = high - b * (high - low) / (b - a);
-            if (!(T > low && T < high)) T = (low + high) / 2;
-            auto fT = f(T);
-            if (!fT) return std::nullopt;
-            if (fabsl(fT->value()) <= 1e-10L * fabsl(target.value()) + 1e-9L || high - low < 1e-9L) return T;
-            if (*fT < 0) {
-                low = T, a = *fT;
-                if (side == -1) b = b / 2;
-                side = -1;
-            } else {
-                high = T, b = *fT;
-                if (side == 1) a = a / 2;
-                side = 1;
-            }
-        }
-        return (low + high) / 2;
-    } catch (const CalcError&) {
-        return std::nullopt;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// The lines of the program's model.
-
-void AddProgramIsotherm(Isoline& line, const ammonia::SatProperties& properties, const DomeRange& range) {
-    const double t = line.value;
-    Pieces pieces;
-    double pUpper = velmira::kSuperheatedPMax;  // bar
-    if (range.valid && t >= range.low && t <= range.high) {
-        try {
-            const Real p = properties.SatPressure(t);
-            const Real hl = properties.LiquidEnthalpy(t), hv = properties.VapourEnthalpy(t);
-            // The subcooled liquid: vertical at h′(t) from the top of the chart.
-            pieces.Add({static_cast<double>(hl.value() / 1000), Log(kChartPMax)});
-            pieces.Add(Point(hl, p));
-            pieces.Add(Point(hv, p));
-            pieces.Break();
-            pUpper = std::min(pUpper, static_cast<double>(p.value() / 100000));
-        } catch (const CalcError&) {
-            return;
-        }
-    } else if (t < ammonia::kCriticalTemperature - kKelvinOffset) {
-        return;  // no saturation pressure from the tables below the critical temperature
-    }
-    if (t < velmira::kSuperheatedTMin || t > velmira::kSuperheatedTMax || pUpper < velmira::kSuperheatedPMin) {
-        line.pieces = pieces.Take();
-        return;
-    }
-    const Real T = Real(t) + kKelvinOffset;
-    Sample(pieces, Pressures(pUpper, velmira::kSuperheatedPMin, kVapourPoints),
-           [&](double pBar) -> std::optional<ChartPoint> {
-               const Real p = Real(pBar) * units::bar.toBase;
-               if (auto state = Model(T, p)) return Point(state->h, p);
-               return std::nullopt;
-           });
-    line.pieces = pieces.Take();
-}
-
-void AddProgramIsentrope(Isoline& line, const ammonia::SatProperties& properties) {
-    Pieces pieces;
-    const Real s = Real(line.value) * 1000;
-    for (double pBar : Pressures(velmira::kSuperheatedPMax, velmira::kSuperheatedPMin, kIsentropePoints)) {
-        const Real p = Real(pBar) * units::bar.toBase;
-        std::optional<ModelState> state;
-        if (auto T = ModelTemperature(properties, p, s, true)) state = Model(*T, p);
-        if (state)
-            pieces.Add(Point(state->h, p));
-        else
-            pieces.Break();
-    }
-    line.pieces = pieces.Take();
-}
-
-// ---------------------------------------------------------------------------
-// The lines of the reference equation.
-
-std::optional<ChartPoint> ReferencePoint(Real T, double pBar) {
+// The model's state at T (K) and p (bar) where it holds, as a chart point.
+std::optional<ChartPoint> ModelPoint(const ammonia::VapourModel& model, Real T, double pBar) {
     try {
         const Real p = Real(pBar) * units::bar.toBase;
-        return Point(eos::PropertiesTP(T, p).h, p);
+        if (!model.Validity().Contains(T - kKelvinOffset, Real(pBar))) return std::nullopt;
+        Working none;
+        return Point(model.StateTP(T, p, none).h, p);
     } catch (const CalcError&) {
         return std::nullopt;
     }
 }
 
-void AddReferenceIsotherm(Isoline& line) {
+// An isotherm: below the critical temperature the liquid from the top of the
+// chart down to the saturation pressure (a model without liquid gives the
+// saturated liquid's enthalpy: a vertical line), across the dome, and the
+// vapour down to the bottom; above it one fluid phase over the whole range.
+// A model gives the vapour only within its validity region.
+void AddIsotherm(Isoline& line, const ammonia::VapourModel& model) {
     Pieces pieces;
-    const Real T = Real(line.value) + kKelvinOffset;
-    auto eval = [&](double pBar) { return ReferencePoint(T, pBar); };
-    if (T.value() < eos::kMaxSaturationTemperature) {
+    const Real t = line.value;
+    const Real T = t + kKelvinOffset;
+    const PressureSpan span = VapourPressures(model);
+    const bool vapourHolds = model.Validity().ContainsTemperature(t) && span.high > span.low;
+    auto vapour = [&](double pBar) { return ModelPoint(model, T, pBar); };
+    if (const std::optional<ammonia::SaturatedStates> sat = model.SaturationAtT(t)) {
+        const double pSat = static_cast<double>(sat->p.value() * units::bar.fromBase);
         try {
-            const eos::Saturation sat = eos::SaturationAtT(T);
-            const double pSat = static_cast<double>(sat.p.value() / 100000);
-            // Liquid from the top down, across the dome, vapour down to the bottom.
             if (pSat < kChartPMax) {
-                auto liquid = Pressures(kChartPMax, pSat, kBranchPoints);
+                auto liquid = Pressures(kChartPMax, pSat, kLiquidPoints);
                 liquid.pop_back();
-                Sample(pieces, liquid, eval);
+                Sample(pieces, liquid, [&](double pBar) -> std::optional<ChartPoint> {
+                    try {
+                        const Real p = Real(pBar) * units::bar.toBase;
+                        return Point(model.LiquidEnthalpy(t, p, false).value, p);
+                    } catch (const CalcError&) {
+                        return std::nullopt;
+                    }
+                });
             }
-            pieces.Add(Point(eos::StateTRho(T, sat.rhoLiquid).h, sat.p));
-            pieces.Add(Point(eos::StateTRho(T, sat.rhoVapour).h, sat.p));
-            if (pSat > kChartPMin) {
-                auto vapour = Pressures(std::min(pSat, kChartPMax), kChartPMin, kBranchPoints);
-                vapour.erase(vapour.begin());
-                Sample(pieces, vapour, eval);
-            }
+            pieces.Add(Point(sat->hLiquid, sat->p));
+            pieces.Add(Point(sat->hVapour, sat->p));
         } catch (const CalcError&) {
-            pieces.Break();
         }
-    } else {
-        Sample(pieces, Pressures(kChartPMax, kChartPMin, 2 * kBranchPoints), eval);
+        pieces.Break();
+        if (vapourHolds && pSat > span.low)
+            Sample(pieces, Pressures(std::min(pSat, span.high), span.low, kVapourPoints), vapour);
+    } else if (T >= model.CriticalTemperature() && vapourHolds) {
+        Sample(pieces, Pressures(span.high, span.low, 2 * kVapourPoints), vapour);
     }
     line.pieces = pieces.Take();
 }
@@ -256,15 +170,17 @@ struct IsentropePressure {
 };
 constexpr double kDomeMargin = 1e-3;  // kJ/(kg·K)
 
-std::vector<IsentropePressure> IsentropePressures(const ammonia::SatProperties& properties) {
+std::vector<IsentropePressure> IsentropePressures(const ammonia::SatProperties& properties,
+                                                  const ammonia::VapourModel& model) {
     std::vector<IsentropePressure> out;
-    for (double pBar : Pressures(kChartPMax, kChartPMin, kBranchPoints)) {
+    const PressureSpan span = VapourPressures(model);
+    for (double pBar : Pressures(span.high, span.low, kIsentropePoints)) {
         IsentropePressure at{pBar};
         try {
             const Real t = properties.SatTemperature(pBar);
             at.t = static_cast<double>(t.value());
-            at.sLiquid = static_cast<double>(properties.LiquidEntropy(t).value() / 1000);
-            at.sVapour = static_cast<double>(properties.VapourEntropy(t).value() / 1000);
+            at.sLiquid = static_cast<double>((properties.LiquidEntropy(t) * units::kJ.fromBase).value());
+            at.sVapour = static_cast<double>((properties.VapourEntropy(t) * units::kJ.fromBase).value());
             at.dome = true;
         } catch (const CalcError&) {
             // Beyond the tables' pressures, or no tables: the equation decides.
@@ -282,15 +198,19 @@ bool InsideDome(const IsentropePressure& at, double s) {
 // it lies outside the dome and one where it lies inside, from the tables:
 // the saturated liquid with s′(t) = s, or the saturated vapour with
 // s″(t) = s, by bisection on t between the two saturation temperatures.
+// A vapour crossing is drawn only where the model's own vapour there has the
+// entropy of the line (a model that does not meet the tables' saturation
+// line exactly ends the line at its last point instead).
 constexpr int kCrossingHalvings = 40;
-std::optional<ChartPoint> DomeCrossing(const ammonia::SatProperties& properties, double s, const IsentropePressure& outside,
-                                       const IsentropePressure& inside) {
+constexpr double kCrossingTolerance = 1e-5;  // kJ/(kg·K)
+std::optional<ChartPoint> DomeCrossing(const ammonia::SatProperties& properties, const ammonia::VapourModel& model,
+                                       double s, const IsentropePressure& outside, const IsentropePressure& inside) {
     if (!outside.dome || !inside.dome) return std::nullopt;
     const bool liquid = s <= outside.sLiquid;
     try {
         const auto entropy = [&](double t) {
             const Real value = liquid ? properties.LiquidEntropy(t) : properties.VapourEntropy(t);
-            return static_cast<double>(value.value() / 1000);
+            return static_cast<double>((value * units::kJ.fromBase).value());
         };
         double out = outside.t, in = inside.t;
         for (int i = 0; i < kCrossingHalvings; ++i) {
@@ -299,23 +219,32 @@ std::optional<ChartPoint> DomeCrossing(const ammonia::SatProperties& properties,
             (dome ? in : out) = mid;
         }
         const double t = (out + in) / 2;
-        return Point(liquid ? properties.LiquidEnthalpy(t) : properties.VapourEnthalpy(t), properties.SatPressure(t));
+        const Real p = properties.SatPressure(t);
+        if (!liquid) {
+            Working none;
+            const Real sModel = model.SuctionState(Real(t) + kKelvinOffset, p, true, none).s * units::kJ.fromBase;
+            if (!(std::fabs(static_cast<double>(sModel.value()) - s) <= kCrossingTolerance)) return std::nullopt;
+        }
+        return Point(liquid ? properties.LiquidEnthalpy(t) : properties.VapourEnthalpy(t), p);
     } catch (const CalcError&) {
         return std::nullopt;
     }
 }
 
-void AddReferenceIsentrope(Isoline& line, const ammonia::SatProperties& properties,
-                           const std::vector<IsentropePressure>& pressures) {
+// An isentrope: the model's vapour (or liquid) at each pressure where it
+// holds; a point well inside the dome of the tables is a break, and the line
+// ends on the saturation line where it enters the dome.
+void AddIsentrope(Isoline& line, const ammonia::VapourModel& model, const ammonia::SatProperties& properties,
+                  const std::vector<IsentropePressure>& pressures) {
     Pieces pieces;
-    const Real s = Real(line.value) * 1000;
+    const Real s = Real(line.value) * units::kJ.toBase;
     const IsentropePressure* drawn = nullptr;  // the last pressure with a point on the line
     const IsentropePressure* skipped = nullptr;  // the last one inside the dome
     for (const IsentropePressure& at : pressures) {
         if (InsideDome(at, line.value)) {
             // The line ends on the saturation line.
             if (drawn) {
-                if (auto crossing = DomeCrossing(properties, line.value, *drawn, at)) pieces.Add(*crossing);
+                if (auto crossing = DomeCrossing(properties, model, line.value, *drawn, at)) pieces.Add(*crossing);
             }
             pieces.Break();
             drawn = nullptr;
@@ -324,11 +253,12 @@ void AddReferenceIsentrope(Isoline& line, const ammonia::SatProperties& properti
         }
         try {
             const Real p = Real(at.pBar) * units::bar.toBase;
-            const Real T = eos::TemperaturePS(p, s);
-            const ChartPoint point = Point(eos::PropertiesTP(T, p).h, p);
+            const ammonia::VapourState state = model.StatePS(p, s);
+            if (!model.Validity().Contains(state.T - kKelvinOffset, Real(at.pBar))) throw CalcError("");
+            const ChartPoint point = Point(state.h, p);
             // The line leaves the dome: it starts on the saturation line.
             if (skipped) {
-                if (auto crossing = DomeCrossing(properties, line.value, at, *skipped)) pieces.Add(*crossing);
+                if (auto crossing = DomeCrossing(properties, model, line.value, at, *skipped)) pieces.Add(*crossing);
             }
             pieces.Add(point);
             drawn = &at;
@@ -343,9 +273,10 @@ void AddReferenceIsentrope(Isoline& line, const ammonia::SatProperties& properti
 
 }  // namespace
 
-ChartGeometry MakeChart(const ammonia::SatProperties& properties, ChartModel model, char sep) {
+ChartGeometry MakeChart(const ammonia::SatProperties& properties, ammonia::VapourModelPtr modelPtr, char sep) {
     ChartGeometry chart;
-    chart.model = model;
+    chart.model = std::move(modelPtr);
+    const ammonia::VapourModel& model = *chart.model;
     const DomeRange range = TablesDomeRange(properties);
     const std::vector<DomePoint> dome = SaturationDome(properties, range, kDomeSteps);
 
@@ -378,22 +309,15 @@ ChartGeometry MakeChart(const ammonia::SatProperties& properties, ChartModel mod
 
     for (double t = kIsothermTMin; t <= kIsothermTMax + 1e-9; t += kIsothermStep) {
         Isoline line{LineKind::Isotherm, t, Fixed(t, 0, sep) + " °C", {}};
-        if (model == ChartModel::Program)
-            AddProgramIsotherm(line, properties, range);
-        else
-            AddReferenceIsotherm(line);
+        AddIsotherm(line, model);
         if (!line.pieces.empty()) chart.lines.push_back(std::move(line));
     }
     const int sCount = static_cast<int>(std::lround((kIsentropeSMax - kIsentropeSMin) / kIsentropeStep));
-    const std::vector<IsentropePressure> isentropePressures =
-        model == ChartModel::Program ? std::vector<IsentropePressure>{} : IsentropePressures(properties);
+    const std::vector<IsentropePressure> isentropePressures = IsentropePressures(properties, model);
     for (int i = 0; i <= sCount; ++i) {
         const double s = kIsentropeSMin + i * kIsentropeStep;
         Isoline line{LineKind::Isentrope, s, "s = " + Fixed(s, 2, sep), {}};
-        if (model == ChartModel::Program)
-            AddProgramIsentrope(line, properties);
-        else
-            AddReferenceIsentrope(line, properties, isentropePressures);
+        AddIsentrope(line, model, properties, isentropePressures);
         if (!line.pieces.empty()) chart.lines.push_back(std::move(line));
     }
     return chart;
@@ -402,11 +326,13 @@ ChartGeometry MakeChart(const ammonia::SatProperties& properties, ChartModel mod
 // ---------------------------------------------------------------------------
 // The cycle.
 
-ChartCycle MakeChartCycle(const CycleResult& cycle, Real t0) {
-    auto kJ = [&](CycleQuantity q) { return static_cast<double>(cycle[q].value() / 1000); };
-    const double p0 = static_cast<double>(cycle.p0.value() / 100000);
-    const double pk = static_cast<double>(cycle.pk.value() / 100000);
+ChartCycle MakeChartCycle(const CycleResult& cycle, ammonia::VapourModelPtr model) {
+    const Real t0 = cycle.inputs.t0;
+    auto kJ = [&](CycleQuantity q) { return static_cast<double>((cycle[q] * units::kJ.fromBase).value()); };
+    const double p0 = static_cast<double>((cycle.p0 * units::bar.fromBase).value());
+    const double pk = static_cast<double>((cycle.pk * units::bar.fromBase).value());
     ChartCycle c;
+    c.model = std::move(model);
     c.points[0] = {kJ(CycleQuantity::H1), p0, static_cast<double>(cycle.T1.value() - kKelvinOffset), {}};
     c.points[1] = {kJ(CycleQuantity::H2), pk, static_cast<double>(cycle[CycleQuantity::DischargeTemperature].value()), {}};
     c.points[2] = {kJ(CycleQuantity::H3), pk, static_cast<double>(cycle.t3.value()), {}};
@@ -619,65 +545,26 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<Isoline>& lines, const std
 // ---------------------------------------------------------------------------
 // The cursor.
 
-std::optional<Real> ModelTemperaturePH(const ammonia::SatProperties& properties, Real p, Real h) {
-    auto T = ModelTemperature(properties, p, h, false);
-    if (!T) return std::nullopt;
-    return *T - kKelvinOffset;
-}
-
 namespace {
 
-void ProgramState(const ammonia::SatProperties& properties, CursorState& state) {
+// The state of the model at p and h: two-phase between its saturated liquid
+// and vapour, else its single-phase state where it holds.
+void ModelState(const ammonia::VapourModel& model, CursorState& state) {
     const Real p = Real(state.p) * units::bar.toBase;
-    const Real h = Real(state.h) * 1000;
-    try {
-        const Real t = properties.SatTemperature(state.p);
-        const Real hl = properties.LiquidEnthalpy(t), hv = properties.VapourEnthalpy(t);
-        if (h >= hl && h <= hv) {
-            state.t = static_cast<double>(t.value());
-            state.x = static_cast<double>(((h - hl) / (hv - hl)).value());
+    const Real h = Real(state.h) * units::kJ.toBase;
+    if (const std::optional<ammonia::SaturatedStates> sat = model.SaturationAtP(p)) {
+        if (h >= sat->hLiquid && h <= sat->hVapour) {
+            state.t = static_cast<double>(sat->t.value());
+            state.x = static_cast<double>(((h - sat->hLiquid) / (sat->hVapour - sat->hLiquid)).value());
             return;
         }
-        if (h < hl) return;
-    } catch (const CalcError&) {
-        return;
     }
-    if (auto t = ModelTemperaturePH(properties, p, h)) {
-        if (auto model = Model(*t + kKelvinOffset, p)) {
-            state.t = static_cast<double>(t->value());
-            state.s = static_cast<double>(model->s.value() / 1000);
-        }
-    }
-}
-
-void ReferenceState(CursorState& state) {
-    const Real p = Real(state.p) * units::bar.toBase;
-    const Real h = Real(state.h) * 1000;
     try {
-        const Real T = eos::TemperaturePH(p, h);
-        const Real s = eos::PropertiesTP(T, p).s;
-        state.t = static_cast<double>((T - kKelvinOffset).value());
-        state.s = static_cast<double>(s.value() / 1000);
-        return;
-    } catch (const CalcError& e) {
-        if (std::strncmp(e.what(), eos::kEnthalpyTwoPhase, std::strlen(eos::kEnthalpyTwoPhase)) != 0) return;
-    }
-    // Wet vapour: the saturation temperature of the pressure, bisected on
-    // the ancillary pressure, and the phases in equilibrium there.
-    try {
-        Real low = eos::kMinTemperature, high = eos::kMaxSaturationTemperature;
-        for (int i = 0; i < 100 && high - low > 1e-9L; ++i) {
-            const Real mid = (low + high) / 2;
-            if (eos::AncillarySaturationPressure(mid) < p)
-                low = mid;
-            else
-                high = mid;
-        }
-        const Real T = (low + high) / 2;
-        const eos::Saturation sat = eos::SaturationAtT(T);
-        const Real hl = eos::StateTRho(T, sat.rhoLiquid).h, hv = eos::StateTRho(T, sat.rhoVapour).h;
-        state.t = static_cast<double>((T - kKelvinOffset).value());
-        state.x = static_cast<double>(std::clamp(((h - hl) / (hv - hl)).value(), 0.0L, 1.0L));
+        const ammonia::VapourState single = model.StatePH(p, h);
+        const Real t = single.T - kKelvinOffset;
+        if (!model.Validity().Contains(t, Real(state.p))) return;
+        state.t = static_cast<double>(t.value());
+        state.s = static_cast<double>((single.s * units::kJ.fromBase).value());
     } catch (const CalcError&) {
     }
 }
@@ -687,16 +574,13 @@ int PressureDecimals(double p) { return p < 1 ? 4 : p < 10 ? 3 : p < 100 ? 2 : 1
 
 }  // namespace
 
-CursorState StateAt(const ammonia::SatProperties& properties, ChartModel model, ChartPoint at) {
+CursorState StateAt(const ammonia::VapourModel& model, ChartPoint at) {
     CursorState state;
     if (!std::isfinite(at.h) || !std::isfinite(at.y)) return state;
     state.p = std::pow(10.0, at.y);
     state.h = at.h;
     if (!(state.p > 0) || !std::isfinite(state.p)) return state;
-    if (model == ChartModel::Program)
-        ProgramState(properties, state);
-    else
-        ReferenceState(state);
+    ModelState(model, state);
     return state;
 }
 

@@ -6,10 +6,8 @@
 //
 // Every point of a line is a value of the property functions the windows
 // use: the saturation dome and the lines of constant quality from the
-// tables (SatProperties), the vapour isotherms and isentropes from the
-// program's vapour model (ammonia/program_model.h) within its validity
-// region, or, with the reference equation chosen, every isotherm and
-// isentrope from ammonia/eos/eos.h within the chart's pressures.
+// tables (SatProperties), the isotherms and isentropes from the chosen
+// vapour model (ammonia/vapour_model.h) where it holds.
 #pragma once
 
 #include <optional>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "ammonia/sat_properties.h"
+#include "ammonia/vapour_model.h"
 #include "velmira/cycle.h"
 
 namespace r717::velmira {
@@ -24,9 +23,6 @@ namespace r717::velmira {
 // The identifier the cycle window opens the chart window by
 // (WindowAccess::OpenWindow); its data: a ChartCycle, or nothing.
 inline constexpr const char* kChartOpener = "chart_ph";
-
-// The model of the isotherms and isentropes.
-enum class ChartModel { Program, Reference };
 
 // A point of the chart: h in kJ/kg, y = log10(p / 1 bar).
 struct ChartPoint {
@@ -59,7 +55,7 @@ inline constexpr double kChartHMin = -200, kChartHMax = 2100;
 inline constexpr double kIsothermStep = 10, kIsentropeStep = 0.25;
 
 struct ChartGeometry {
-    ChartModel model = ChartModel::Program;
+    ammonia::VapourModelPtr model;  // of the isotherms and isentropes
     std::vector<Isoline> lines;
     ChartPoint critical;          // the critical point
     bool hasCritical = false;
@@ -67,7 +63,8 @@ struct ChartGeometry {
 
 // Every line of the chart for one model; the labels written with the
 // separator given. A state whose lookup or solve fails is left out.
-ChartGeometry MakeChart(const ammonia::SatProperties& properties, ChartModel model, char decimalSeparator);
+ChartGeometry MakeChart(const ammonia::SatProperties& properties, ammonia::VapourModelPtr model,
+                        char decimalSeparator);
 
 // The cycle drawn on the chart: its four states.
 struct CyclePointState {
@@ -79,12 +76,12 @@ struct CyclePointState {
 struct ChartCycle {
     CyclePointState points[4];  // states 1 … 4
     // The vapour model the cycle was computed with: the chart opens on it.
-    ChartModel model = ChartModel::Program;
+    ammonia::VapourModelPtr model;
 };
 // The states of a computed cycle (its discharge state found): h1 … h4 and
 // the pressures as the cycle window shows them, the temperatures of the
-// cycle (state 4 at the evaporating temperature t0, °C).
-ChartCycle MakeChartCycle(const CycleResult& cycle, Real t0);
+// cycle (state 4 at the evaporating temperature t0, °C); its model.
+ChartCycle MakeChartCycle(const CycleResult& cycle, ammonia::VapourModelPtr model);
 // "1: p = 1,900 bar, t = -10,00 °C, h = 1458,00 kJ/kg" (state 4 adds x),
 // the numbers written as the cycle window writes them.
 std::string CyclePointText(const ChartCycle& cycle, int point, char decimalSeparator);
@@ -139,12 +136,8 @@ struct CursorState {
     std::optional<double> x;  // two-phase
     std::optional<double> s;  // kJ/(kg·K), single phase, where the model holds
 };
-CursorState StateAt(const ammonia::SatProperties& properties, ChartModel model, ChartPoint at);
+CursorState StateAt(const ammonia::VapourModel& model, ChartPoint at);
 // "p = 2,345 bar   h = 1234,5 kJ/kg   t = -10,2 °C   x = 0,452"
 std::string CursorText(const CursorState& state, char decimalSeparator);
-
-// The vapour model's temperature (°C) at p (Pa) and h (J/kg), within its
-// validity region above saturation; nothing where it has none there.
-std::optional<Real> ModelTemperaturePH(const ammonia::SatProperties& properties, Real p, Real h);
 
 }  // namespace r717::velmira

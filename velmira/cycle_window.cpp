@@ -8,11 +8,8 @@
 
 #include "common/limits.h"
 #include "common/number_text.h"
-#include "ammonia/eos/eos.h"
 #include "velmira/chart.h"
 #include "velmira/cycle_diagram.h"
-#include "velmira/cycle_reference.h"
-#include "velmira/superheated_window.h"
 #include "velmira/vapour_model.h"
 
 namespace r717::velmira {
@@ -25,33 +22,35 @@ const Quantity kSubcooling{"dochłodzenie", Gender::Neuter, "K"};
 const Quantity kCapacity{"wydajność chłodnicza", Gender::Feminine, "kW", units::kW};
 const Quantity kDeliveryRatio{"stopień dostarczenia", Gender::Masculine, ""};
 
-// A vapour state outside the region the superheated-vapour model holds in,
-// as the warning names it: "<what> (t = … °C, p = … bar)"; empty inside it.
-std::string OutsideModel(const char* what, Real t, Real p, char sep) {
+// A vapour state outside the model's validity region, as the warning names
+// it: "<what> (t = … °C, p = … bar)"; empty inside it.
+std::string OutsideModel(const ammonia::ModelRange& range, const char* what, Real t, Real p, char sep) {
     const Real bar = p * units::bar.fromBase;
-    if (t >= kSuperheatedTMin && t <= kSuperheatedTMax && bar >= kSuperheatedPMin && bar <= kSuperheatedPMax) return {};
+    if (range.Contains(t, bar)) return {};
     return std::string(what) + " (" + FormatFixed(t.value(), 6, 1, sep) + " °C, " +
            FormatFixed(bar.value(), 6, 3, sep) + " bar)";
 }
 
 }  // namespace
 
-std::string CycleModelWarning(const CycleResult& cycle, char sep) {
-    std::string states = OutsideModel("na ssaniu", cycle.suction.T - kKelvinOffset, cycle.p0, sep);
-    const std::string discharge = OutsideModel("za sprężarką", cycle.discharge.T - kKelvinOffset, cycle.pk, sep);
+std::string CycleModelWarning(const CycleResult& cycle, const ammonia::VapourModel& model, char sep) {
+    const ammonia::ModelRange& range = model.Validity();
+    std::string states = OutsideModel(range, "na ssaniu", cycle.suction.T - kKelvinOffset, cycle.p0, sep);
+    const std::string discharge =
+        OutsideModel(range, "za sprężarką", cycle.discharge.state.T - kKelvinOffset, cycle.pk, sep);
     if (!discharge.empty()) states += (states.empty() ? "" : " i ") + discharge;
     if (states.empty()) return {};
     return "Uwaga: stan pary " + states + " poza obszarem ważności modelu pary przegrzanej (" +
-           LimitNumber(kSuperheatedTMin, sep) + " \u2026 " + LimitNumber(kSuperheatedTMax, sep) + " °C, " +
-           LimitNumber(kSuperheatedPMin, sep) + " \u2026 " + LimitNumber(kSuperheatedPMax, sep) +
+           LimitNumber(range.tMin, sep) + " \u2026 " + LimitNumber(range.tMax, sep) + " °C, " +
+           LimitNumber(range.pMin, sep) + " \u2026 " + LimitNumber(range.pMax, sep) +
            " bar): wyniki są przybliżone.";
 }
 
 WindowSpec MakeCycleWindow(const ammonia::SatProperties& properties) {
-    return MakeCycleWindowWith(properties, SolveDischargeState);
+    return MakeCycleWindowWith(properties, ammonia::MakeProgramModel(properties));
 }
 
-WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, DischargeSolver solve) {
+WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia::VapourModelPtr programModel) {
     using Q = CycleQuantity;
     WindowSpec w;
     w.className = "TForm6";
@@ -68,7 +67,8 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
     const auto subcooling = w.Input("Edit4", "Dochłodzenie [°C]", "5");
     const auto capacity = w.Input("Edit5", "Wydajność chłodnicza [kW]", "150", units::kW);  // W
     const auto deliveryRatio = w.Input("Edit6", "Stopień dostarczenia", "0");  // 0.75, set at creation
-    const auto reference = DeclareVapourModel(w);
+    auto models = std::make_shared<ModelChoice>(w, properties);
+    if (programModel) models->ReplaceDefault(std::move(programModel));
     w.pictures = {
         {"Image1", kCircuitPicture, 250, 212},
         {"Image2", kDiagramPicture, 250, 220},
@@ -141,14 +141,12 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
                                     "różnicy temperatur skraplania i parowania"))
             inRange = false;
         if (!inRange) return;
-        const bool onReference = win.IsChecked(reference);
-        // The suction temperature within the reference equation's range.
-        if (onReference && !check.AtMostOther(in.superheat, kSuperheat,
-                                              eos::kMaxTemperature - kKelvinOffset - in.t0,
-                                              "różnicy górnej granicy równania referencyjnego (" +
-                                                  LimitNumber(eos::kMaxTemperature - kKelvinOffset,
-                                                              win.DecimalSeparator()) +
-                                                  " °C) i temperatury parowania"))
+        const ammonia::VapourModel& model = models->Chosen(win);
+        // The suction temperature within the range the model can evaluate.
+        const long double tMax = model.Evaluable().tMax;
+        if (!check.AtMostOther(in.superheat, kSuperheat, tMax - in.t0,
+                               std::string("różnicy górnej granicy ") + model.Genitive() + " (" +
+                                   LimitNumber(tMax, win.DecimalSeparator()) + " °C) i temperatury parowania"))
             return;
 
         // The warning of the cycle before goes with its first result.
@@ -156,18 +154,16 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
             if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
             win.Show(shown[static_cast<std::size_t>(q)], value);
         };
-        const CycleResult cycle = onReference ? ComputeReferenceCycle(in, *sat, sink, &win.Record())
-                                              : ComputeCycle(in, *sat, sink, solve, &win.Record());
+        const CycleResult cycle = ComputeCycle(in, *sat, model, sink, &win.Record());
         if (!cycle.dischargeFound) {
             win.Message(kDischargeNotFound);
             return;
         }
-        const std::string warning = onReference ? std::string() : CycleModelWarning(cycle, win.DecimalSeparator());
+        const std::string warning = CycleModelWarning(cycle, model, win.DecimalSeparator());
         if (!warning.empty()) win.Record().Assumption(warning);
         win.SetText(kWarningLabel, warning);
         win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
-        *lastCycle = velmira::MakeChartCycle(cycle, in.t0);
-        (*lastCycle)->model = onReference ? velmira::ChartModel::Reference : velmira::ChartModel::Program;
+        *lastCycle = MakeChartCycle(cycle, models->ChosenPtr(win));
     };
     return w;
 }

@@ -3,10 +3,11 @@
 // compression, capacities, flows, driving power and COP, with the circuit
 // sketch and the pressure–enthalpy diagram of the cycle; the vapour from the
 // program's model (the default) or from the reference equation of state
-// (velmira/vapour_model.h, velmira/cycle_reference.h). On the reference the
-// suction temperature t₀ + superheat must lie within the equation's range
-// (a range message naming the superheat); a discharge state beyond it is
-// reported with what to change (kReferenceDischargeOutOfRange). Plain C++: a
+// (velmira/vapour_model.h; the cycle: velmira/cycle.h). The suction
+// temperature t₀ + superheat must lie within the range the model can
+// evaluate (a range message naming the superheat; only the reference
+// equation has such a limit); a discharge state beyond it is reported with
+// what to change. Plain C++: a
 // window description for the frame's calculation window; the handler reads
 // the saturation properties from the object the caller passes, which must
 // outlive the window.
@@ -16,6 +17,7 @@
 
 #include "common/calc.h"
 #include "ammonia/sat_properties.h"
+#include "ammonia/vapour_model.h"
 #include "velmira/cycle.h"
 
 namespace r717::velmira {
@@ -26,12 +28,11 @@ inline constexpr const char* kDischargeNotFound =
     "Nie udało się wyznaczyć stanu pary za sprężarką (układ równań nie został rozwiązany)";
 
 // The label below the results that warns of a suction or discharge state
-// outside the region of the superheated-vapour model (kSuperheatedTMin …
-// kSuperheatedTMax, kSuperheatedPMin … kSuperheatedPMax): the results are
-// still shown. Empty when both states lie within it, and always with the
-// reference equation, whose range errors stop the calculation instead.
+// outside the validity region of the vapour model: the results are still
+// shown. Empty when both states lie within it (always with the reference
+// equation, whose range errors stop the calculation instead).
 inline constexpr const char* kWarningLabel = "WarningLabel";
-std::string CycleModelWarning(const CycleResult& cycle, char decimalSeparator);
+std::string CycleModelWarning(const CycleResult& cycle, const ammonia::VapourModel& model, char decimalSeparator);
 
 // The button beside "Ok" that opens the log p–h chart with the last cycle
 // computed (velmira::kChartOpener); a click on the diagram does the same.
@@ -43,7 +44,8 @@ inline constexpr const char* kDiagramPicture = "cycle_ph";
 
 // "Teoretyczny obieg jednostopniowy".
 WindowSpec MakeCycleWindow(const ammonia::SatProperties& properties);
-// The same window with the discharge solve replaced (for tests).
-WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, DischargeSolver solve);
+// The same window with the program's model replaced (tests give one whose
+// compression does not converge).
+WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia::VapourModelPtr programModel);
 
 }  // namespace r717::velmira

@@ -6,10 +6,9 @@
 #include "common/limits.h"
 #include "common/number_text.h"
 #include "common/units.h"
-#include "ammonia/eos/eos.h"
-#include "ammonia/program_model.h"
-#include "velmira/saturated_windows.h"
-#include "velmira/superheated_window.h"
+#include "common/working.h"
+#include "velmira/saturated.h"
+#include "velmira/superheated.h"
 
 namespace r717::velmira {
 
@@ -35,7 +34,7 @@ struct Limits {
 };
 
 // The range of "Od" and "Do".
-Limits KeyLimits(TableKind kind, VapourModel model) {
+Limits KeyLimits(TableKind kind, const ammonia::VapourModel* model) {
     switch (kind) {
         case TableKind::SaturationByTemperature:
             return {kThermoTMin, kThermoTMax};
@@ -44,8 +43,12 @@ Limits KeyLimits(TableKind kind, VapourModel model) {
         case TableKind::Superheated:
             break;
     }
-    if (model == VapourModel::Reference) return {ReferenceTMin(), ReferenceTMax()};
-    return {kSuperheatedTMin, kSuperheatedTMax};
+    return {model->Validity().tMin, model->Validity().tMax};
+}
+
+// A column of values shown in a window's format.
+TableColumn Column(const char* caption, const char* unit, const ValueFormat& format) {
+    return {caption, unit, format.precision, format.decimalsOf ? 0 : format.decimals, format.decimalsOf};
 }
 
 // "pole „Od [°C]”"
@@ -174,162 +177,140 @@ void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, 
     const int temperature = byPressure ? second : first;
     const int pressure = byPressure ? first : second;
     // The thermodynamic window's results.
-    const int liquidVolume = b.Add({"Objętość właściwa cieczy v′", "dm³/kg", 4, 3});
-    const int liquidDensity = b.Add({"Gęstość cieczy ρ′", "kg/m³", 6, 2});
-    const int liquidEnthalpy = b.Add({"Entalpia właściwa cieczy h′", "kJ/kg", 6, 2});
-    const int liquidEntropy = b.Add({"Entropia właściwa cieczy s′", "kJ/(kg·K)", 5, 3});
-    const int vapourVolume = b.Add({"Objętość właściwa pary v″", "dm³/kg", 5, 0, VapourVolumeDecimals});
-    const int vapourDensity = b.Add({"Gęstość pary ρ″", "kg/m³", 5, 0, VapourDensityDecimals});
-    const int vapourEnthalpy = b.Add({"Entalpia właściwa pary h″", "kJ/kg", 5, 1});
-    const int vapourEntropy = b.Add({"Entropia właściwa pary s″", "kJ/(kg·K)", 5, 3});
-    const int latentHeat = b.Add({"Entalpia parowania r", "kJ/kg", 6, 1});
+    const ThermoFormats& th = kThermo;
+    const int liquidVolume = b.Add(Column("Objętość właściwa cieczy v′", "dm³/kg", th.liquidVolume));
+    const int liquidDensity = b.Add(Column("Gęstość cieczy ρ′", "kg/m³", th.liquidDensity));
+    const int liquidEnthalpy = b.Add(Column("Entalpia właściwa cieczy h′", "kJ/kg", th.liquidEnthalpy));
+    const int liquidEntropy = b.Add(Column("Entropia właściwa cieczy s′", "kJ/(kg·K)", th.liquidEntropy));
+    const int vapourVolume = b.Add(Column("Objętość właściwa pary v″", "dm³/kg", th.vapourVolume));
+    const int vapourDensity = b.Add(Column("Gęstość pary ρ″", "kg/m³", th.vapourDensity));
+    const int vapourEnthalpy = b.Add(Column("Entalpia właściwa pary h″", "kJ/kg", th.vapourEnthalpy));
+    const int vapourEntropy = b.Add(Column("Entropia właściwa pary s″", "kJ/(kg·K)", th.vapourEntropy));
+    const int latentHeat = b.Add(Column("Entalpia parowania r", "kJ/kg", th.latentHeat));
     // The transport window's results.
-    const int liquidCp = b.Add({"Ciepło właściwe cieczy cp′", "kJ/(kg·K)", 5, 3});
-    const int liquidConductivity = b.Add({"Współcz. przewodzenia ciepła cieczy λ′", "W/(m·K)", 5, 3});
-    const int liquidViscosity = b.Add({"Lepkość dynamiczna cieczy η′", "10⁻⁶ Pa·s", 5, 1});
-    const int liquidKinViscosity = b.Add({"Lepkość kinematyczna cieczy ν′", "10⁻⁶ m²/s", 5, 3});
-    const int liquidDiffusivity = b.Add({"Współcz. wyrównywania temp. cieczy a′", "10⁻⁶ m²/s", 5, 3});
-    const int liquidPrandtl = b.Add({"Liczba Prandtla cieczy Pr′", "", 5, 3});
-    const int surfaceTension = b.Add({"Napięcie powierzchniowe σ", "10⁻³ N/m", 5, 2});
-    const int vapourCp = b.Add({"Ciepło właściwe pary cp″", "kJ/(kg·K)", 5, 3});
-    const int vapourCv = b.Add({"Ciepło właściwe pary cv″", "kJ/(kg·K)", 5, 3});
-    const int vapourCpCv = b.Add({"Stała Poissona pary", "", 5, 3});
-    const int vapourExponent = b.Add({"Wykładnik izentropy pary", "", 5, 3});
-    const int vapourSound = b.Add({"Prędkość dźwięku w parze", "m/s", 5, 1});
-    const int vapourConductivity = b.Add({"Współcz. przewodzenia ciepła pary λ″", "10⁻³ W/(m·K)", 5, 3});
-    const int vapourViscosity = b.Add({"Lepkość dynamiczna pary η″", "10⁻⁶ Pa·s", 5, 2});
-    const int vapourKinViscosity = b.Add({"Lepkość kinematyczna pary ν″", "10⁻⁶ m²/s", 5, 3});
-    const int vapourDiffusivity = b.Add({"Współcz. wyrównywania temp. pary a″", "10⁻⁶ m²/s", 5, 3});
-    const int vapourPrandtl = b.Add({"Liczba Prandtla pary Pr″", "", 5, 3});
+    const TransportFormats& tr = kTransport;
+    const int liquidCp = b.Add(Column("Ciepło właściwe cieczy cp′", "kJ/(kg·K)", tr.liquidCp));
+    const int liquidConductivity =
+        b.Add(Column("Współcz. przewodzenia ciepła cieczy λ′", "W/(m·K)", tr.liquidConductivity));
+    const int liquidViscosity = b.Add(Column("Lepkość dynamiczna cieczy η′", "10⁻⁶ Pa·s", tr.liquidViscosity));
+    const int liquidKinViscosity =
+        b.Add(Column("Lepkość kinematyczna cieczy ν′", "10⁻⁶ m²/s", tr.liquidKinViscosity));
+    const int liquidDiffusivity =
+        b.Add(Column("Współcz. wyrównywania temp. cieczy a′", "10⁻⁶ m²/s", tr.liquidDiffusivity));
+    const int liquidPrandtl = b.Add(Column("Liczba Prandtla cieczy Pr′", "", tr.liquidPrandtl));
+    const int surfaceTension = b.Add(Column("Napięcie powierzchniowe σ", "10⁻³ N/m", tr.surfaceTension));
+    const int vapourCp = b.Add(Column("Ciepło właściwe pary cp″", "kJ/(kg·K)", tr.vapourCp));
+    const int vapourCv = b.Add(Column("Ciepło właściwe pary cv″", "kJ/(kg·K)", tr.vapourCv));
+    const int vapourCpCv = b.Add(Column("Stała Poissona pary", "", tr.vapourCpCvRatio));
+    const int vapourExponent = b.Add(Column("Wykładnik izentropy pary", "", tr.vapourExponent));
+    const int vapourSound = b.Add(Column("Prędkość dźwięku w parze", "m/s", tr.vapourSoundSpeed));
+    const int vapourConductivity =
+        b.Add(Column("Współcz. przewodzenia ciepła pary λ″", "10⁻³ W/(m·K)", tr.vapourConductivity));
+    const int vapourViscosity = b.Add(Column("Lepkość dynamiczna pary η″", "10⁻⁶ Pa·s", tr.vapourViscosity));
+    const int vapourKinViscosity =
+        b.Add(Column("Lepkość kinematyczna pary ν″", "10⁻⁶ m²/s", tr.vapourKinViscosity));
+    const int vapourDiffusivity =
+        b.Add(Column("Współcz. wyrównywania temp. pary a″", "10⁻⁶ m²/s", tr.vapourDiffusivity));
+    const int vapourPrandtl = b.Add(Column("Liczba Prandtla pary Pr″", "", tr.vapourPrandtl));
     b.StartRows(rows);
 
     const RowKeys keys(from, step, to);
+    Working none;
     for (int i = 0; i < rows; ++i) {
         const Real key = keys(i);
         // The thermodynamic window: the temperature typed or computed from
         // the pressure typed; the pressure in pascals.
-        Real t, p;
-        if (byPressure) {
-            t = sat.SatTemperature(key);
-            p = key * Real(units::bar.toBase);
-        } else {
-            t = key;
-            p = sat.SatPressure(t);
-        }
-        b.Number(i, temperature, t);
-        b.Number(i, pressure, p, units::bar.fromBase);
-        b.Number(i, liquidVolume, sat.LiquidVolume(t), units::dm3.fromBase);
-        b.Number(i, liquidDensity, sat.LiquidDensity(t));
-        b.Number(i, liquidEnthalpy, sat.LiquidEnthalpy(t), units::kJ.fromBase);
-        b.Number(i, liquidEntropy, sat.LiquidEntropy(t), units::kJ.fromBase);
-        b.Number(i, vapourVolume, sat.VapourVolume(t), units::dm3.fromBase);
-        b.Number(i, vapourDensity, sat.VapourDensity(t));
-        b.Number(i, vapourEnthalpy, sat.VapourEnthalpy(t), units::kJ.fromBase);
-        b.Number(i, vapourEntropy, sat.VapourEntropy(t), units::kJ.fromBase);
-        b.Number(i, latentHeat, sat.LatentHeat(t), units::kJ.fromBase);
+        const SaturatedThermo th = byPressure ? SaturatedThermoAtP(sat, key, none) : SaturatedThermoAtT(sat, key, none);
+        b.Number(i, temperature, th.t);
+        b.Number(i, pressure, th.p, units::bar.fromBase);
+        b.Number(i, liquidVolume, th.vLiquid, units::dm3.fromBase);
+        b.Number(i, liquidDensity, th.rhoLiquid);
+        b.Number(i, liquidEnthalpy, th.hLiquid, units::kJ.fromBase);
+        b.Number(i, liquidEntropy, th.sLiquid, units::kJ.fromBase);
+        b.Number(i, vapourVolume, th.vVapour, units::dm3.fromBase);
+        b.Number(i, vapourDensity, th.rhoVapour);
+        b.Number(i, vapourEnthalpy, th.hVapour, units::kJ.fromBase);
+        b.Number(i, vapourEntropy, th.sVapour, units::kJ.fromBase);
+        b.Number(i, latentHeat, th.latentHeat, units::kJ.fromBase);
 
-        // The transport window works in double precision: its range is
+        // The transport calculation works in double precision: its range is
         // compared, and its properties evaluated, at the double values.
-        double td;
         const double keyd = static_cast<double>(key.value());
-        if (byPressure) {
-            if (keyd < kTransportPMin || keyd > kTransportPMax) continue;
-            td = static_cast<double>(sat.SatTemperature(keyd).value());
-        } else {
-            if (keyd < kTransportTMin || keyd > kTransportTMax) continue;
-            td = keyd;
-        }
-        const Real T = td;
-        b.Number(i, liquidCp, sat.LiquidCp(T));
-        b.Number(i, liquidConductivity, sat.LiquidConductivity(T));
-        b.Number(i, liquidViscosity, sat.LiquidViscosity(T), units::micro.fromBase);
-        b.Number(i, liquidKinViscosity, sat.LiquidKinViscosity(T), units::micro.fromBase);
-        b.Number(i, liquidDiffusivity, sat.LiquidDiffusivity(T), units::micro.fromBase);
-        b.Number(i, liquidPrandtl, sat.LiquidPrandtl(T), units::milli.fromBase);  // the function gives Pr / 1000
-        b.Number(i, surfaceTension, sat.LiquidSurfaceTension(T), units::milli.fromBase);
-        b.Number(i, vapourCp, sat.VapourCp(T), units::kJ.fromBase);
-        b.Number(i, vapourCv, sat.VapourCv(T), units::kJ.fromBase);
-        b.Number(i, vapourCpCv, sat.VapourCpCvRatio(T));
-        b.Number(i, vapourExponent, sat.VapourIsentropicExponent(T));
-        b.Number(i, vapourSound, sat.VapourSoundSpeed(T));
-        b.Number(i, vapourConductivity, sat.VapourConductivity(T), units::milli.fromBase);
-        b.Number(i, vapourViscosity, sat.VapourViscosity(T), units::micro.fromBase);
-        b.Number(i, vapourKinViscosity, sat.VapourKinViscosity(T), units::micro.fromBase);
-        // The function gives 10⁻³ m²/s.
-        b.Number(i, vapourDiffusivity, sat.VapourDiffusivity(T), units::milli.fromBase);
-        b.Number(i, vapourPrandtl, sat.VapourPrandtl(T));
-    }
-}
-
-void ProgramVapourRows(PropertyTable& table, Real bar, Real from, Real step, Real to, int rows, int keyDecimals,
-                       const ammonia::SatProperties& sat) {
-    TableBuilder b(table);
-    const int temperature = b.Add({"Temperatura", "°C", 7, std::max(2, keyDecimals)});
-    // The superheated window's results.
-    const int volume = b.Add({"Objętość właściwa v", "m³/kg", 6, 4});
-    const int energy = b.Add({"Energia wewnętrzna u", "kJ/kg", 6, 1});
-    const int enthalpy = b.Add({"Entalpia właściwa h", "kJ/kg", 6, 1});
-    const int entropy = b.Add({"Entropia właściwa s", "kJ/(kg·K)", 6, 4});
-    const int state = b.Add({"Stan", "", 0, 0, nullptr, true});
-    b.StartRows(rows);
-    // The window's rule: the saturation temperature as it would show it; a
-    // temperature equal to it counts as superheated.
-    const Real ts = RoundToPattern000(sat.SatTemperature(bar), '.');
-    const Real p = bar * Real(units::bar.toBase);
-    const RowKeys keys(from, step, to);
-    for (int i = 0; i < rows; ++i) {
-        const Real t = keys(i);
-        b.Number(i, temperature, t);
-        if (ts > t) {
-            b.Word(i, state, kStateBelowSaturation);
+        if (byPressure ? keyd < kTransportPMin || keyd > kTransportPMax
+                       : keyd < kTransportTMin || keyd > kTransportTMax)
             continue;
-        }
-        const Real T = t + kKelvinOffset;
-        const Real rho = ammonia::SuperheatedDensity(T, p);
-        b.Number(i, volume, 1 / rho);
-        b.Number(i, energy, ammonia::SuperheatedEnergy(T, rho), units::kJ.fromBase);
-        b.Number(i, enthalpy, ammonia::SuperheatedEnthalpy(T, p, rho), units::kJ.fromBase);
-        b.Number(i, entropy, ammonia::SuperheatedEntropy(T, p, rho), units::kJ.fromBase);
-        b.Word(i, state, kStateSuperheated);
+        const SaturatedTransport tr =
+            SaturatedTransportAt(sat, byPressure ? TransportTemperature(sat, keyd, none) : keyd, none);
+        b.Number(i, liquidCp, tr.liquidCp);
+        b.Number(i, liquidConductivity, tr.liquidConductivity);
+        b.Number(i, liquidViscosity, tr.liquidViscosity, units::micro.fromBase);
+        b.Number(i, liquidKinViscosity, tr.liquidKinViscosity, units::micro.fromBase);
+        b.Number(i, liquidDiffusivity, tr.liquidDiffusivity, units::micro.fromBase);
+        b.Number(i, liquidPrandtl, tr.liquidPrandtl, units::milli.fromBase);  // Pr / 1000
+        b.Number(i, surfaceTension, tr.surfaceTension, units::milli.fromBase);
+        b.Number(i, vapourCp, tr.vapourCp, units::kJ.fromBase);
+        b.Number(i, vapourCv, tr.vapourCv, units::kJ.fromBase);
+        b.Number(i, vapourCpCv, tr.vapourCpCvRatio);
+        b.Number(i, vapourExponent, tr.vapourExponent);
+        b.Number(i, vapourSound, tr.vapourSoundSpeed);
+        b.Number(i, vapourConductivity, tr.vapourConductivity, units::milli.fromBase);
+        b.Number(i, vapourViscosity, tr.vapourViscosity, units::micro.fromBase);
+        b.Number(i, vapourKinViscosity, tr.vapourKinViscosity, units::micro.fromBase);
+        b.Number(i, vapourDiffusivity, tr.vapourDiffusivity, units::milli.fromBase);  // 10⁻³ m²/s
+        b.Number(i, vapourPrandtl, tr.vapourPrandtl);
     }
 }
 
-const char* RegionWord(eos::Region region) {
-    switch (region) {
-        case eos::Region::Liquid:
+const char* PhaseWord(ammonia::Phase phase) {
+    switch (phase) {
+        case ammonia::Phase::Liquid:
             return kStateLiquid;
-        case eos::Region::Vapour:
+        case ammonia::Phase::Vapour:
             return kStateVapour;
-        case eos::Region::Supercritical:
+        case ammonia::Phase::Supercritical:
             break;
     }
     return kStateSupercritical;
 }
 
-void ReferenceRows(PropertyTable& table, Real bar, Real from, Real step, Real to, int rows, int keyDecimals) {
+// The superheated table at one pressure. A model without liquid: the
+// superheated window's values (v, u, h, s in its format), a row below
+// saturation with its state and no values. A model with liquid: the
+// density too, six significant digits, every row's phase.
+void VapourRows(PropertyTable& table, const ammonia::VapourModel& model, Real bar, Real from, Real step, Real to,
+                int rows, int keyDecimals) {
     TableBuilder b(table);
+    const bool wide = model.CoversLiquid();
     const int temperature = b.Add({"Temperatura", "°C", 7, std::max(2, keyDecimals)});
-    const int density = b.Add({"Gęstość ρ", "kg/m³", 7, 0, SixDigitDecimals});
-    const int volume = b.Add({"Objętość właściwa v", "m³/kg", 7, 0, SixDigitDecimals});
-    const int energy = b.Add({"Energia wewnętrzna u", "kJ/kg", 7, 2});
-    const int enthalpy = b.Add({"Entalpia właściwa h", "kJ/kg", 7, 2});
-    const int entropy = b.Add({"Entropia właściwa s", "kJ/(kg·K)", 7, 4});
+    const int density = wide ? b.Add({"Gęstość ρ", "kg/m³", 7, 0, SixDigitDecimals}) : -1;
+    const int volume = b.Add(wide ? TableColumn{"Objętość właściwa v", "m³/kg", 7, 0, SixDigitDecimals}
+                                  : Column("Objętość właściwa v", "m³/kg", kSuperheatedShown.volume));
+    const int energy = b.Add(wide ? TableColumn{"Energia wewnętrzna u", "kJ/kg", 7, 2}
+                                  : Column("Energia wewnętrzna u", "kJ/kg", kSuperheatedShown.energy));
+    const int enthalpy = b.Add(wide ? TableColumn{"Entalpia właściwa h", "kJ/kg", 7, 2}
+                                    : Column("Entalpia właściwa h", "kJ/kg", kSuperheatedShown.enthalpy));
+    const int entropy = b.Add(wide ? TableColumn{"Entropia właściwa s", "kJ/(kg·K)", 7, 4}
+                                   : Column("Entropia właściwa s", "kJ/(kg·K)", kSuperheatedShown.entropy));
     const int state = b.Add({"Stan", "", 0, 0, nullptr, true});
     b.StartRows(rows);
     const Real p = bar * Real(units::bar.toBase);
     const RowKeys keys(from, step, to);
+    Working none;
     for (int i = 0; i < rows; ++i) {
         const Real t = keys(i);
-        // The ends of the range in kelvin, after the conversion's rounding.
-        const Real T = std::clamp(t + kKelvinOffset, Real(eos::kMinTemperature), Real(eos::kMaxTemperature));
-        const eos::PointTP point = eos::PropertiesTP(T, p);
         b.Number(i, temperature, t);
-        b.Number(i, density, point.rho);
-        b.Number(i, volume, 1 / point.rho);
-        b.Number(i, energy, point.u, units::kJ.fromBase);
-        b.Number(i, enthalpy, point.h, units::kJ.fromBase);
-        b.Number(i, entropy, point.s, units::kJ.fromBase);
-        b.Word(i, state, RegionWord(point.region));
+        const ammonia::Phase phase = model.PhaseAt(t, bar, none);
+        if (!wide && phase == ammonia::Phase::Liquid) {
+            b.Word(i, state, kStateBelowSaturation);
+            continue;
+        }
+        const ammonia::VapourState st = model.StateTP(t + kKelvinOffset, p, none);
+        if (wide) b.Number(i, density, st.rho);
+        b.Number(i, volume, 1 / st.rho);
+        b.Number(i, energy, st.u, units::kJ.fromBase);
+        b.Number(i, enthalpy, st.h, units::kJ.fromBase);
+        b.Number(i, entropy, st.s, units::kJ.fromBase);
+        b.Word(i, state, wide ? PhaseWord(st.phase) : kStateSuperheated);
     }
 }
 
@@ -365,13 +346,6 @@ std::string MaxRowsText() {
 
 }  // namespace
 
-// In °C as the range messages write them (-77,65 … 451,85), so that the
-// limit shown is accepted when typed; the conversion to kelvin is clamped
-// into the equation's range.
-long double ReferenceTMin() { return ParseNumber(LimitNumber(eos::kMinTemperature - kKelvinOffset, '.'), '.').value(); }
-long double ReferenceTMax() { return ParseNumber(LimitNumber(eos::kMaxTemperature - kKelvinOffset, '.'), '.').value(); }
-long double ReferencePMax() { return eos::kMaxPressure * units::bar.fromBase; }
-
 std::string FieldCaption(TableKind kind, TableField field) {
     switch (field) {
         case TableField::Pressure:
@@ -386,15 +360,16 @@ std::string FieldCaption(TableKind kind, TableField field) {
     return std::string("Krok [") + KeyUnit(kind) + "]";
 }
 
-std::string RangeHint(TableKind kind, VapourModel model, char sep) {
+std::string RangeHint(TableKind kind, const ammonia::VapourModel* model, char sep) {
     const Limits key = KeyLimits(kind, model);
     const std::string range = LimitNumber(key.low, sep) + " \u2026 " + LimitNumber(key.high, sep) + " " + KeyUnit(kind);
     const std::string rows = "krok większy od 0, najwyżej " + MaxRowsText() + " wierszy";
     if (kind != TableKind::Superheated) return "Zakres: " + range + "; " + rows;
+    const ammonia::ModelRange& valid = model->Validity();
     const std::string pressure =
-        model == VapourModel::Reference
-            ? "od 0 (wyłącznie) do " + LimitNumber(ReferencePMax(), sep) + " bar"
-            : LimitNumber(kSuperheatedPMin, sep) + " \u2026 " + LimitNumber(kSuperheatedPMax, sep) + " bar";
+        valid.pMinExclusive
+            ? "od " + LimitNumber(valid.pMin, sep) + " (wyłącznie) do " + LimitNumber(valid.pMax, sep) + " bar"
+            : LimitNumber(valid.pMin, sep) + " \u2026 " + LimitNumber(valid.pMax, sep) + " bar";
     return "Ciśnienie: " + pressure + "; temperatura: " + range + "; " + rows;
 }
 
@@ -405,7 +380,8 @@ std::string HeaderText(const TableColumn& column) {
 PropertyTable MakePropertyTable(const TableInput& input, const ammonia::SatProperties& properties, char sep) {
     const TableKind kind = input.kind;
     const bool superheated = kind == TableKind::Superheated;
-    const bool reference = superheated && input.model == VapourModel::Reference;
+    const ammonia::VapourModel* model = superheated ? input.model.get() : nullptr;
+    if (superheated && !model) throw std::logic_error("tablica pary przegrzanej bez modelu pary");
     // Read in the order of the fields on the screen, then checked in the same order.
     Real bar;
     if (superheated) bar = ReadField(kind, TableField::Pressure, input.pressure, sep);
@@ -413,15 +389,14 @@ PropertyTable MakePropertyTable(const TableInput& input, const ammonia::SatPrope
     const Real to = ReadField(kind, TableField::To, input.to, sep);
     const Real step = ReadField(kind, TableField::Step, input.step, sep);
 
-    if (reference) {
-        if (!(bar > 0 && bar <= ReferencePMax()))
-            Refuse(FieldName(kind, TableField::Pressure) + " — ciśnienie musi być większe od 0 bar i nie większe od " +
-                   LimitNumber(ReferencePMax(), sep) + " bar");
-    } else if (superheated && !(bar >= kSuperheatedPMin && bar <= kSuperheatedPMax)) {
+    if (superheated && !model->Validity().ContainsPressure(bar)) {
+        const ammonia::ModelRange& range = model->Validity();
         Refuse(FieldName(kind, TableField::Pressure) + " — " +
-               WithinText(kPressure, kSuperheatedPMin, kSuperheatedPMax, sep));
+               (range.pMinExclusive ? "ciśnienie musi być większe od " + LimitNumber(range.pMin, sep) +
+                                          " bar i nie większe od " + LimitNumber(range.pMax, sep) + " bar"
+                                    : WithinText(kPressure, range.pMin, range.pMax, sep)));
     }
-    const Limits key = KeyLimits(kind, input.model);
+    const Limits key = KeyLimits(kind, model);
     const Quantity quantity = KeyQuantity(kind);
     for (auto [field, value] : {std::pair{TableField::From, from}, std::pair{TableField::To, to}})
         if (!(value >= key.low && value <= key.high))
@@ -448,12 +423,10 @@ PropertyTable MakePropertyTable(const TableInput& input, const ammonia::SatPrope
     const int keyDecimals = StepDecimals(step.value());
 
     PropertyTable table;
-    if (!superheated)
-        SaturationRows(table, kind, from, step, to, rows, keyDecimals, properties);
-    else if (reference)
-        ReferenceRows(table, bar, from, step, to, rows, keyDecimals);
+    if (superheated)
+        VapourRows(table, *model, bar, from, step, to, rows, keyDecimals);
     else
-        ProgramVapourRows(table, bar, from, step, to, rows, keyDecimals, properties);
+        SaturationRows(table, kind, from, step, to, rows, keyDecimals, properties);
     return table;
 }
 

@@ -5,18 +5,20 @@
 // MakePropertyTable and shows the result.
 //
 // Every value is the one the single-state window shows for the same state:
-//   - saturation: the functions of SatProperties that the thermodynamic and
-//     transport windows call (velmira/saturated_windows.cpp), with their units
-//     and decimals; the transport columns at the temperature as a double, as
-//     that window works, and only where its range reaches (the cells of the
-//     other rows are empty);
-//   - superheated vapour, program's model: the vapour model of the
-//     superheated window (velmira/superheated_window.cpp) within its validity
-//     region; a row below the saturation temperature at the pressure, by the
-//     window's own rule, stays in the table with its temperature, the state
-//     "poniżej nasycenia" and empty values;
-//   - superheated vapour, reference equation (ammonia/eos/eos.h): every (T, p) of
-//     the equation's range, the state column naming the phase.
+//   - saturation: the calculations of the thermodynamic and transport
+//     windows (velmira/saturated.h), with their units and formats; the
+//     transport columns at the temperature as a double, as that calculation
+//     works, and only where its range reaches (the cells of the other rows
+//     are empty);
+//   - superheated vapour: the chosen vapour model (ammonia/vapour_model.h)
+//     within its validity region, each row's phase as the model decides it.
+//     A model without liquid (the program's) is tabulated as the
+//     superheated window shows it: a row below the saturation temperature
+//     stays in the table with its temperature, the state "poniżej
+//     nasycenia" and empty values. A model with liquid (the reference
+//     equation), whose values span orders of magnitude, is tabulated with
+//     its density and six significant digits, the state column naming the
+//     phase.
 // A row's key (temperature or pressure) is from + i·step rounded to 12
 // significant digits of the range, so that the row at 0,1 °C steps is the
 // state the single-state window computes for the text "0,1".
@@ -25,8 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "common/real.h"
 #include "ammonia/sat_properties.h"
+#include "ammonia/vapour_model.h"
+#include "common/real.h"
 
 namespace r717::velmira {
 
@@ -38,15 +41,10 @@ enum class TableKind {
     Superheated,  // at one pressure, over a range of temperatures
 };
 
-enum class VapourModel {
-    Program,    // the program's vapour model (ammonia/program_model.h)
-    Reference,  // the reference equation of state (ammonia/eos/eos.h)
-};
-
 // The inputs as typed, with the locale's decimal separator.
 struct TableInput {
     TableKind kind = TableKind::SaturationByTemperature;
-    VapourModel model = VapourModel::Program;  // superheated tables only
+    ammonia::VapourModelPtr model;  // superheated tables only
     std::string from, to, step;
     std::string pressure;  // bar; superheated tables only
 };
@@ -57,13 +55,8 @@ enum class TableField { Pressure, From, To, Step };
 // name it: "Od [°C]", "Krok [bar]", "Ciśnienie [bar]".
 std::string FieldCaption(TableKind kind, TableField field);
 // The accepted ranges, as the window's hint below the fields shows them.
-std::string RangeHint(TableKind kind, VapourModel model, char decimalSeparator);
-
-// Accepted ranges of the reference equation in the units typed (°C, bar):
-// the temperature range of ammonia/eos/eos.h, the pressure above 0 up to its maximum.
-long double ReferenceTMin();
-long double ReferenceTMax();
-long double ReferencePMax();
+// `model`: of a superheated table.
+std::string RangeHint(TableKind kind, const ammonia::VapourModel* model, char decimalSeparator);
 
 // An input that cannot be tabulated: the text names the field by its
 // caption and says what it accepts.

@@ -4,6 +4,7 @@
 
 #include "common/limits.h"
 #include "common/number_text.h"
+#include "velmira/saturated.h"
 
 namespace r717::velmira {
 
@@ -91,34 +92,18 @@ SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long d
     return in;
 }
 
-// The assumption on the interpolation: the spline over rows 1 … 42 of the
-// table, between its first and last temperature.
-void RecordInterpolation(Working& rec, const ammonia::SatProperties& properties, int table, const char* what) {
-    if (!rec.Active()) return;
-    const ammonia::SatTables& tables = properties.Tables();
-    rec.Assumption(std::string(what) + " interpolowane naturalną funkcją sklejaną trzeciego stopnia w tablicy " +
-                   ammonia::SatTables::FileName(table) + " (" + std::to_string(ammonia::SatProperties::kLookupRows) +
-                   " węzły, od " + rec.Number(tables.Cell(table, 1, 1)) + " do " +
-                   rec.Number(tables.Cell(table, 1, ammonia::SatProperties::kLookupRows)) +
-                   " °C); każda własność na linii nasycenia przy tej samej temperaturze t.");
-}
-
 }  // namespace
 
-int VapourVolumeDecimals(Real v) {
-    if (v > 1000) return 0;
-    if (v > 100) return 1;
-    if (v > 10) return 2;
-    return 3;
+// A result declared in its format (the decimals of a value-dependent format
+// are those of its usual range; the handler writes it with ShowFixed).
+ResultId FormattedResult(WindowSpec& w, std::string name, std::string caption, const ValueFormat& format, int decimals,
+                         Unit unit = units::one) {
+    return w.Result(std::move(name), std::move(caption), format.precision, decimals, unit);
 }
-
-int VapourDensityDecimals(Real rho) {
-    if (rho < 10) return 3;
-    if (rho < 100) return 2;
-    return 1;
+ResultId FormattedResult(WindowSpec& w, std::string name, std::string caption, const ValueFormat& format,
+                         Unit unit = units::one) {
+    return FormattedResult(w, std::move(name), std::move(caption), format, format.decimals, unit);
 }
-
-int PressureDecimals(Real bar) { return bar < 10 ? 3 : 2; }
 
 WindowSpec MakeSaturatedThermoWindow(const ammonia::SatProperties& properties) {
     WindowSpec w;
@@ -131,81 +116,61 @@ WindowSpec MakeSaturatedThermoWindow(const ammonia::SatProperties& properties) {
     w.resultGroups = {{"Własności termodynamiczne cieczy", 7}, {"Własności termodynamiczne pary", 7}};
     // Results with value-dependent decimals are written with ShowFixed; the
     // decimals here are those of their usual range.
-    const auto liquidTemperature = w.Result("Label4", "Temperatura nasycenia [°C]", 5, 1);
-    const auto liquidPressure = w.Result("Label2", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
-    const auto liquidVolume = w.Result("Label6", "Objętość właściwa [dm³/kg]", 4, 3, units::dm3);
-    const auto liquidDensity = w.Result("Label8", "Gęstość [kg/m³]", 6, 2);
-    const auto liquidEnthalpy = w.Result("Label10", "Entalpia właściwa [kJ/kg]", 6, 2, units::kJ);
-    const auto liquidLatentHeat = w.Result("Label14", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
-    const auto liquidEntropy = w.Result("Label12", "Entropia właściwa [kJ/(kg·K)]", 5, 3, units::kJ);
-    const auto vapourTemperature = w.Result("Label18", "Temperatura nasycenia [°C]", 5, 1);
-    const auto vapourPressure = w.Result("Label20", "Ciśnienie nasycenia [bar]", 5, 3, units::bar);
-    const auto vapourVolume = w.Result("Label22", "Objętość właściwa [dm³/kg]", 5, 1, units::dm3);
-    const auto vapourDensity = w.Result("Label24", "Gęstość [kg/m³]", 5, 3);
-    const auto vapourEnthalpy = w.Result("Label26", "Entalpia właściwa [kJ/kg]", 5, 1, units::kJ);
-    const auto vapourLatentHeat = w.Result("Label28", "Entalpia parowania [kJ/kg]", 6, 1, units::kJ);
-    const auto vapourEntropy = w.Result("Label30", "Entropia właściwa [kJ/(kg·K)]", 5, 3, units::kJ);
+    const ThermoFormats& f = kThermo;
+    const auto liquidTemperature = FormattedResult(w, "Label4", "Temperatura nasycenia [°C]", f.temperature);
+    const auto liquidPressure = FormattedResult(w, "Label2", "Ciśnienie nasycenia [bar]", f.pressure, 3, units::bar);
+    const auto liquidVolume = FormattedResult(w, "Label6", "Objętość właściwa [dm³/kg]", f.liquidVolume, units::dm3);
+    const auto liquidDensity = FormattedResult(w, "Label8", "Gęstość [kg/m³]", f.liquidDensity);
+    const auto liquidEnthalpy = FormattedResult(w, "Label10", "Entalpia właściwa [kJ/kg]", f.liquidEnthalpy, units::kJ);
+    const auto liquidLatentHeat = FormattedResult(w, "Label14", "Entalpia parowania [kJ/kg]", f.latentHeat, units::kJ);
+    const auto liquidEntropy =
+        FormattedResult(w, "Label12", "Entropia właściwa [kJ/(kg·K)]", f.liquidEntropy, units::kJ);
+    const auto vapourTemperature = FormattedResult(w, "Label18", "Temperatura nasycenia [°C]", f.temperature);
+    const auto vapourPressure = FormattedResult(w, "Label20", "Ciśnienie nasycenia [bar]", f.pressure, 3, units::bar);
+    const auto vapourVolume =
+        FormattedResult(w, "Label22", "Objętość właściwa [dm³/kg]", f.vapourVolume, 1, units::dm3);
+    const auto vapourDensity = FormattedResult(w, "Label24", "Gęstość [kg/m³]", f.vapourDensity, 3);
+    const auto vapourEnthalpy =
+        FormattedResult(w, "Label26", "Entalpia właściwa [kJ/kg]", f.vapourEnthalpy, units::kJ);
+    const auto vapourLatentHeat = FormattedResult(w, "Label28", "Entalpia parowania [kJ/kg]", f.latentHeat, units::kJ);
+    const auto vapourEntropy =
+        FormattedResult(w, "Label30", "Entropia właściwa [kJ/(kg·K)]", f.vapourEntropy, units::kJ);
 
     w.onActivate = [in](WindowAccess& win) { SelectTemperatureMode(win, in); };
     w.onCompute = [=, &properties](WindowAccess& win) {
         const InputId& temperature = in.edits.temperature;
         const InputId& pressure = in.edits.pressure;
-        Working& rec = win.Record();
-        Real t;  // °C
-        Real p;  // Pa
+        SaturatedThermo th;
         if (win.IsChecked(in.byTemperature)) {
-            t = win.ReadRaw(temperature);
+            const Real t = win.ReadRaw(temperature);
             if (!RangeChecks(win).Within(t, kSatTemperature, kThermoTMin, kThermoTMax)) return;
-            p = rec.Property("ciśnienie nasycenia p_s", rec.At("t", t, "°C"), properties.SatPressure(t), "Pa",
-                             kSourceSaturation);
-            win.ShowFixed(pressure, p * units::bar.fromBase, 5, 3);
+            th = SaturatedThermoAtT(properties, t, win.Record());
+            win.ShowFixed(pressure, th.p * units::bar.fromBase, 5, 3);
         } else {
             const Real bar = win.ReadRaw(pressure);
             if (!RangeChecks(win).Within(bar, kSatPressure, kThermoPMin, kThermoPMax)) return;
-            t = rec.Property("temperatura nasycenia t_s", rec.At("p_s", bar, "bar"),
-                             properties.SatTemperature(bar), "°C", kSourceSaturation);
-            win.ShowFixed(temperature, t, 4, 2);
-            p = rec.Step("ciśnienie nasycenia w paskalach", "p_s = {p_bar}·10^5", {{"p_bar", bar}},
-                         bar * units::bar.toBase, "Pa");
-            if (rec.Active())
-                rec.Assumption(std::string("Temperatura nasycenia interpolowana w tablicy ") + ammonia::SatTables::FileName(1) +
-                               " jako funkcja ciśnienia; w etykietach ciśnienia stoi ciśnienie wpisane.");
+            th = SaturatedThermoAtP(properties, bar, win.Record());
+            win.ShowFixed(temperature, th.t, 4, 2);
         }
-        const std::string at = rec.At("t", t, "°C");
         // In pressure mode the pressure shown is the one typed in (through
         // pascals and back).
-        const int pressureDecimals = PressureDecimals(p * units::bar.fromBase);
-        win.ShowFixed(liquidPressure, p, 5, pressureDecimals);
-        win.Show(liquidTemperature, t);
-        const Real vLiquid =
-            rec.Property("objętość właściwa cieczy nasyconej v′", at, properties.LiquidVolume(t), "m³/kg",
-                         kSourceSaturation);
-        win.Show(liquidVolume, vLiquid);
-        win.Show(liquidDensity, rec.Step("gęstość cieczy nasyconej", "ρ′ = 1/{v′}", {{"v′", vLiquid}},
-                                         1 / vLiquid, "kg/m³"));
-        const Real hLiquid = rec.Property("entalpia właściwa cieczy nasyconej h′", at, properties.LiquidEnthalpy(t),
-                                          "J/kg", kSourceSaturation);
-        win.Show(liquidEnthalpy, hLiquid);
-        win.Show(liquidEntropy, rec.Property("entropia właściwa cieczy nasyconej s′", at,
-                                             properties.LiquidEntropy(t), "J/(kg·K)", kSourceSaturation));
-        const Real hVapour = rec.Property("entalpia właściwa pary nasyconej suchej h″", at,
-                                          properties.VapourEnthalpy(t), "J/kg", kSourceSaturation);
-        const Real latent = rec.Step("entalpia (ciepło) parowania", "r = {h″} − {h′}",
-                                     {{"h″", hVapour}, {"h′", hLiquid}}, hVapour - hLiquid, "J/kg");
-        win.Show(liquidLatentHeat, latent);
-        win.Show(vapourTemperature, t);
-        win.ShowFixed(vapourPressure, p, 5, pressureDecimals);
-        const Real v = rec.Property("objętość właściwa pary nasyconej suchej v″", at, properties.VapourVolume(t),
-                                    "m³/kg", kSourceSaturation);
-        win.ShowFixed(vapourVolume, v, 5, VapourVolumeDecimals(v * units::dm3.fromBase));
-        const Real rho = rec.Step("gęstość pary nasyconej suchej", "ρ″ = 1/{v″}", {{"v″", v}}, 1 / v, "kg/m³");
-        win.ShowFixed(vapourDensity, rho, 5, VapourDensityDecimals(rho));
-        win.Show(vapourEnthalpy, hVapour);
-        win.Show(vapourLatentHeat, latent);
-        win.Show(vapourEntropy, rec.Property("entropia właściwa pary nasyconej suchej s″", at,
-                                             properties.VapourEntropy(t), "J/(kg·K)", kSourceSaturation));
-        RecordInterpolation(rec, properties, 1, "Własności cieczy nasyconej");
-        RecordInterpolation(rec, properties, 2, "Własności pary nasyconej suchej");
+        const int pressureDecimals = f.pressure.decimalsOf(th.p * units::bar.fromBase);
+        win.ShowFixed(liquidPressure, th.p, f.pressure.precision, pressureDecimals);
+        win.Show(liquidTemperature, th.t);
+        win.Show(liquidVolume, th.vLiquid);
+        win.Show(liquidDensity, th.rhoLiquid);
+        win.Show(liquidEnthalpy, th.hLiquid);
+        win.Show(liquidEntropy, th.sLiquid);
+        win.Show(liquidLatentHeat, th.latentHeat);
+        win.Show(vapourTemperature, th.t);
+        win.ShowFixed(vapourPressure, th.p, f.pressure.precision, pressureDecimals);
+        win.ShowFixed(vapourVolume, th.vVapour, f.vapourVolume.precision,
+                      f.vapourVolume.decimalsOf(th.vVapour * units::dm3.fromBase));
+        win.ShowFixed(vapourDensity, th.rhoVapour, f.vapourDensity.precision,
+                      f.vapourDensity.decimalsOf(th.rhoVapour));
+        win.Show(vapourEnthalpy, th.hVapour);
+        win.Show(vapourLatentHeat, th.latentHeat);
+        win.Show(vapourEntropy, th.sVapour);
     };
     return w;
 }
@@ -220,37 +185,45 @@ WindowSpec MakeSaturatedTransportWindow(const ammonia::SatProperties& properties
         AddInputs(w, "10", kTransportTMin, kTransportTMax, kTransportPMin, kTransportPMax);
 
     w.resultGroups = {{"Własności cieczy", 8}, {"Własności pary", 11}};
-    const auto liquidTemperature = w.Result("Label2", "Temperatura [°C]", 5, 2);
-    const auto liquidCp = w.Result("Label4", "Ciepło właściwe Cp [kJ/(kg·K)]", 5, 3);  // already kJ/(kg·K)
-    const auto liquidConductivity = w.Result("Label6", "Współcz. przewodzenia ciepła [W/(m·K)]", 5, 3);
-    const auto liquidViscosity = w.Result("Label8", "Lepkość dynamiczna [10⁻⁶ Pa·s]", 5, 1, units::micro);
-    const auto liquidKinViscosity = w.Result("Label10", "Lepkość kinematyczna [10⁻⁶ m²/s]", 5, 3, units::micro);
+    const TransportFormats& f = kTransport;
+    const auto liquidTemperature = FormattedResult(w, "Label2", "Temperatura [°C]", f.temperature);
+    const auto liquidCp = FormattedResult(w, "Label4", "Ciepło właściwe Cp [kJ/(kg·K)]", f.liquidCp);  // kJ/(kg·K)
+    const auto liquidConductivity =
+        FormattedResult(w, "Label6", "Współcz. przewodzenia ciepła [W/(m·K)]", f.liquidConductivity);
+    const auto liquidViscosity =
+        FormattedResult(w, "Label8", "Lepkość dynamiczna [10⁻⁶ Pa·s]", f.liquidViscosity, units::micro);
+    const auto liquidKinViscosity =
+        FormattedResult(w, "Label10", "Lepkość kinematyczna [10⁻⁶ m²/s]", f.liquidKinViscosity, units::micro);
     const auto liquidDiffusivity =
-        w.Result("Label12", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", 5, 3, units::micro);
-    // The function gives Pr / 1000.
-    const auto liquidPrandtl = w.Result("Label14", "Liczba Prandtla", 5, 3, units::milli);
-    const auto liquidSurfaceTension = w.Result("Label18", "Napięcie powierzchniowe [10⁻³ N/m]", 5, 2, units::milli);
-    const auto vapourTemperature = w.Result("Label20", "Temperatura [°C]", 5, 2);
-    const auto vapourCp = w.Result("Label22", "Ciepło właściwe Cp [kJ/(kg·K)]", 5, 3, units::kJ);
-    const auto vapourCv = w.Result("Label24", "Ciepło właściwe Cv [kJ/(kg·K)]", 5, 3, units::kJ);
-    const auto vapourCpCvRatio = w.Result("Label36", "Stała Poissona", 5, 3);
-    const auto vapourIsentropicExponent = w.Result("Label38", "Wykładnik izentropy", 5, 3);
-    const auto vapourSoundSpeed = w.Result("Label40", "Prędkość dźwięku [m/s]", 5, 1);
-    const auto vapourConductivity =
-        w.Result("Label26", "Współcz. przewodzenia ciepła [10⁻³ W/(m·K)]", 5, 3, units::milli);
-    const auto vapourViscosity = w.Result("Label28", "Lepkość dynamiczna [10⁻⁶ Pa·s]", 5, 2, units::micro);
-    const auto vapourKinViscosity = w.Result("Label30", "Lepkość kinematyczna [10⁻⁶ m²/s]", 5, 3, units::micro);
-    // The function gives 10⁻³ m²/s.
+        FormattedResult(w, "Label12", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", f.liquidDiffusivity, units::micro);
+    // The calculation gives Pr / 1000.
+    const auto liquidPrandtl = FormattedResult(w, "Label14", "Liczba Prandtla", f.liquidPrandtl, units::milli);
+    const auto liquidSurfaceTension =
+        FormattedResult(w, "Label18", "Napięcie powierzchniowe [10⁻³ N/m]", f.surfaceTension, units::milli);
+    const auto vapourTemperature = FormattedResult(w, "Label20", "Temperatura [°C]", f.temperature);
+    const auto vapourCp = FormattedResult(w, "Label22", "Ciepło właściwe Cp [kJ/(kg·K)]", f.vapourCp, units::kJ);
+    const auto vapourCv = FormattedResult(w, "Label24", "Ciepło właściwe Cv [kJ/(kg·K)]", f.vapourCv, units::kJ);
+    const auto vapourCpCvRatio = FormattedResult(w, "Label36", "Stała Poissona", f.vapourCpCvRatio);
+    const auto vapourIsentropicExponent = FormattedResult(w, "Label38", "Wykładnik izentropy", f.vapourExponent);
+    const auto vapourSoundSpeed = FormattedResult(w, "Label40", "Prędkość dźwięku [m/s]", f.vapourSoundSpeed);
+    const auto vapourConductivity = FormattedResult(w, "Label26", "Współcz. przewodzenia ciepła [10⁻³ W/(m·K)]",
+                                                    f.vapourConductivity, units::milli);
+    const auto vapourViscosity =
+        FormattedResult(w, "Label28", "Lepkość dynamiczna [10⁻⁶ Pa·s]", f.vapourViscosity, units::micro);
+    const auto vapourKinViscosity =
+        FormattedResult(w, "Label30", "Lepkość kinematyczna [10⁻⁶ m²/s]", f.vapourKinViscosity, units::micro);
+    // The calculation gives 10⁻³ m²/s.
     const auto vapourDiffusivity =
-        w.Result("Label32", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", 5, 3, units::milli);
-    const auto vapourPrandtl = w.Result("Label34", "Liczba Prandtla", 5, 3);
+        FormattedResult(w, "Label32", "Współcz. wyrównywania temp. [10⁻⁶ m²/s]", f.vapourDiffusivity, units::milli);
+    const auto vapourPrandtl = FormattedResult(w, "Label34", "Liczba Prandtla", f.vapourPrandtl);
 
     w.onActivate = [in](WindowAccess& win) {
         SelectTemperatureMode(win, in);
         win.SetText(in.edits.pressure, std::string("6") + win.DecimalSeparator() + "163");
     };
-    // This window works in double precision: the temperature and pressure
-    // are held as doubles, the properties are evaluated at the double t.
+    // The calculation works in double precision: the temperature and
+    // pressure are held as doubles, the properties are evaluated at the
+    // double t.
     w.onCompute = [=, &properties](WindowAccess& win) {
         const InputId& temperature = in.edits.temperature;
         const InputId& pressure = in.edits.pressure;
@@ -264,9 +237,7 @@ WindowSpec MakeSaturatedTransportWindow(const ammonia::SatProperties& properties
                 RangeChecks(win).Fail(WithinText(kSatTemperature, kTransportTMin, kTransportTMax, sep));
                 return;
             }
-            const double p = static_cast<double>(rec.Property("ciśnienie nasycenia p_s", rec.At("t", t, "°C"),
-                                                              properties.SatPressure(t), "Pa", kSourceSaturation)
-                                                     .value());  // Pa
+            const double p = TransportPressure(properties, t, rec);  // Pa
             win.SetText(pressure, FormatGeneral(static_cast<long double>(p) * units::bar.fromBase, 4, sep));
         } else {
             const double bar = static_cast<double>(win.ReadRaw(pressure).value());
@@ -274,64 +245,30 @@ WindowSpec MakeSaturatedTransportWindow(const ammonia::SatProperties& properties
                 RangeChecks(win).Fail(WithinText(kSatPressure, kTransportPMin, kTransportPMax, sep));
                 return;
             }
-            t = static_cast<double>(rec.Property("temperatura nasycenia t_s",
-                                                 rec.At("p_s", bar, "bar"),
-                                                 properties.SatTemperature(bar), "°C", kSourceSaturation)
-                                        .value());
+            t = TransportTemperature(properties, bar, rec);
             win.SetText(temperature, FormatGeneral(t, 4, sep));
         }
         // The pressure is shown in no label; every value is at t.
-        const Real T = t;
-        const std::string at = rec.At("t", T, "°C");
-        auto property = [&rec, &at](const char* quantity, Real value, const char* unit) {
-            return rec.Property(quantity, at, value, unit, kSourceSaturation);
-        };
-        win.Show(liquidTemperature, T);
-        const Real cpLiquid = property("ciepło właściwe cieczy c_p′", properties.LiquidCp(T), "kJ/(kg·K)");
-        win.Show(liquidCp, cpLiquid);
-        const Real lambdaLiquid =
-            property("współczynnik przewodzenia ciepła cieczy λ′", properties.LiquidConductivity(T), "W/(m·K)");
-        win.Show(liquidConductivity, lambdaLiquid);
-        win.Show(liquidViscosity, property("lepkość dynamiczna cieczy η′", properties.LiquidViscosity(T), "Pa·s"));
-        const Real nuLiquid = property("lepkość kinematyczna cieczy ν′", properties.LiquidKinViscosity(T), "m²/s");
-        win.Show(liquidKinViscosity, nuLiquid);
-        win.Show(liquidDiffusivity,
-                 property("współczynnik wyrównywania temperatury cieczy a′", properties.LiquidDiffusivity(T), "m²/s"));
-        // The Prandtl number as LiquidPrandtl computes it: ν over the
-        // diffusivity λ/(ρ·c_p) with c_p in kJ/(kg·K).
-        const Real vLiquid = property("objętość właściwa cieczy v′", properties.LiquidVolume(T), "m³/kg");
-        const Real rhoLiquid = rec.Step("gęstość cieczy", "ρ′ = 1/{v′}", {{"v′", vLiquid}}, 1 / vLiquid, "kg/m³");
-        const Real diffusivity =
-            rec.Step("współczynnik wyrównywania temperatury cieczy obliczony (c_p′ w kJ/(kg·K): wynik w 10⁻³ m²/s)",
-                     "a′_obl = {λ′}/({ρ′}·{c_p′})", {{"λ′", lambdaLiquid}, {"ρ′", rhoLiquid}, {"c_p′", cpLiquid}},
-                     lambdaLiquid / (rhoLiquid * cpLiquid), "10⁻³ m²/s");
-        const Real prandtl = rec.Step("liczba Prandtla cieczy podzielona przez 1000", "Pr′/1000 = {ν′}/{a′_obl}",
-                                      {{"ν′", nuLiquid}, {"a′_obl", diffusivity}}, nuLiquid / diffusivity, "");
-        rec.Step("liczba Prandtla cieczy", "Pr′ = 1000·{Pr′/1000}", {{"Pr′/1000", prandtl}}, prandtl * 1000, "");
-        win.Show(liquidPrandtl, prandtl);
-        win.Show(liquidSurfaceTension,
-                 property("napięcie powierzchniowe cieczy σ", properties.LiquidSurfaceTension(T), "N/m"));
-        win.Show(vapourTemperature, T);
-        win.Show(vapourCp, property("ciepło właściwe pary c_p″", properties.VapourCp(T), "J/(kg·K)"));
-        win.Show(vapourCv, property("ciepło właściwe pary c_v″", properties.VapourCv(T), "J/(kg·K)"));
-        win.Show(vapourCpCvRatio,
-                 property("stała Poissona pary κ = c_p″/c_v″", properties.VapourCpCvRatio(T), ""));
-        win.Show(vapourIsentropicExponent,
-                 property("wykładnik izentropy pary", properties.VapourIsentropicExponent(T), ""));
-        win.Show(vapourSoundSpeed, property("prędkość dźwięku w parze w", properties.VapourSoundSpeed(T), "m/s"));
-        win.Show(vapourConductivity,
-                 property("współczynnik przewodzenia ciepła pary λ″", properties.VapourConductivity(T), "W/(m·K)"));
-        win.Show(vapourViscosity, property("lepkość dynamiczna pary η″", properties.VapourViscosity(T), "Pa·s"));
-        win.Show(vapourKinViscosity,
-                 property("lepkość kinematyczna pary ν″", properties.VapourKinViscosity(T), "m²/s"));
-        win.Show(vapourDiffusivity, property("współczynnik wyrównywania temperatury pary a″",
-                                             properties.VapourDiffusivity(T), "10⁻³ m²/s"));
-        win.Show(vapourPrandtl, property("liczba Prandtla pary Pr″", properties.VapourPrandtl(T), ""));
-        RecordInterpolation(rec, properties, 3, "Własności cieczy nasyconej");
-        RecordInterpolation(rec, properties, 4, "Własności pary nasyconej suchej");
-        if (rec.Active())
-            rec.Assumption("Okno liczy w podwójnej precyzji: temperatura t przechowywana jako liczba podwójnej "
-                           "precyzji; ciśnienie nie wchodzi do obliczenia własności.");
+        const SaturatedTransport tr = SaturatedTransportAt(properties, t, rec);
+        win.Show(liquidTemperature, Real(t));
+        win.Show(liquidCp, tr.liquidCp);
+        win.Show(liquidConductivity, tr.liquidConductivity);
+        win.Show(liquidViscosity, tr.liquidViscosity);
+        win.Show(liquidKinViscosity, tr.liquidKinViscosity);
+        win.Show(liquidDiffusivity, tr.liquidDiffusivity);
+        win.Show(liquidPrandtl, tr.liquidPrandtl);
+        win.Show(liquidSurfaceTension, tr.surfaceTension);
+        win.Show(vapourTemperature, Real(t));
+        win.Show(vapourCp, tr.vapourCp);
+        win.Show(vapourCv, tr.vapourCv);
+        win.Show(vapourCpCvRatio, tr.vapourCpCvRatio);
+        win.Show(vapourIsentropicExponent, tr.vapourExponent);
+        win.Show(vapourSoundSpeed, tr.vapourSoundSpeed);
+        win.Show(vapourConductivity, tr.vapourConductivity);
+        win.Show(vapourViscosity, tr.vapourViscosity);
+        win.Show(vapourKinViscosity, tr.vapourKinViscosity);
+        win.Show(vapourDiffusivity, tr.vapourDiffusivity);
+        win.Show(vapourPrandtl, tr.vapourPrandtl);
     };
     return w;
 }

@@ -10,24 +10,10 @@
 
 namespace r717::velmira {
 
-// Both windows report an input outside its range with kOutOfRange
-// (common/units.h).
-
-// Input ranges of the thermodynamic window (°C, bar); the ends are accepted.
-// The red range hints below the inputs are written from these numbers.
-inline constexpr long double kThermoTMin = -70, kThermoTMax = 132;
-inline constexpr long double kThermoPMin = 0.109L, kThermoPMax = 112.98L;
-// Input ranges of the transport window (°C, bar); the ends are accepted.
-// This window works in double precision: its ranges are doubles.
-inline constexpr double kTransportTMin = -48, kTransportTMax = 116;
-inline constexpr double kTransportPMin = 0.459, kTransportPMax = 84.621;
-
-// Decimals of the vapour's specific volume [dm³/kg] and density [kg/m³] in
-// the thermodynamic window.
-int VapourVolumeDecimals(Real volume);
-int VapourDensityDecimals(Real density);
-// Decimals of a saturation pressure [bar] in the thermodynamic window's labels.
-int PressureDecimals(Real bar);
+// Both windows report an input outside its range (velmira/saturated.h:
+// kThermoTMin …, kTransportTMin …) with kOutOfRange (common/units.h); the
+// red range hints below the inputs are written from those numbers. Their
+// calculations are those of velmira/saturated.h.
 
 // "Własności termodynamiczne w stanie nasycenia".
 WindowSpec MakeSaturatedThermoWindow(const ammonia::SatProperties& properties);

@@ -36,14 +36,9 @@ QString MainButtonsHtml() {
     return "<p>„Informacje” pokazuje wersję programu, „Opis” — plik info.txt, „Wyjście” kończy program.</p>\n";
 }
 
-QString DataSourcesHtml(bool referenceModel) {
+QString DataSourcesHtml(const std::vector<std::pair<QString, std::string>>& sources) {
     QString html = "<h2>Źródła danych</h2>\n<ul>\n";
-    html += "<li>Własności amoniaku w stanie nasycenia: " + Escaped(kSourceSaturation) + ".</li>\n";
-    html += "<li>Woda: " + Escaped(kSourceWater) + ".</li>\n";
-    html += "<li>Suche powietrze: " + Escaped(kSourceAir) + ".</li>\n";
-    html += "<li>Para przegrzana: " + Escaped(kSourceVapourModel) + ".</li>\n";
-    if (referenceModel)
-        html += "<li>Do wyboru jako model własności: " + Escaped(kSourceReference) + ".</li>\n";
+    for (const auto& [what, source] : sources) html += "<li>" + what + ": " + Escaped(source.c_str()) + ".</li>\n";
     html += "</ul>\n";
     return html;
 }

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QTextBrowser;
 
@@ -14,9 +17,9 @@ namespace r717::ui {
 // How a calculation window is used: Ok and Enter, Esc, Ctrl+C, and the
 // worked solution ("Rozwiązanie", F1) with its PDF, printing and copying.
 QString CalcWindowUsageHtml();
-// The sources of the property data. `referenceModel`: the program offers
-// the reference equation of state as a model of its own.
-QString DataSourcesHtml(bool referenceModel);
+// The sources of the property data: what, and the source as the worked
+// solutions name it.
+QString DataSourcesHtml(const std::vector<std::pair<QString, std::string>>& sources);
 // What the small buttons of a main window do ("Informacje", "Opis",
 // "Wyjście").
 QString MainButtonsHtml();

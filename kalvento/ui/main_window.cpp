@@ -1,4 +1,8 @@
 #include "kalvento/ui/main_window.h"
+
+#include "ammonia/sat_properties.h"
+#include "ammonia/vapour_model.h"
+#include "common/working.h"
 #include "kalvento/ui/pictures.h"
 
 #include <QApplication>
@@ -162,7 +166,12 @@ void KalventoMainWindow::OpenHelp() {
             html += QString("<li><b>Problem nr %1</b>: %2.</li>\n")
                         .arg(i + 1)
                         .arg(QString::fromStdString(kalvento::Subject(i)).toHtmlEscaped());
-        html += "</ol>\n" + CalcWindowUsageHtml() + DataSourcesHtml(false) + MainButtonsHtml();
+        html += "</ol>\n" + CalcWindowUsageHtml() +
+                DataSourcesHtml({{"Własności amoniaku w stanie nasycenia", ammonia::kSourceSaturation},
+                                 {"Woda", kSourceWater},
+                                 {"Suche powietrze", kSourceAir},
+                                 {"Para przegrzana", ammonia::ProgramModelSource()}}) +
+                MainButtonsHtml();
         help_ = new HelpWindow("KALVENTO — pomoc", html, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
     }

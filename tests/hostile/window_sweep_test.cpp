@@ -39,6 +39,9 @@
 #include "ammonia/eos/eos.h"
 #include "kalvento/problems.h"
 #include "kalvento/ui/pictures.h"
+#include "ammonia/program_model.h"
+#include "ammonia/reference_model.h"
+#include "velmira/saturated.h"
 #include "velmira/saturated_windows.h"
 #include "velmira/superheated_window.h"
 #include "velmira/property_table.h"
@@ -179,8 +182,8 @@ const std::map<std::string, std::vector<Range>>& Ranges() {
         // the default temperature or pressure. The program's model has its
         // region, the reference equation its range (above 0 bar).
         {"Velmira3",
-         {{"Edit1", velmira::kModelProgram, velmira::kSuperheatedTMin, velmira::kSuperheatedTMax, Ends::Any},
-          {"Edit2", velmira::kModelProgram, velmira::kSuperheatedPMin, velmira::kSuperheatedPMax, Ends::Any},
+         {{"Edit1", velmira::kModelProgram, ammonia::kSuperheatedTMin, ammonia::kSuperheatedTMax, Ends::Any},
+          {"Edit2", velmira::kModelProgram, ammonia::kSuperheatedPMin, ammonia::kSuperheatedPMax, Ends::Any},
           {"Edit1", velmira::kModelReference, eos::kMinTemperature - kKelvinOffset,
            eos::kMaxTemperature - kKelvinOffset, Ends::Any},
           {"Edit2", velmira::kModelReference, 0, eos::kMaxPressure * units::bar.fromBase, Ends::Any, true}}},
@@ -477,17 +480,17 @@ std::vector<HostileNumber> TablesNumbers(const TablesCase& c, const std::string&
     bool lowOpen = false;
     if (edit == "PressureEdit") {
         if (choice == "ModelProgram") {
-            low = velmira::kSuperheatedPMin, high = velmira::kSuperheatedPMax;
+            low = ammonia::kSuperheatedPMin, high = ammonia::kSuperheatedPMax;
         } else if (choice == "ModelReference") {
-            low = 0, high = velmira::ReferencePMax(), lowOpen = true;
+            low = 0, high = ammonia::ReferencePMax(), lowOpen = true;
         } else {
             return values;  // not read for a saturation table
         }
     } else if (edit == "FromEdit" || edit == "ToEdit") {
         if (choice == "ByTemperature") low = velmira::kThermoTMin, high = velmira::kThermoTMax;
         if (choice == "ByPressure") low = velmira::kThermoPMin, high = velmira::kThermoPMax;
-        if (choice == "ModelProgram") low = velmira::kSuperheatedTMin, high = velmira::kSuperheatedTMax;
-        if (choice == "ModelReference") low = velmira::ReferenceTMin(), high = velmira::ReferenceTMax();
+        if (choice == "ModelProgram") low = ammonia::kSuperheatedTMin, high = ammonia::kSuperheatedTMax;
+        if (choice == "ModelReference") low = ammonia::ReferenceTMin(), high = ammonia::ReferenceTMax();
     } else {
         return values;
     }

@@ -64,7 +64,7 @@ TEST(IndependentFixedPoints, SuperheatedDensityIsTheVapourRoot) {
 
 // The compressor's discharge state: the equation of state at the condensing
 // pressure and the suction entropy, solved in τ and δ. The solve is meant to
-// stop when the unknowns move by less than 1e-14 (velmira/cycle.h): ten times
+// stop when the unknowns move by less than 1e-14 (ammonia/program_model.h): ten times
 // that, in T = T_c·τ and ρ = ρ_c·δ, bounds what it may leave; the enthalpy
 // follows with its derivatives (about 2 kJ/(kg·K) and 10 kJ/kg per kg/m³).
 TEST(IndependentFixedPoints, DischargeStateSolvesBothEquations) {
@@ -72,9 +72,13 @@ TEST(IndependentFixedPoints, DischargeStateSolvesBothEquations) {
         SCOPED_TRACE(std::to_string(static_cast<double>(c.T1)) + " K from " +
                      std::to_string(static_cast<double>(c.p0)) + " to " + std::to_string(static_cast<double>(c.pk)) +
                      " Pa");
-        const velmira::SuctionState suction = velmira::ComputeSuctionState(c.T1, c.p0);
-        const velmira::DischargeState d = velmira::SolveDischargeState(suction, c.pk);
-        ASSERT_EQ(d.outcome.status, 0);
+        static const ammonia::SatProperties noTables;
+        const ammonia::ProgramModel model(noTables);
+        Working none;
+        const ammonia::VapourState suction = model.SuctionState(c.T1, c.p0, false, none);
+        const ammonia::CompressionEnd end = model.Compress(suction, c.pk, none);
+        ASSERT_TRUE(end.found);
+        const ammonia::VapourState& d = end.state;
         const long double step = 1e-14L;
         const long double dT = 10 * ammonia::kCriticalTemperature * step;
         const long double dRho = 10 * ammonia::kCriticalDensity * step;

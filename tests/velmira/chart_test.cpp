@@ -24,17 +24,19 @@ namespace r717::test {
 namespace {
 
 using velmira::ChartGeometry;
-using velmira::ChartModel;
 using velmira::ChartPoint;
 using velmira::Isoline;
 using velmira::LineKind;
 
+ammonia::VapourModelPtr ProgramModel() { return ammonia::MakeProgramModel(DataProperties()); }
+ammonia::VapourModelPtr ReferenceModel() { return ammonia::ReferenceModel(); }
+
 const ChartGeometry& Program() {
-    static const ChartGeometry g = velmira::MakeChart(DataProperties(), ChartModel::Program, ',');
+    static const ChartGeometry g = velmira::MakeChart(DataProperties(), ProgramModel(), ',');
     return g;
 }
 const ChartGeometry& Reference() {
-    static const ChartGeometry g = velmira::MakeChart(DataProperties(), ChartModel::Reference, ',');
+    static const ChartGeometry g = velmira::MakeChart(DataProperties(), ReferenceModel(), ',');
     return g;
 }
 
@@ -103,21 +105,21 @@ TEST(ChartLines, ProgramIsothermFollowsTheTablesAndStaysWithinTheModel) {
         const Isoline* line = FindLine(Program(), LineKind::Isotherm, t);
         ASSERT_NE(line, nullptr);
         ASSERT_GE(line->pieces.size(), 2u);
+        // The liquid at h′ from the top of the chart, then across the dome.
         const auto& wet = line->pieces[0];
-        ASSERT_EQ(wet.size(), 3u);
+        ASSERT_GE(wet.size(), 3u);
         const double hl = static_cast<double>(sat.LiquidEnthalpy(t).value() / 1000);
         const double hv = static_cast<double>(sat.VapourEnthalpy(t).value() / 1000);
         const double y = std::log10(static_cast<double>(sat.SatPressure(t).value() / 1e5));
-        EXPECT_DOUBLE_EQ(wet[0].h, hl);
         EXPECT_DOUBLE_EQ(wet[0].y, std::log10(velmira::kChartPMax));
-        EXPECT_DOUBLE_EQ(wet[1].h, hl);
-        EXPECT_DOUBLE_EQ(wet[1].y, y);
-        EXPECT_DOUBLE_EQ(wet[2].h, hv);
-        EXPECT_DOUBLE_EQ(wet[2].y, y);
+        for (std::size_t i = 0; i + 1 < wet.size(); ++i) EXPECT_DOUBLE_EQ(wet[i].h, hl);
+        EXPECT_DOUBLE_EQ(wet[wet.size() - 2].y, y);
+        EXPECT_DOUBLE_EQ(wet.back().h, hv);
+        EXPECT_DOUBLE_EQ(wet.back().y, y);
         for (std::size_t i = 1; i < line->pieces.size(); ++i)
             for (const ChartPoint& point : line->pieces[i]) {
                 EXPECT_LE(point.y, y + 1e-12);
-                EXPECT_GE(point.y, std::log10(static_cast<double>(velmira::kSuperheatedPMin)) - 1e-12);
+                EXPECT_GE(point.y, std::log10(static_cast<double>(ammonia::kSuperheatedPMin)) - 1e-12);
             }
     }
     // Above the validity region of the model: no vapour part.
@@ -158,9 +160,7 @@ TEST(ChartLines, IsentropePointsHaveTheirEntropy) {
         for (const auto& piece : line->pieces)
             for (std::size_t i = 0; i < piece.size(); i += 3) {
                 const Real p = std::pow(10.0L, static_cast<long double>(piece[i].y)) * 1e5L;
-                const auto t = velmira::ModelTemperaturePH(DataProperties(), p, Real(piece[i].h) * 1000);
-                ASSERT_TRUE(t) << s;
-                const Real T = *t + kKelvinOffset;
+                const Real T = ProgramModel()->StatePH(p, Real(piece[i].h) * 1000).T;
                 const Real rho = ammonia::SuperheatedDensity(T, p);
                 EXPECT_NEAR(static_cast<double>(ammonia::SuperheatedEntropy(T, p, rho).value() / 1000), s, 1e-6);
                 ++checked;
@@ -218,17 +218,17 @@ TEST(ChartLines, ReferenceIsentropesEndOnTheSaturationLine) {
 // critical temperature remain, and the cursor reads p and h alone.
 TEST(ChartLines, WithoutTablesOnlyWhatNeedsNone) {
     const ammonia::SatProperties empty;
-    const ChartGeometry g = velmira::MakeChart(empty, ChartModel::Program, ',');
+    const ChartGeometry g = velmira::MakeChart(empty, ammonia::MakeProgramModel(empty), ',');
     for (const Isoline& line : g.lines) {
         EXPECT_TRUE(line.pieces.empty() || (line.kind == LineKind::Isotherm && line.value > 132)) << line.label;
     }
     EXPECT_NE(FindLine(g, LineKind::Isotherm, 150), nullptr);
-    const auto state = velmira::StateAt(empty, ChartModel::Program, {1500, 0.5});
+    const auto state = velmira::StateAt(*ammonia::MakeProgramModel(empty), {1500, 0.5});
     EXPECT_FALSE(state.t || state.x || state.s);
 }
 
 TEST(ChartLines, LabelsUseTheSeparatorGiven) {
-    const ChartGeometry point = velmira::MakeChart(DataProperties(), ChartModel::Program, '.');
+    const ChartGeometry point = velmira::MakeChart(DataProperties(), ProgramModel(), '.');
     EXPECT_EQ(FindLine(Program(), LineKind::Quality, 0.3)->label, "x = 0,3");
     EXPECT_EQ(FindLine(point, LineKind::Quality, 0.3)->label, "x = 0.3");
     EXPECT_EQ(FindLine(Program(), LineKind::Isentrope, 5.25)->label, "s = 5,25");
@@ -371,19 +371,20 @@ TEST(ChartCursor, StateUnderTheCursor) {
     const double p = static_cast<double>(sat.SatPressure(-10).value() / 1e5);
     const double hl = static_cast<double>(sat.LiquidEnthalpy(-10).value() / 1000);
     const double hv = static_cast<double>(sat.VapourEnthalpy(-10).value() / 1000);
-    for (ChartModel model : {ChartModel::Program, ChartModel::Reference}) {
-        const auto wet = velmira::StateAt(sat, model, {(hl + hv) / 2, std::log10(p)});
+    for (const ammonia::VapourModelPtr& model : {ProgramModel(), ReferenceModel()}) {
+        const bool program = model == ProgramModel() || !model->CoversLiquid();
+        const auto wet = velmira::StateAt(*model, {(hl + hv) / 2, std::log10(p)});
         ASSERT_TRUE(wet.t && wet.x);
         // The tables' pressure and temperature splines agree within 1e-3 K.
-        EXPECT_NEAR(*wet.t, -10, model == ChartModel::Program ? 1e-3 : 0.1);
-        EXPECT_NEAR(*wet.x, 0.5, model == ChartModel::Program ? 1e-5 : 0.01);
+        EXPECT_NEAR(*wet.t, -10, program ? 1e-3 : 0.1);
+        EXPECT_NEAR(*wet.x, 0.5, program ? 1e-5 : 0.01);
         EXPECT_FALSE(wet.s);
     }
     // Superheated vapour: the model's temperature and entropy.
     const Real T = 50 + kKelvinOffset, pa = 5e5L;
     const Real rho = ammonia::SuperheatedDensity(T, pa);
     const double h = static_cast<double>(ammonia::SuperheatedEnthalpy(T, pa, rho).value() / 1000);
-    const auto vapour = velmira::StateAt(sat, ChartModel::Program, {h, std::log10(5.0)});
+    const auto vapour = velmira::StateAt(*ProgramModel(), {h, std::log10(5.0)});
     ASSERT_TRUE(vapour.t && vapour.s);
     EXPECT_NEAR(*vapour.t, 50, 1e-6);
     EXPECT_NEAR(*vapour.s, static_cast<double>(ammonia::SuperheatedEntropy(T, pa, rho).value() / 1000), 1e-9);
@@ -394,14 +395,14 @@ TEST(ChartCursor, StateUnderTheCursor) {
     EXPECT_EQ(text.find('.'), std::string::npos) << text;
     // Beyond the model's region (above 170 °C) and in the liquid: p and h only.
     for (const ChartPoint at : {ChartPoint{2050, std::log10(5.0)}, ChartPoint{hl - 50, std::log10(p)}}) {
-        const auto state = velmira::StateAt(sat, ChartModel::Program, at);
+        const auto state = velmira::StateAt(*ProgramModel(), at);
         EXPECT_FALSE(state.t || state.x || state.s);
     }
     // The reference equation covers the liquid.
-    const auto liquid = velmira::StateAt(sat, ChartModel::Reference, {hl - 50, std::log10(p)});
+    const auto liquid = velmira::StateAt(*ReferenceModel(), {hl - 50, std::log10(p)});
     EXPECT_TRUE(liquid.t && liquid.s && !liquid.x);
     // Nonsense coordinates give nothing, and no fault.
-    const auto none = velmira::StateAt(sat, ChartModel::Program, {NAN, 1e300});
+    const auto none = velmira::StateAt(*ProgramModel(), {NAN, 1e300});
     EXPECT_FALSE(none.t || none.x || none.s);
 }
 

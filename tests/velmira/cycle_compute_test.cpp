@@ -15,9 +15,9 @@ const velmira::CycleInputs kDefault{-20, 35, 10, 5, 150000, 0.75L};
 
 TEST(ComputeCycle, HandsOutEveryResultOnceInOrder) {
     std::vector<int> order;
-    const velmira::CycleResult r = velmira::ComputeCycle(kDefault, DataProperties(), [&](velmira::CycleQuantity q, Real value) {
+    const velmira::CycleResult r = velmira::ComputeCycle(kDefault, DataProperties(), *DataProgramModel(), [&](velmira::CycleQuantity q, Real value) {
         order.push_back(static_cast<int>(q));
-        EXPECT_EQ(value.value(), velmira::ComputeCycle(kDefault, DataProperties())[q].value());
+        EXPECT_EQ(value.value(), velmira::ComputeCycle(kDefault, DataProperties(), *DataProgramModel())[q].value());
     });
     ASSERT_TRUE(r.dischargeFound);
     EXPECT_EQ(r.computed, velmira::kCycleQuantities);
@@ -32,24 +32,19 @@ TEST(ComputeCycle, HandsOutEveryResultOnceInOrder) {
 // With the solve unresolved nothing is handed out; the states before it are
 // kept for the caller.
 TEST(ComputeCycle, UnresolvedDischargeHandsOutNothing) {
-    for (int status : {2, 3}) {
-        int handed = 0;
-        const velmira::CycleResult r = velmira::ComputeCycle(
-            kDefault, DataProperties(), [&](velmira::CycleQuantity, Real) { ++handed; },
-            [status](const velmira::SuctionState& s, Real pk) {
-                velmira::DischargeState d = velmira::SolveDischargeState(s, pk);
-                d.outcome.status = status;
-                return d;
-            });
-        EXPECT_FALSE(r.dischargeFound);
-        EXPECT_EQ(r.computed, 0);
-        EXPECT_EQ(handed, 0);
-        EXPECT_GT(r.suction.h.value(), 0.0L);
-    }
+    int handed = 0;
+    const auto unresolved =
+        ChangedProgramModel([](ammonia::CompressionEnd& end, const ammonia::VapourState&) { end.found = false; });
+    const velmira::CycleResult r = velmira::ComputeCycle(kDefault, DataProperties(), *unresolved,
+                                                         [&](velmira::CycleQuantity, Real) { ++handed; });
+    EXPECT_FALSE(r.dischargeFound);
+    EXPECT_EQ(r.computed, 0);
+    EXPECT_EQ(handed, 0);
+    EXPECT_GT(r.suction.h.value(), 0.0L);
 }
 
 TEST(CycleDiagram, HoldsTheCycleAndTheDome) {
-    const velmira::CycleResult r = velmira::ComputeCycle(kDefault, DataProperties());
+    const velmira::CycleResult r = velmira::ComputeCycle(kDefault, DataProperties(), *DataProgramModel());
     const velmira::CycleDiagram d = velmira::MakeCycleDiagram(r, DataProperties());
     EXPECT_EQ(d.p0, r.p0.value());
     EXPECT_EQ(d.h2, r[velmira::CycleQuantity::H2].value());
@@ -69,7 +64,7 @@ TEST(CycleDiagram, HoldsTheCycleAndTheDome) {
 TEST(CycleDiagram, AxesHoldTheCycle) {
     const velmira::CycleInputs cases[] = {kDefault, {-60, 50, 30, 0, 1000, 0.5L}, {10, 10, 0, 0, 1000, 0.5L}};
     for (const velmira::CycleInputs& in : cases) {
-        const velmira::CycleResult r = velmira::ComputeCycle(in, DataProperties());
+        const velmira::CycleResult r = velmira::ComputeCycle(in, DataProperties(), *DataProgramModel());
         ASSERT_TRUE(r.dischargeFound);
         const velmira::CycleDiagram d = velmira::MakeCycleDiagram(r, DataProperties());
         const velmira::DiagramAxes axes = velmira::ChooseAxes(d);

@@ -136,11 +136,9 @@ TEST(CycleWindow, WritesTheLabelsInOrderThenTheDiagram) {
     // The second solve hands back the suction enthalpy: no compression
     // work, so the power is 0 and the COP, the last label, divides by it.
     int calls = 0;
-    velmira::DischargeSolver noWork = [&calls](const velmira::SuctionState& s, Real pk) {
-        velmira::DischargeState d = velmira::SolveDischargeState(s, pk);
-        if (++calls == 2) d.h = s.h;
-        return d;
-    };
+    const auto noWork = ChangedProgramModel([&calls](ammonia::CompressionEnd& end, const ammonia::VapourState& from) {
+        if (++calls == 2) end.state.h = from.h;
+    });
     RecordingWindow w(velmira::MakeCycleWindowWith(DataProperties(), noWork), '.');
     w.Open();
     // The result labels written, without the warning label (written before
@@ -308,21 +306,19 @@ TEST(CycleWindow, UnresolvedDischargeShowsAMessageAndNoResult) {
     {
         // The window refuses these inputs before the solve (the evaporating
         // temperature above the condensing one).
-        const velmira::CycleResult r = velmira::ComputeCycle({128, -46, 0, 5, 150000, 0.75L}, DataProperties());
+        const velmira::CycleResult r =
+            velmira::ComputeCycle({128, -46, 0, 5, 150000, 0.75L}, DataProperties(), *DataProgramModel());
         ASSERT_FALSE(r.dischargeFound);
-        EXPECT_EQ(r.discharge.outcome.status, 3);
     }
-    for (int status : {2, 3}) {
+    {
         int calls = 0;
-        velmira::DischargeSolver forced = [status, &calls](const velmira::SuctionState& s, Real pk) {
-            velmira::DischargeState d = velmira::SolveDischargeState(s, pk);
+        const auto forced = ChangedProgramModel([&calls](ammonia::CompressionEnd& end, const ammonia::VapourState&) {
             // The first press (the defaults) is solved; the second is not.
-            if (++calls == 2) d.outcome = {status, status == 3 ? velmira::kDischargeIterationLimit : 2};
-            return d;
-        };
+            if (++calls == 2) end.found = false;
+        });
         RecordingWindow w(velmira::MakeCycleWindowWith(DataProperties(), forced), '.');
         w.Open();
-        check(w, Inputs{}, status == 2 ? "forced status 2" : "forced status 3");
+        check(w, Inputs{}, "forced failure");
     }
 }
 

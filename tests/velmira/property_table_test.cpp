@@ -13,6 +13,7 @@
 #include "ammonia/eos/eos.h"
 #include "velmira/property_table.h"
 #include "velmira/saturated_windows.h"
+#include "velmira/superheated.h"
 #include "velmira/superheated_window.h"
 #include "tests/support/recording_window.h"
 #include "tests/velmira/velmira_data.h"
@@ -21,10 +22,10 @@ namespace r717::test {
 namespace {
 
 using velmira::TableKind;
-using velmira::VapourModel;
+using VapourModel = ammonia::VapourModelPtr;
 
 velmira::PropertyTable Make(TableKind kind, const std::string& from, const std::string& to, const std::string& step,
-                           char sep, const std::string& pressure = "1", VapourModel model = VapourModel::Program) {
+                           char sep, const std::string& pressure = "1", VapourModel model = DataProgramModel()) {
     return velmira::MakePropertyTable({kind, model, from, to, step, pressure}, DataProperties(), sep);
 }
 
@@ -173,7 +174,7 @@ TEST(PropertyTable, ReferenceRowsAreTheEquationOfState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressure);
         const velmira::PropertyTable table =
-            Make(TableKind::Superheated, c.from, c.to, c.step, '.', c.pressure, VapourModel::Reference);
+            Make(TableKind::Superheated, c.from, c.to, c.step, '.', c.pressure, ammonia::ReferenceModel());
         ASSERT_GE(table.rows, 2);
         const int state = table.Columns() - 1;
         EXPECT_STREQ(table.Cell(0, state).word, c.states[0]);
@@ -182,15 +183,19 @@ TEST(PropertyTable, ReferenceRowsAreTheEquationOfState) {
             const long double t = table.Cell(row, 0).number;
             const Real T = std::clamp(Real(t + kKelvinOffset), Real(eos::kMinTemperature), Real(eos::kMaxTemperature));
             const eos::PointTP point = eos::PropertiesTP(T, ParseNumber(c.pressure, '.') * Real(100000));
-            EXPECT_EQ(table.Cell(row, 1).number, point.rho.value());
-            EXPECT_EQ(table.Cell(row, 2).number, (1 / point.rho).value());
-            EXPECT_EQ(table.Cell(row, 4).number, (point.h * Real(0.001L)).value());
-            EXPECT_EQ(table.Cell(row, 5).number, (point.s * Real(0.001L)).value());
+            // The values at the solved density, to its last digits.
+            auto near = [](long double cell, Real value) {
+                EXPECT_NEAR(cell, value.value(), 1e-13L * (1 + fabsl(value.value())));
+            };
+            near(table.Cell(row, 1).number, point.rho);
+            near(table.Cell(row, 2).number, 1 / point.rho);
+            near(table.Cell(row, 4).number, point.h * Real(0.001L));
+            near(table.Cell(row, 5).number, point.s * Real(0.001L));
         }
     }
     // The last row of the first case is the top of the range: 451,85 °C.
     const velmira::PropertyTable top =
-        Make(TableKind::Superheated, "-77.65", "451.85", "52.95", '.', "10", VapourModel::Reference);
+        Make(TableKind::Superheated, "-77.65", "451.85", "52.95", '.', "10", ammonia::ReferenceModel());
     EXPECT_EQ(velmira::CellText(top, top.rows - 1, 0, ','), "451,85");
 }
 
@@ -208,7 +213,7 @@ TEST(PropertyTable, RangesThatCannotBeTabulatedAreRefusedNamingTheField) {
     };
     const TableKind T = TableKind::SaturationByTemperature, P = TableKind::SaturationByPressure,
                     S = TableKind::Superheated;
-    const VapourModel prog = VapourModel::Program, ref = VapourModel::Reference;
+    const VapourModel prog = DataProgramModel(), ref = ammonia::ReferenceModel();
     const Case cases[] = {
         {T, prog, "", "-71", "0", "1", "Zmienna poza zakresem: pole „Od [°C]” — temperatura nasycenia -70 … 132 °C."},
         {T, prog, "", "0", "132,5", "1", "Zmienna poza zakresem: pole „Do [°C]” — temperatura nasycenia -70 … 132 °C."},

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "velmira/saturated.h"
 #include "velmira/saturated_windows.h"
 #include "tests/support/recording_window.h"
 #include "tests/velmira/velmira_data.h"

@@ -13,6 +13,7 @@
 #include "ammonia/program_model.h"
 #include "velmira/cycle.h"
 #include "velmira/cycle_window.h"
+#include "velmira/superheated.h"
 #include "velmira/superheated_window.h"
 #include "tests/ammonia/saturation.h"
 #include "tests/support/recording_window.h"
@@ -60,7 +61,7 @@ TEST(ShownValues, SuperheatedWindowIsTheSameWithTheRootFinder) {
             const Real t = ParseNumber(screen.Text("Edit1"), '.');
             const Real pBar = ParseNumber(screen.Text("Edit2"), '.');
             // The window's test for a superheated state.
-            if (velmira::RoundToPattern000(Saturation().SatTemperature(pBar), '.') <= t) {
+            if (ammonia::RoundToPattern000(Saturation().SatTemperature(pBar)) <= t) {
                 ++states;
                 const Real T = t + 273.15L, p = pBar * 100000;
                 ammonia::SuperheatedVapour model;
@@ -101,31 +102,32 @@ constexpr std::array<CycleLabel, velmira::kCycleQuantities> kCycleLabels{{
     {"Label38", 1e-3L}, {"Label40", 1e-3L}, {"Label42", 1},
 }};
 
-// The suction state of ComputeSuctionState with the density of the root
-// finder.
-velmira::SuctionState SuctionByRootFinder(Real T1, Real p0) {
-    velmira::SuctionState s;
+// The program model's suction state with the density of the root finder.
+ammonia::VapourState SuctionByRootFinder(Real T1, Real p0) {
+    ammonia::VapourState s;
     s.T = T1;
     s.p = p0;
     s.rho = static_cast<double>(ammonia::SuperheatedVapour().DensityByRootFinder(T1, p0).value());
-    s.v = 1 / Real(s.rho);
     s.h = ammonia::SuperheatedEnthalpy(T1, p0, s.rho);
     s.s = ammonia::SuperheatedEntropy(T1, p0, s.rho);
     return s;
 }
 
 // The results of ComputeCycle from a given suction state; empty when the
-// discharge solve does not converge.
-std::vector<Real> CycleFrom(const velmira::CycleInputs& in, const ammonia::SatProperties& sat, const velmira::SuctionState& suction) {
+// compression does not converge.
+std::vector<Real> CycleFrom(const velmira::CycleInputs& in, const ammonia::SatProperties& sat,
+                            const ammonia::VapourState& suction) {
     const Real p0 = sat.SatPressure(in.t0), pk = sat.SatPressure(in.tk);
-    const velmira::DischargeState discharge = velmira::SolveDischargeState(suction, pk);
-    if (discharge.outcome.status != 0) return {};
-    const Real h1 = suction.h, h2 = discharge.h, h3 = sat.LiquidEnthalpy(in.tk - in.subcooling), h4 = h3;
+    Working none;
+    const ammonia::CompressionEnd discharge = ammonia::ProgramModel(sat).Compress(suction, pk, none);
+    if (!discharge.found) return {};
+    const Real v1 = 1 / suction.rho;
+    const Real h1 = suction.h, h2 = discharge.state.h, h3 = sat.LiquidEnthalpy(in.tk - in.subcooling), h4 = h3;
     const Real q0 = h1 - h4, qk = h2 - h3, l = h2 - h1;
     const Real m = in.capacity / q0;
-    const Real V = m * suction.v / in.deliveryRatio;
+    const Real V = m * v1 / in.deliveryRatio;
     const Real N = m * l;
-    return {p0, pk, suction.v, discharge.T - 273.15L, h1, h2, h3, h4,
+    return {p0, pk, v1, discharge.state.T - 273.15L, h1, h2, h3, h4,
             (h4 - sat.LiquidEnthalpy(in.t0)) / sat.LatentHeat(in.t0), q0, qk, l, m, V, V * 3600, N, m * qk,
             in.capacity / N};
 }
@@ -161,8 +163,10 @@ TEST(ShownValues, CycleWindowIsTheSameWithTheRootFinder) {
                     const Real T1 = in.t0 + in.superheat + 273.15L, p0 = sat.SatPressure(in.t0);
                     // CycleFrom is ComputeCycle's chain: from the model's own
                     // suction state it gives ComputeCycle's results.
-                    const velmira::CycleResult cycle = velmira::ComputeCycle(in, sat);
-                    const std::vector<Real> same = CycleFrom(in, sat, velmira::ComputeSuctionState(T1, p0));
+                    const ammonia::ProgramModel model(sat);
+                    const velmira::CycleResult cycle = velmira::ComputeCycle(in, sat, model);
+                    Working none;
+                    const std::vector<Real> same = CycleFrom(in, sat, model.SuctionState(T1, p0, false, none));
                     ASSERT_EQ(same.size(), cycle.dischargeFound ? static_cast<size_t>(velmira::kCycleQuantities) : 0u) << where;
                     for (size_t q = 0; q < same.size(); ++q) ASSERT_EQ(same[q].value(), cycle.values[q].value()) << where;
 

@@ -15,7 +15,7 @@
 
 #include "common/number_text.h"
 #include "ammonia/eos/eos.h"
-#include "velmira/cycle_reference.h"
+#include "ammonia/reference_model.h"
 #include "velmira/cycle_window.h"
 #include "velmira/superheated_window.h"
 #include "velmira/vapour_model.h"
@@ -439,7 +439,7 @@ TEST(VapourModel, ReferenceCycleRange) {
          "Wartość poza zakresem: przegrzanie nie może być większe od różnicy górnej granicy równania "
          "referencyjnego (451,85 °C) i temperatury parowania (471,85 K).",
          false},
-        {{"-60", "100", "400", "5"}, std::string(velmira::kReferenceDischargeOutOfRange) + ".", true},
+        {{"-60", "100", "400", "5"}, std::string(ammonia::kCompressionOutOfRange) + ".", true},
     };
     RecordingWindow w = OpenCycle(',');
     for (const Case& c : cases) {

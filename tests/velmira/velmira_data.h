@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "common/number_text.h"
+#include <functional>
+#include <memory>
+
+#include "ammonia/program_model.h"
 #include "ammonia/sat_properties.h"
+#include "common/number_text.h"
 
 namespace r717::test {
 
@@ -31,6 +35,28 @@ inline const ammonia::SatProperties& DataProperties() {
     }();
     return properties;
 }
+
+// The program's vapour model with each compression's end changed by
+// `change` (given the end and the start): how the callers meet a compression
+// that does not converge or gives odd values.
+class ChangedCompression : public ammonia::ProgramModel {
+public:
+    using Change = std::function<void(ammonia::CompressionEnd& end, const ammonia::VapourState& from)>;
+    ChangedCompression(const ammonia::SatProperties& properties, Change change)
+        : ProgramModel(properties), change_(std::move(change)) {}
+    ammonia::CompressionEnd Compress(const ammonia::VapourState& from, Real p, Working& rec) const override {
+        ammonia::CompressionEnd end = ProgramModel::Compress(from, p, rec);
+        change_(end, from);
+        return end;
+    }
+
+private:
+    Change change_;
+};
+inline ammonia::VapourModelPtr ChangedProgramModel(ChangedCompression::Change change) {
+    return std::make_shared<ChangedCompression>(DataProperties(), std::move(change));
+}
+inline ammonia::VapourModelPtr DataProgramModel() { return ammonia::MakeProgramModel(DataProperties()); }
 
 // The cells of a data file, one vector per line (rows counted from 0 here).
 inline std::vector<std::vector<long double>> DataRows(const std::string& file) {

@@ -12,6 +12,7 @@
 #include "common/solution.h"
 #include "ammonia/program_model.h"
 #include "velmira/cycle_window.h"
+#include "velmira/superheated.h"
 #include "velmira/superheated_window.h"
 #include "velmira/windows.h"
 #include "tests/support/recording_window.h"
@@ -67,17 +68,16 @@ const StepsCase kCases[] = {
       " − 200000 = ", "ρ″ = 1/v″", "w tablicy r717_ol.dat (42 węzły, od -70 do "}},
     {"ThermoByPressure", kThermo, "RadioButton2", {{"Edit2", "4,5"}},
      {"temperatura nasycenia t_s przy p_s = 4,5 bar: ", "p_s = 4,5·10^5 = 450000 Pa",
-      "jako funkcja ciśnienia; w etykietach ciśnienia stoi ciśnienie wpisane"}},
+      "jako funkcja ciśnienia."}},
     {"TransportPrandtlOfTheLiquid", kTransport, nullptr, {{"Edit1", "10"}},
      {"ciepło właściwe cieczy c_p′ przy t = 10 °C: ", "a′_obl = λ′/(ρ′·c_p′)", "Pr′/1000 = ν′/a′_obl",
-      "Pr′ = 1000·Pr′/1000", "liczba Prandtla pary Pr″ przy t = 10 °C: ", "w tablicy r717_v.dat (42 węzły, od -48 do 116 °C)",
-      "podwójnej precyzji"}},
+      "Pr′ = 1000·Pr′/1000", "liczba Prandtla pary Pr″ przy t = 10 °C: ", "w tablicy r717_v.dat (42 węzły, od -48 do 116 °C)"}},
     {"SuperheatedAt10CAnd1Bar", kSuperheated, nullptr, {{"Edit1", "10"}, {"Edit2", "1"}},
      {"t_s = zaokr((-33,5765); 0,001) = -33,577 °C", "T = 10 + 273,15 = 283,15 K", "τ = 283,15/405,55 = 0,698188",
       "π = 100000·(1/(1,1298·10^7)) = 0,00885112", "Metoda Newtona dla P(δ) = 0", "δ = 0,00312197\n",
       "ρ = 235,018·0,00312197 = 0,733719 kg/m³", "v = 1/0,733719 = 1,36292 m³/kg", "= 1,50993·10^6 J/kg",
       "= 6478,43 J/(kg·K)", "h = u + p/ρ", "s = 488,16·S_ρ + 6557,278/θ",
-      "t = 10 °C ≥ t_s = -33,577 °C: para przegrzana", "-60 … 170 °C, 0,109 … 100 bar",
+      "t = 10 °C ≥ t_s = -33,577 °C: para przegrzana", "-60 … 170 °C, ciśnienie 0,109 … 100 bar",
       "objętość właściwa v przy t = 10 °C, p = 1 bar: 1,36292 m³/kg — model pary przegrzanej"}},
     {"SuperheatedAt100CAnd10Bar", kSuperheated, nullptr, {{"Edit1", "100"}, {"Edit2", "10"}},
      {"= 0,174021 m³/kg", "= 1,67591·10^6 J/kg", "= 5894,27 J/(kg·K)"}},
@@ -86,9 +86,9 @@ const StepsCase kCases[] = {
     {"CycleDefaults", kCycle, nullptr, {},
      {"ciśnienie parowania p_0 przy t_0 = -20 °C: ", "ciśnienie skraplania p_k przy t_k = 35 °C: ",
       "T_1 = (-20) + 10 + 273,15 = 263,15 K", "t_3 = 35 − 5 = 30 °C", "v_1 = 1/", "rozwiązany metodą Browna",
-      "n_it = ", "T_2 = 405,55·", "t_2 = ", "h_4 = h_3", "x_4 = (h_4 − h′_0)/r_0", "q_0 = h_1 − h_4",
+      "n_it = ", "T = 405,55·", "t_2 = ", "h_4 = h_3", "x_4 = (h_4 − h′_0)/r_0", "q_0 = h_1 − h_4",
       "q_k = h_2 − h_3", "l = h_2 − h_1", "ṁ = 150000/", "V̇ = ṁ·v_1/λ", "/0,75 = ", "V̇_h = V̇·3600", "N = ṁ·l",
-      "Q_k = ṁ·q_k", "COP = 150000/", "Stany obiegu:", "entalpia właściwa za sprężarką h_2 przy T_2 = "}},
+      "Q_k = ṁ·q_k", "COP = 150000/", "Stany obiegu:", "entalpia właściwa za sprężarką h_2 przy p_k = "}},
     // The reference equation: the model chosen, its source with every
     // property, and the steps made of them.
     {"SuperheatedOnTheReference", kSuperheated, "ModelReference", {{"Edit1", "10"}, {"Edit2", "1"}},
@@ -98,7 +98,7 @@ const StepsCase kCases[] = {
       "Ref. Data 52, 013102, 2023)"}},
     {"CycleOnTheReference", kCycle, "ModelReference", {},
      {"Wybrano: Model pary: równanie referencyjne (Gao i in. 2023)",
-      "Model pary: referencyjne równanie stanu (Gao i in. 2023).", "v_1 = 1/1,53164 = 0,652894 m³/kg",
+      "Model pary: równanie referencyjne (Gao i in. 2023).", "v_1 = 1/1,53164 = 0,652894 m³/kg",
       "temperatura za sprężarką T_2 (izentropa) przy p_k = ", "t_2 = 410,803 − 273,15 = 137,653 °C",
       "entalpia cieczy przed zaworem h_3 przy t_3 = 30 °C", "V̇ = 0,133967·0,652894/0,75 = ",
       " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao"}},
@@ -190,7 +190,7 @@ TEST(VelmiraStepsValues, CycleResultsAndStates) {
     for (const Working::PropertyEntry& p : props)
         if (p.quantity.rfind("entalpia właściwa za sprężarką", 0) == 0) h2 = &p;
     ASSERT_NE(h2, nullptr);
-    EXPECT_EQ(h2->source, kSourceVapourModel);
+    EXPECT_EQ(h2->source, std::string(DataProgramModel()->Source()));
     EXPECT_EQ(FormatFixed(h2->value * 0.001L, 5, 2, ','), win.Text("Label20"));
     const std::vector<std::vector<std::string>> expected = {
         {"1", p0Bar, "-10", number(FindStep(record, "h = ")->value / 1000), number(FindStep(record, "s = ")->value / 1000),
@@ -258,14 +258,8 @@ TEST(VelmiraStepsMessages, NotSuperheatedEndsAfterTheSaturationCheck) {
 // A discharge solve that does not converge: the steps up to the solve, its
 // status and iteration count, then the message; no result is recorded.
 TEST(VelmiraStepsMessages, DischargeNotFoundEndsAfterTheSolve) {
-    const velmira::DischargeSolver fails = [](const velmira::SuctionState& suction, Real) {
-        velmira::DischargeState d;
-        d.tau = static_cast<double>((suction.T / 405.55L).value());
-        d.delta = 0.01;
-        d.outcome.status = 3;
-        d.outcome.iterations = velmira::kDischargeIterationLimit;
-        return d;
-    };
+    const auto fails =
+        ChangedProgramModel([](ammonia::CompressionEnd& end, const ammonia::VapourState&) { end.found = false; });
     RecordingWindow win(velmira::MakeCycleWindowWith(DataProperties(), fails), ',');
     win.Open();
     win.PressForSolution();
@@ -278,12 +272,10 @@ TEST(VelmiraStepsMessages, DischargeNotFoundEndsAfterTheSolve) {
     EXPECT_EQ(message->text, velmira::kDischargeNotFound);
     ASSERT_NE(FindStep(record, "T_1 ="), nullptr);
     ASSERT_NE(FindStep(record, "v_1 ="), nullptr);
-    const Working::StepEntry* iterations = FindStep(record, "n_it");
-    ASSERT_NE(iterations, nullptr);
-    EXPECT_EQ(iterations->value, velmira::kDischargeIterationLimit);
+    ASSERT_NE(FindStep(record, "n_it"), nullptr);
     EXPECT_EQ(FindStep(record, "q_0 ="), nullptr);
     EXPECT_EQ(FindTable(record, "Stany obiegu"), nullptr);
-    EXPECT_TRUE(Contains(Text(win), "status 3 (osiągnięto limit iteracji), 1000 iteracji")) << Text(win);
+    EXPECT_TRUE(Contains(Text(win), "metodą Browna")) << Text(win);
 }
 
 // The range checks come first: a rejected press records its messages and

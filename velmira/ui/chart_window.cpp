@@ -1,5 +1,7 @@
 #include "velmira/ui/chart_window.h"
 
+#include "velmira/vapour_model.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -245,7 +247,10 @@ void PaintCycle(QPainter& p, const velmira::ViewTransform& view, const ChartScen
 }
 
 void PaintLegend(QPainter& p, const QRectF& plot, const ChartScene& scene) {
-    const bool program = scene.geometry->model == velmira::ChartModel::Program;
+    // A model without liquid draws the liquid's isotherms at h′(t) and its
+    // isentropes in the vapour only.
+    const ammonia::VapourModel& model = *scene.geometry->model;
+    const bool vapourOnly = !model.CoversLiquid();
     struct Entry {
         QColor colour;
         Qt::PenStyle style;
@@ -255,19 +260,21 @@ void PaintLegend(QPainter& p, const QRectF& plot, const ChartScene& scene) {
         {kDomeColour, Qt::SolidLine, QString::fromUtf8("krzywe nasycenia (tablice), ● punkt krytyczny")},
         {kQualityColour, Qt::DashLine, QString::fromUtf8("stały stopień suchości x")},
         {kIsothermColour, Qt::SolidLine,
-         program ? QString::fromUtf8("izotermy t [°C]; w cieczy przechłodzonej pionowe przy h′(t)")
+         vapourOnly ? QString::fromUtf8("izotermy t [°C]; w cieczy przechłodzonej pionowe przy h′(t)")
                  : QString::fromUtf8("izotermy t [°C]")},
         {kIsentropeColour, Qt::SolidLine,
-         program ? QString::fromUtf8("izentropy s [kJ/(kg·K)] w parze przegrzanej")
+         vapourOnly ? QString::fromUtf8("izentropy s [kJ/(kg·K)] w parze przegrzanej")
                  : QString::fromUtf8("izentropy s [kJ/(kg·K)]")},
     };
     if (scene.cycle) entries.push_back({kCycleColour, Qt::SolidLine, QString::fromUtf8("obieg 1–2–3–4")});
-    const QString model = program ? QString::fromUtf8("para przegrzana: model programu (tylko w obszarze jego ważności)")
-                                  : QString::fromUtf8("równanie referencyjne (Gao i in. 2023)");
+    const QString modelText =
+        vapourOnly ? QString::fromUtf8("para przegrzana: ") + QString::fromUtf8(model.Caption()) +
+                         QString::fromUtf8(" (tylko w obszarze jego ważności)")
+                   : QString::fromUtf8(model.Caption());
     const QFont font = ChartFont(10);
     p.setFont(font);
     const QFontMetricsF metrics(font);
-    double width = metrics.horizontalAdvance(model);
+    double width = metrics.horizontalAdvance(modelText);
     for (const Entry& e : entries) width = std::max(width, 30 + metrics.horizontalAdvance(e.text));
     const double line = metrics.height() + 2;
     const QRectF box(plot.left() + 8, plot.top() + 8, width + 16, line * (entries.size() + 1) + 10);
@@ -284,7 +291,7 @@ void PaintLegend(QPainter& p, const QRectF& plot, const ChartScene& scene) {
         p.drawText(QRectF(box.left() + 36, y - line / 2, width, line), Qt::AlignLeft | Qt::AlignVCenter, e.text);
         y += line;
     }
-    p.drawText(QRectF(box.left() + 8, y - line / 2, width + 8, line), Qt::AlignLeft | Qt::AlignVCenter, model);
+    p.drawText(QRectF(box.left() + 8, y - line / 2, width + 8, line), Qt::AlignLeft | Qt::AlignVCenter, modelText);
 }
 
 }  // namespace
@@ -420,19 +427,16 @@ ChartWindow::ChartWindow(const ammonia::SatProperties& properties, std::optional
     auto* bar = new QHBoxLayout;
     auto* models = new QGroupBox(QString::fromUtf8("Izotermy i izentropy"), this);
     auto* modelsLayout = new QHBoxLayout(models);
-    program_ = new QRadioButton(QString::fromUtf8("model programu"), models);
-    program_->setObjectName("ModelProgram");
-    program_->setChecked(true);
-    reference_ = new QRadioButton(QString::fromUtf8("równanie referencyjne (Gao i in. 2023)"), models);
-    reference_->setObjectName("ModelReference");
-    modelsLayout->addWidget(program_);
-    modelsLayout->addWidget(reference_);
-    connect(program_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) SetModel(velmira::ChartModel::Program);
-    });
-    connect(reference_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) SetModel(velmira::ChartModel::Reference);
-    });
+    for (std::size_t i = 0; i < velmira::ModelOptions().size(); ++i) {
+        const velmira::ModelOption& option = velmira::ModelOptions()[i];
+        models_[i] = option.make(properties_);
+        buttons_[i] = new QRadioButton(QString::fromUtf8(models_[i]->Caption()), models);
+        buttons_[i]->setObjectName(option.objectName);
+        modelsLayout->addWidget(buttons_[i]);
+        connect(buttons_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) SetModel(models_[i]->Id());
+        });
+    }
     bar->addWidget(models);
 
     auto button = [this, bar](const char* name, const char* caption, const char* tip, auto slot) {
@@ -469,8 +473,9 @@ ChartWindow::ChartWindow(const ammonia::SatProperties& properties, std::optional
     connect(view_, &ChartView::CursorMoved, this, &ChartWindow::ShowCursor);
 
     // A cycle is shown on the isolines of the model it was computed with.
-    if (cycle_ && cycle_->model == velmira::ChartModel::Reference) model_ = velmira::ChartModel::Reference;
-    (model_ == velmira::ChartModel::Program ? program_ : reference_)->setChecked(true);
+    for (std::size_t i = 0; i < models_.size(); ++i)
+        if (cycle_ && cycle_->model && std::string(cycle_->model->Id()) == models_[i]->Id()) model_ = i;
+    buttons_[model_]->setChecked(true);
     UpdateScene();
     resize(1200, 800);
 }
@@ -478,19 +483,22 @@ ChartWindow::ChartWindow(const ammonia::SatProperties& properties, std::optional
 ChartWindow::~ChartWindow() = default;
 
 const velmira::ChartGeometry& ChartWindow::Geometry() {
-    auto& slot = geometry_[static_cast<std::size_t>(model_)];
+    auto& slot = geometry_[model_];
     if (!slot) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        slot = velmira::MakeChart(properties_, model_, DecimalSeparator());
+        slot = velmira::MakeChart(properties_, models_[model_], DecimalSeparator());
         QApplication::restoreOverrideCursor();
     }
     return *slot;
 }
 
-void ChartWindow::SetModel(velmira::ChartModel model) {
-    if (model == model_ && geometry_[static_cast<std::size_t>(model)]) return;
-    model_ = model;
-    (model == velmira::ChartModel::Program ? program_ : reference_)->setChecked(true);
+void ChartWindow::SetModel(const std::string& id) {
+    std::size_t index = models_.size();
+    for (std::size_t i = 0; i < models_.size(); ++i)
+        if (id == models_[i]->Id()) index = i;
+    if (index == models_.size() || (index == model_ && geometry_[index])) return;
+    model_ = index;
+    buttons_[index]->setChecked(true);
     UpdateScene();
 }
 
@@ -514,7 +522,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ChartWindow::ShowCursor(QPointF at) {
-    const velmira::CursorState state = velmira::StateAt(properties_, model_, {at.x(), at.y()});
+    const velmira::CursorState state = velmira::StateAt(*models_[model_], {at.x(), at.y()});
     status_->setText(Q(velmira::CursorText(state, DecimalSeparator())));
 }
 

@@ -85,8 +85,10 @@ public:
                 QWidget* parent = nullptr);
     ~ChartWindow() override;
 
-    velmira::ChartModel Model() const { return model_; }
-    void SetModel(velmira::ChartModel model);
+    // The model of the isotherms and isentropes, and choosing it by its
+    // word (ammonia::VapourModel::Id).
+    const ammonia::VapourModel& Model() const { return *models_[model_]; }
+    void SetModel(const std::string& id);
     const velmira::ChartGeometry& Geometry();
     const std::optional<velmira::ChartCycle>& Cycle() const { return cycle_; }
     ChartView* View() const { return view_; }
@@ -116,13 +118,15 @@ private:
 
     const ammonia::SatProperties& properties_;
     std::optional<velmira::ChartCycle> cycle_;
-    velmira::ChartModel model_ = velmira::ChartModel::Program;
+    // The models in the order of the choices (velmira::ModelOptions), the
+    // index of the one shown, and the lines of each once computed.
+    std::array<ammonia::VapourModelPtr, 2> models_;
+    std::size_t model_ = 0;
     std::array<std::optional<velmira::ChartGeometry>, 2> geometry_;
     ChartView* view_ = nullptr;
     QLabel* status_ = nullptr;
     QComboBox* dpi_ = nullptr;
-    QRadioButton* program_ = nullptr;
-    QRadioButton* reference_ = nullptr;
+    std::array<QRadioButton*, 2> buttons_{};
 };
 
 // Registers the opener of the chart window (velmira::kChartOpener) for the

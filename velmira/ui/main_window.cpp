@@ -1,5 +1,9 @@
 #include "velmira/ui/main_window.h"
 
+#include "ammonia/sat_properties.h"
+#include "ammonia/vapour_model.h"
+#include "common/working.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -152,7 +156,13 @@ void VelmiraMainWindow::OpenHelp() {
                 "plik CSV w formacie liczb systemu.</li>\n</ul>\n"
                 "<p>W oknach pary przegrzanej, obiegu, wykresu i tablic można wybrać model pary: model programu "
                 "(domyślny) albo referencyjne równanie stanu (Gao i in. 2023).</p>\n";
-        html += CalcWindowUsageHtml() + DataSourcesHtml(true) + MainButtonsHtml();
+        html += CalcWindowUsageHtml() +
+                DataSourcesHtml({{"Własności amoniaku w stanie nasycenia", ammonia::kSourceSaturation},
+                                 {"Woda", kSourceWater},
+                                 {"Suche powietrze", kSourceAir},
+                                 {"Para przegrzana", ammonia::ProgramModelSource()},
+                                 {"Do wyboru jako model własności", ammonia::ReferenceModel()->Source()}}) +
+                MainButtonsHtml();
         help_ = new HelpWindow("VELMIRA — pomoc", html, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
     }

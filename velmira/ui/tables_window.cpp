@@ -120,8 +120,10 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
     byTemperature_ = radio("ByTemperature", "według temperatury");
     byPressure_ = radio("ByPressure", "według ciśnienia");
     superheated_ = radio("Superheated", "Para przegrzana (przy stałym ciśnieniu)");
-    modelProgram_ = radio(velmira::kModelProgram, velmira::kModelProgramCaption);
-    modelReference_ = radio(velmira::kModelReference, velmira::kModelReferenceCaption);
+    for (std::size_t i = 0; i < velmira::ModelOptions().size(); ++i) {
+        models_[i] = velmira::ModelOptions()[i].make(properties_);
+        modelButtons_[i] = radio(velmira::ModelOptions()[i].objectName, models_[i]->Caption());
+    }
     auto indented = [](QWidget* widget) {
         auto* row = new QHBoxLayout;
         row->addSpacing(20);
@@ -132,11 +134,10 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
     kindLayout->addLayout(indented(byTemperature_));
     kindLayout->addLayout(indented(byPressure_));
     kindLayout->addWidget(superheated_);
-    kindLayout->addLayout(indented(modelProgram_));
-    kindLayout->addLayout(indented(modelReference_));
+    for (QRadioButton* model : modelButtons_) kindLayout->addLayout(indented(model));
     kindLayout->addStretch();
     for (auto pair : {std::pair{saturated_, superheated_}, std::pair{byTemperature_, byPressure_},
-                      std::pair{modelProgram_, modelReference_}}) {
+                      std::pair{modelButtons_[0], modelButtons_[1]}}) {
         auto* group = new QButtonGroup(this);
         group->addButton(pair.first);
         group->addButton(pair.second);
@@ -218,7 +219,7 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
         connect(kind, &QRadioButton::toggled, this, [this](bool on) {
             if (on) UpdateFields(true);
         });
-    for (QRadioButton* model : {modelProgram_, modelReference_})
+    for (QRadioButton* model : modelButtons_)
         connect(model, &QRadioButton::toggled, this, [this](bool on) {
             if (on) UpdateFields(false);
         });
@@ -228,6 +229,12 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
 }
 
 TablesWindow::~TablesWindow() = default;
+
+ammonia::VapourModelPtr TablesWindow::ChosenModel() const {
+    for (std::size_t i = 0; i < modelButtons_.size(); ++i)
+        if (modelButtons_[i]->isChecked()) return models_[i];
+    return models_[0];
+}
 
 velmira::TableKind TablesWindow::Kind() const {
     if (superheated_->isChecked()) return velmira::TableKind::Superheated;
@@ -241,8 +248,7 @@ void TablesWindow::UpdateFields(bool defaults) {
     const char sep = DecimalSeparator();
     byTemperature_->setEnabled(!superheated);
     byPressure_->setEnabled(!superheated);
-    modelProgram_->setEnabled(superheated);
-    modelReference_->setEnabled(superheated);
+    for (QRadioButton* model : modelButtons_) model->setEnabled(superheated);
     pressure_->setEnabled(superheated);
     pressureLabel_->setEnabled(superheated);
     auto caption = [kind](velmira::TableField field) { return Q(velmira::FieldCaption(kind, field)) + ":"; };
@@ -250,8 +256,7 @@ void TablesWindow::UpdateFields(bool defaults) {
     fromLabel_->setText(caption(velmira::TableField::From));
     toLabel_->setText(caption(velmira::TableField::To));
     stepLabel_->setText(caption(velmira::TableField::Step));
-    const auto model = modelReference_->isChecked() ? velmira::VapourModel::Reference : velmira::VapourModel::Program;
-    rangeHint_->setText(Q(velmira::RangeHint(kind, model, sep)));
+    rangeHint_->setText(Q(velmira::RangeHint(kind, ChosenModel().get(), sep)));
     if (defaults) {
         const Defaults d = DefaultsOf(kind);
         pressure_->setText(WithSeparator(d.pressure, sep));
@@ -264,7 +269,7 @@ void TablesWindow::UpdateFields(bool defaults) {
 velmira::TableInput TablesWindow::Input() const {
     velmira::TableInput input;
     input.kind = Kind();
-    input.model = modelReference_->isChecked() ? velmira::VapourModel::Reference : velmira::VapourModel::Program;
+    input.model = ChosenModel();
     input.from = from_->text().toStdString();
     input.to = to_->text().toStdString();
     input.step = step_->text().toStdString();

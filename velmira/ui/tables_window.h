@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "ammonia/sat_properties.h"
@@ -63,6 +64,7 @@ protected:
 private:
     velmira::TableInput Input() const;
     velmira::TableKind Kind() const;
+    ammonia::VapourModelPtr ChosenModel() const;
     // Captions, enabled fields and the range hint of the current choices;
     // `defaults` also writes the default texts of the table kind.
     void UpdateFields(bool defaults);
@@ -75,8 +77,9 @@ private:
     QRadioButton* superheated_ = nullptr;
     QRadioButton* byTemperature_ = nullptr;
     QRadioButton* byPressure_ = nullptr;
-    QRadioButton* modelProgram_ = nullptr;
-    QRadioButton* modelReference_ = nullptr;
+    // The vapour models in the order of their choices (velmira::ModelOptions).
+    std::array<ammonia::VapourModelPtr, 2> models_;
+    std::array<QRadioButton*, 2> modelButtons_{};
     QLineEdit* pressure_ = nullptr;
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

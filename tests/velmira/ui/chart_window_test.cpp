@@ -104,7 +104,7 @@ TEST_F(ChartWindowTest, TheChartOpensOnTheCyclesModel) {
         auto charts = Charts();
         ASSERT_EQ(charts.size(), 1u) << model;
         const bool reference = std::string(model) == "ModelReference";
-        EXPECT_EQ(charts[0]->Model(), reference ? velmira::ChartModel::Reference : velmira::ChartModel::Program);
+        EXPECT_STREQ(charts[0]->Model().Id(), reference ? "reference" : "program");
         EXPECT_EQ(Find(charts[0], "ModelReference")->property("checked").toBool(), reference);
         const double h2 = static_cast<double>(
             ParseNumber(Text(cycleWindow.get(), "Label20").toStdString(), ui::DecimalSeparator()).value());
@@ -375,11 +375,11 @@ TEST_F(ChartWindowTest, ModelChoiceRedrawsTheLines) {
     Wheel(w->View(), QPointF(300, 300), 240);
     const auto range = w->View()->Scene().range;
     reference->click();
-    EXPECT_EQ(w->Model(), velmira::ChartModel::Reference);
-    EXPECT_EQ(w->View()->Scene().geometry->model, velmira::ChartModel::Reference);
+    EXPECT_STREQ(w->Model().Id(), "reference");
+    EXPECT_STREQ(w->View()->Scene().geometry->model->Id(), "reference");
     EXPECT_EQ(w->View()->Scene().range.hMin, range.hMin);
     program->click();
-    EXPECT_EQ(w->View()->Scene().geometry->model, velmira::ChartModel::Program);
+    EXPECT_STREQ(w->View()->Scene().geometry->model->Id(), "program");
 }
 
 // Every label of the chart uses the locale's separator.

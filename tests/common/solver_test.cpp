@@ -1,4 +1,4 @@
-#include "velmira/solver.h"
+#include "common/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct Recorder {
     std::vector<Call> calls;
     std::function<Real(int, const double*)> body;
 
-    velmira::ResidualFunction Function() {
+    ResidualFunction Function() {
         return [this](int k, int n, const double* x) {
             calls.push_back({k, std::vector<double>(x, x + n)});
             return body(k, x);
@@ -43,7 +43,7 @@ TEST(SolveNonlinearSystem, InvalidArgumentsCallNoResidual) {
         Recorder r;
         r.body = [](int, const double* x) { return Real(x[0]); };
         double x[3] = {0.25, 0.5, 0.75};
-        const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(c.n, x, r.Function(), c.m, c.eps, 1e-14);
+        const SolveOutcome out = SolveNonlinearSystem(c.n, x, r.Function(), c.m, c.eps, 1e-14);
         EXPECT_EQ(out.status, 1) << c.what;
         EXPECT_TRUE(r.calls.empty()) << c.what;
         EXPECT_EQ(x[0], 0.25) << c.what;
@@ -58,7 +58,7 @@ TEST(SolveNonlinearSystem, LinearEquationConvergesInTheFourthIteration) {
     Recorder r;
     r.body = [](int, const double* x) { return 2 * Real(x[0]) - 1; };
     double x = 0;
-    const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(1, &x, r.Function(), 100, 1e-14, 1e-14);
+    const SolveOutcome out = SolveNonlinearSystem(1, &x, r.Function(), 100, 1e-14, 1e-14);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.iterations, 5);
     EXPECT_NEAR(x, 0.5, 1e-15);
@@ -76,7 +76,7 @@ TEST(SolveNonlinearSystem, NoUsableDerivativeAfterThreeStepSizes) {
     Recorder r;
     r.body = [](int, const double*) { return Real(1); };
     double x = 2;
-    const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(1, &x, r.Function(), 100, 1e-14, 1e-14);
+    const SolveOutcome out = SolveNonlinearSystem(1, &x, r.Function(), 100, 1e-14, 1e-14);
     EXPECT_EQ(out.status, 2);
     EXPECT_EQ(out.iterations, 2);
     EXPECT_EQ(x, 2.0);
@@ -93,7 +93,7 @@ TEST(SolveNonlinearSystem, StepIsEnlargedUntilTheQuotientIsUsable) {
     // Residual flat near 1 and rising beyond 1.005.
     r.body = [](int, const double* x) { return x[0] > 1.005 ? Real(x[0] - 1.005L) : Real(0.5L); };
     double x = 1;
-    const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(1, &x, r.Function(), 1, 1e-14, 1e-14);
+    const SolveOutcome out = SolveNonlinearSystem(1, &x, r.Function(), 1, 1e-14, 1e-14);
     EXPECT_EQ(out.status, 3);
     EXPECT_EQ(out.iterations, 1);
     ASSERT_EQ(r.calls.size(), 3u);
@@ -105,27 +105,27 @@ TEST(SolveNonlinearSystem, StepIsEnlargedUntilTheQuotientIsUsable) {
 
 TEST(SolveNonlinearSystem, IterationLimitReportsTheLimit) {
     // x² − 2 = 0 from x = 10 does not settle within three iterations.
-    const velmira::ResidualFunction f = [](int, int, const double* x) { return Real(x[0]) * x[0] - 2; };
+    const ResidualFunction f = [](int, int, const double* x) { return Real(x[0]) * x[0] - 2; };
     for (int limit : {1, 3}) {
         double x = 10;
-        const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(1, &x, f, limit, 1e-14, 1e-14);
+        const SolveOutcome out = SolveNonlinearSystem(1, &x, f, limit, 1e-14, 1e-14);
         EXPECT_EQ(out.status, 3) << limit;
         EXPECT_EQ(out.iterations, limit);
     }
     double x = 10;
-    const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(1, &x, f, 100, 1e-14, 1e-14);
+    const SolveOutcome out = SolveNonlinearSystem(1, &x, f, 100, 1e-14, 1e-14);
     EXPECT_EQ(out.status, 0);
     EXPECT_NEAR(x, std::sqrt(2.0), 1e-14);
 }
 
 TEST(SolveNonlinearSystem, TwoEquations) {
     // x² + y² = 4, x·y = 1: the root near (1.93, 0.52).
-    const velmira::ResidualFunction f = [](int k, int, const double* x) {
+    const ResidualFunction f = [](int k, int, const double* x) {
         const Real a = x[0], b = x[1];
         return k == 1 ? a * a + b * b - 4 : a * b - 1;
     };
     double x[2] = {2, 0.4};
-    const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(2, x, f, 100, 1e-14, 1e-14);
+    const SolveOutcome out = SolveNonlinearSystem(2, x, f, 100, 1e-14, 1e-14);
     EXPECT_EQ(out.status, 0);
     EXPECT_LT(out.iterations, 12);
     EXPECT_NEAR(x[0] * x[0] + x[1] * x[1], 4, 1e-13);
@@ -142,7 +142,7 @@ TEST(SolveNonlinearSystem, PivotTieGoesToTheLaterUnknown) {
         return k == 1 ? a + b - 3 : a - 2 * b;
     };
     double x[2] = {1, 1};
-    const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(2, x, r.Function(), 1, 1e-14, 1e-14);
+    const SolveOutcome out = SolveNonlinearSystem(2, x, r.Function(), 1, 1e-14, 1e-14);
     EXPECT_EQ(out.status, 3);
     // Sweep 1: f1, f1 with x₁ stepped, f1 with x₂ stepped; then f2 and f2
     // with x₁ stepped and x₂ = 3 − x₁ back-substituted.
@@ -160,17 +160,17 @@ TEST(SolveNonlinearSystem, PivotTieGoesToTheLaterUnknown) {
 // The second equation depends on neither unknown: the sweep ends at its
 // level with status 2.
 TEST(SolveNonlinearSystem, SecondEquationWithoutUsableDerivative) {
-    const velmira::ResidualFunction f = [](int k, int, const double* x) { return k == 1 ? Real(x[0]) - x[1] : Real(7); };
+    const ResidualFunction f = [](int k, int, const double* x) { return k == 1 ? Real(x[0]) - x[1] : Real(7); };
     double x[2] = {1, 3};
-    const velmira::SolveOutcome out = velmira::SolveNonlinearSystem(2, x, f, 100, 1e-14, 1e-14);
+    const SolveOutcome out = SolveNonlinearSystem(2, x, f, 100, 1e-14, 1e-14);
     EXPECT_EQ(out.status, 2);
     EXPECT_EQ(out.iterations, 2);
 }
 
 TEST(SolveNonlinearSystem, ResidualErrorsLeaveTheSolver) {
-    const velmira::ResidualFunction f = [](int, int, const double* x) { return Ln(x[0]); };
+    const ResidualFunction f = [](int, int, const double* x) { return Ln(x[0]); };
     double x = -1;
-    EXPECT_THROW(velmira::SolveNonlinearSystem(1, &x, f, 100, 1e-14, 1e-14), ArithmeticError);
+    EXPECT_THROW(SolveNonlinearSystem(1, &x, f, 100, 1e-14, 1e-14), ArithmeticError);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "velmira/solver.h"
+#include "common/solver.h"
 
 #include <cmath>
 
-namespace r717::velmira {
+namespace r717 {
 
 void BrownSolver::BackSubstitute(int k) {
     for (int r = k - 1; r >= 1; --r) {
@@ -119,4 +119,4 @@ SolveOutcome SolveNonlinearSystem(int n, double* x, const ResidualFunction& f, i
     return BrownSolver().Solve(n, x, f, maxIterations, eps, eps2);
 }
 
-}  // namespace r717::velmira
+}  // namespace r717

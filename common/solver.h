@@ -11,7 +11,7 @@
 
 #include "common/real.h"
 
-namespace r717::velmira {
+namespace r717 {
 
 inline constexpr int kMaxSystemSize = 2;
 
@@ -59,4 +59,4 @@ private:
 SolveOutcome SolveNonlinearSystem(int n, double* x, const ResidualFunction& f, int maxIterations, double eps,
                                   double eps2);
 
-}  // namespace r717::velmira
+}  // namespace r717
