@@ -97,6 +97,7 @@ struct Solved {
     Real delta;    // last iterate, where r was evaluated
     Real step;     // the final Newton step: the density is delta + step
     Residual r;
+    DensityParts parts;  // of the evaluation at delta (none for a saturated phase)
 };
 
 bool OnSide(Real delta, Side side) {
@@ -167,18 +168,18 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
         const Real slope = ReducedPressureSlope(r);
         if (closed) {
             if (!(slope > 0)) return {};
-            return {true, x, 0, Complete(iso, parts)};
+            return {true, x, 0, Complete(iso, parts), parts};
         }
         Real step = 0;
         if (slope > 0) {
             step = -f / slope;
             const Real size = Abs(step);
-            if (size <= kDensityTolerance * x) return {true, x, step, Complete(iso, parts)};
+            if (size <= kDensityTolerance * x) return {true, x, step, Complete(iso, parts), parts};
             if (lastNewton && size <= kConvergedStep * x && 100 * size <= Abs(lastStep) &&
                 size * size * size * slope <= kPressureError * P * lastStep * lastStep) {
-                return {true, x, step, Complete(iso, parts)};
+                return {true, x, step, Complete(iso, parts), parts};
             }
-            if (Abs(f) <= kPressureNoise * x) return {true, x, 0, Complete(iso, parts)};
+            if (Abs(f) <= kPressureNoise * x) return {true, x, 0, Complete(iso, parts), parts};
         }
         if (f < 0) {
             lo = {x, true};
@@ -336,7 +337,7 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
     // The saturation pressure as SaturationAtT gives it: at exactly that
     // pressure the saturated vapour.
     const Real pSat = SaturationPressure(iso, eq);
-    if (p == pSat) return {{true, eq.deltaVapour, 0, EvaluateResidual(iso, eq.deltaVapour)}, Region::Vapour};
+    if (p == pSat) return {{true, eq.deltaVapour, 0, EvaluateResidual(iso, eq.deltaVapour), {}}, Region::Vapour};
     if (p < pSat) {
         const Solved s =
             SolveBranch(iso, P, zero, {eq.deltaVapour, true}, idealGas, Side::Vapour, limits.density);
@@ -393,6 +394,7 @@ State MakeState(const Isotherm& iso, Real delta, const Residual& r) {
     st.cv = cv;
     st.cp = cv + kGasConstant * x * x / slope;
     st.w = Sqrt(rt * (slope - x * x / tt));
+    st.dpdrho = rt * slope;
     return st;
 }
 
@@ -526,13 +528,18 @@ Real DensityTP(Real T, Real p, const IterationLimits& limits) {
     return (s.delta + s.step) * kCriticalDensity;
 }
 
-State StateTP(Real T, Real p, const IterationLimits& limits) {
+State StateTP(Real T, Real p, const IterationLimits& limits) { return PhaseStateTP(T, p, limits).state; }
+
+PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits) {
     CheckTemperature(T);
     CheckPressure(p);
     const Isotherm iso(T);
-    const Solved s = SolveTP(iso, p, limits).solved;
-    const Real delta = s.delta + s.step;
-    return MakeState(iso, delta, EvaluateResidual(iso, delta));
+    SolvedTP st = SolveTP(iso, p, limits);
+    // Evaluated again at the solved density, carrying the exponentials of the
+    // solve's last evaluation over the final step.
+    const Real delta = st.solved.delta + st.solved.step;
+    EvaluatePressure(iso, delta, st.solved.parts);
+    return {MakeState(iso, delta, Complete(iso, st.solved.parts)), st.region};
 }
 
 Region RegionTP(Real T, Real p, const IterationLimits& limits) {
