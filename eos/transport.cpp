@@ -1,6 +1,7 @@
 #include "eos/transport.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "eos/fast_math.h"
 #include "eos/helmholtz.h"

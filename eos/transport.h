@@ -65,9 +65,9 @@ struct ViscosityTerms {
     Real total;               // η [Pa·s]
 };
 
-// The parts of the critical enhancement of the thermal conductivity. All zero
-// (and present false) where there is no enhancement: ρ = 0 or Δχ ≤ 0; c_p,
-// c_v and the compressibilities are filled whenever ρ > 0.
+// The parts of the critical enhancement of the thermal conductivity. Where
+// there is none (present false: ρ = 0, or Δχ ≤ 0) ξ, Ω, Ω₀ and η are zero;
+// c_p, c_v, the compressibilities and Δχ are filled whenever ρ > 0.
 struct CriticalEnhancement {
     bool present = false;
     Real cp, cv;           // at (T, ρ) [J/(kg·K)]

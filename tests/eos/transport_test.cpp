@@ -81,10 +81,10 @@ TEST(Transport, ContinuousAcrossTheSaturationLine) {
         const Transport saturatedLiquid = TransportTRho(T, sat.rhoLiquid);
         EXPECT_EQ(saturatedVapour.region, Region::Vapour);
         EXPECT_EQ(saturatedLiquid.region, Region::Liquid);
-        // A pressure 1e-9 away moves the density by its compressibility:
-        // 1e-9 in the vapour, less in the liquid, up to some 1e-7 in the
-        // last kelvin below the critical point; η and λ follow it.
-        const long double tolerance = T > 400 ? 2e-6L : 1e-7L;
+        // A pressure 1e-9 away moves the density by its compressibility and
+        // η and λ with it: measured below 1e-8 up to 120 °C, growing towards
+        // the critical point to 8e-8 at 130 °C and 1.4e-6 (λ″) at 132 °C.
+        const long double tolerance = T < 400 ? 1e-8L : T < 405 ? 2e-7L : 3e-6L;
         for (const auto& [near, saturated] : {std::pair{&vapour, &saturatedVapour}, std::pair{&liquid, &saturatedLiquid}}) {
             EXPECT_LT(Relative(near->eta, saturated->eta), tolerance);
             EXPECT_LT(Relative(near->lambda, saturated->lambda), tolerance);
