@@ -73,12 +73,13 @@ public:
 
     VapourState StateTP(Real T, Real p, Working& rec) const override {
         T = WithinRange(T);
-        const eos::PointTP point = eos::PropertiesTP(T, p);
+        const eos::PhaseState solved = eos::PhaseStateTP(T, p);
         rec.Property("gęstość ρ (z równania stanu przy T, p)",
-                     rec.At("T", T, "K") + ", " + rec.At("p", p * units::bar.fromBase, "bar"), point.rho, "kg/m³",
-                     kSourceReference);
-        VapourState state = FromState(eos::StateTRho(T, point.rho));
-        state.phase = PhaseOf(point.region);
+                     rec.At("T", T, "K") + ", " + rec.At("p", p * units::bar.fromBase, "bar"), solved.state.rho,
+                     "kg/m³", kSourceReference);
+        VapourState state = FromState(solved.state);
+        state.p = p;
+        state.phase = PhaseOf(solved.region);
         return state;
     }
 

@@ -1,8 +1,10 @@
 // Reference equation of state: the (T, p) state with density, enthalpy and
-// entropy, the temperature from (p, s) and the raw (T, ρ) evaluation.
+// entropy, the temperature from (p, s) and the raw (T, ρ) evaluation; the
+// viscosity and thermal conductivity of the reference correlations.
 #include <benchmark/benchmark.h>
 
 #include "ammonia/eos/eos.h"
+#include "ammonia/eos/transport.h"
 
 namespace {
 
@@ -89,3 +91,44 @@ void BM_SaturationAtT(benchmark::State& state) {
 BENCHMARK(BM_SaturationAtT);
 
 }  // namespace
+
+// η and λ at (T, p) with every term, c_p, c_v, w, ν, Pr: the density solve,
+// the state at the solved density, the correlations and, for the critical
+// enhancement, the compressibility at T_ref.
+void TransportTP(benchmark::State& state, long double T, long double p) {
+    Real t = T, pr = p;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(pr);
+        const eos::Transport tr = eos::TransportTP(t, pr);
+        benchmark::DoNotOptimize(tr.eta);
+        benchmark::DoNotOptimize(tr.lambda);
+    }
+}
+BENCHMARK_CAPTURE(TransportTP, Vapour, 283.15L, 1.9e5L);
+BENCHMARK_CAPTURE(TransportTP, HotVapour, 393.15L, 13.5e5L);
+BENCHMARK_CAPTURE(TransportTP, Liquid, 303.15L, 13.5e5L);
+BENCHMARK_CAPTURE(TransportTP, Supercritical, 453.15L, 300e5L);
+
+// The correlations alone at (T, ρ): the viscosity (no equation of state) and
+// the conductivity (one evaluation of the equation at T and the
+// compressibility at T_ref).
+void BM_ViscosityTRho(benchmark::State& state) {
+    Real T = 283.15L, rho = 1.5L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(T);
+        benchmark::DoNotOptimize(rho);
+        benchmark::DoNotOptimize(eos::ViscosityTRho(T, rho));
+    }
+}
+BENCHMARK(BM_ViscosityTRho);
+
+void BM_ConductivityTRho(benchmark::State& state) {
+    Real T = 283.15L, rho = 1.5L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(T);
+        benchmark::DoNotOptimize(rho);
+        benchmark::DoNotOptimize(eos::ConductivityTRho(T, rho));
+    }
+}
+BENCHMARK(BM_ConductivityTRho);

@@ -136,8 +136,12 @@ bool Confirm(const Isotherm& iso, Real P, End& end, bool below, Side side) {
 // they keep within the farther end too, and the solve takes the same steps as
 // with it; the farther end is computed only when a step or the bisection
 // would reach beyond the stand-in.
+//
+// The evaluations fill `parts` (each solve starts afresh, as with parts of its
+// own); at the end they hold the last evaluation's, at the returned delta when
+// the solve converged.
 Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side side, int limit,
-                   FarEnd farther = nullptr) {
+                   DensityParts& parts, FarEnd farther = nullptr) {
     const Real loStart = lo.delta;
     Real lastStep = hi.delta - lo.delta;
     Real stepBefore = lastStep;
@@ -160,7 +164,7 @@ Solved SolveBranch(const Isotherm& iso, Real P, End lo, End hi, Real start, Side
     }
     bool lastNewton = false;  // the last step was Newton's (lastStep)
     bool closed = false;
-    DensityParts parts;
+    parts.T = 0;  // nothing to carry over
     for (int it = 0; it < limit; ++it) {
         const PressureDerivatives r = EvaluatePressure(iso, x, parts);
         const Real f = ReducedPressure(x, r) - P;
@@ -275,7 +279,12 @@ struct SolvedTP {
     Region region;
 };
 
-SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
+// `parts`, when given, is left holding an evaluation at this isotherm (the
+// last one of the solve, or none: T = 0), from which a next evaluation may
+// carry its exponentials over.
+SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits, DensityParts* parts = nullptr) {
+    DensityParts own;
+    DensityParts& used = parts ? *parts : own;
     const Real T = iso.T;
     const Real P = p / (kPressureScale * T);
     const Real idealGas = P;  // δ of the ideal gas at (T, p)
@@ -294,7 +303,7 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
         // differ by less than 0.3 % in density and 1e-11 in pressure.
         Region region = p < kCriticalPressure ? Region::Vapour : Region::Supercritical;
         if (T < kCriticalTemperature) region = p > AncillarySaturationPressure(T) ? Region::Liquid : Region::Vapour;
-        const Solved s = SolveBranch(iso, P, zero, top, idealGas, Side::Any, limits.density);
+        const Solved s = SolveBranch(iso, P, zero, top, idealGas, Side::Any, limits.density, used);
         if (!s.ok) throw CalcError(kDensityNotFound);
         return {s, region};
     }
@@ -321,12 +330,12 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
             farther = nullptr;
         }
         const Solved s = SolveBranch(iso, P, zero, {hi, false}, dilute < hi ? dilute : idealGas, Side::Vapour,
-                                     limits.density, farther);
+                                     limits.density, used, farther);
         if (s.ok) return {s, Region::Vapour};
     } else if (p > pAnc * (1 + kAncillaryPressureBand)) {
         const Real rhoL = AncillaryLiquidDensity(T) / kCriticalDensity;
         const Real lo = Max(rhoL * (1 - kBracketMargin), (rhoL + 1) / 2);
-        const Solved s = SolveBranch(iso, P, {lo, false}, top, rhoL, Side::Liquid, limits.density);
+        const Solved s = SolveBranch(iso, P, {lo, false}, top, rhoL, Side::Liquid, limits.density, used);
         if (s.ok) return {s, Region::Liquid};
     }
 
@@ -339,11 +348,11 @@ SolvedTP SolveTP(const Isotherm& iso, Real p, const IterationLimits& limits) {
     if (p == pSat) return {{true, eq.deltaVapour, 0, EvaluateResidual(iso, eq.deltaVapour)}, Region::Vapour};
     if (p < pSat) {
         const Solved s =
-            SolveBranch(iso, P, zero, {eq.deltaVapour, true}, idealGas, Side::Vapour, limits.density);
+            SolveBranch(iso, P, zero, {eq.deltaVapour, true}, idealGas, Side::Vapour, limits.density, used);
         if (s.ok) return {s, Region::Vapour};
     } else {
         const Solved s = SolveBranch(iso, P, {eq.deltaLiquid, true}, top, eq.deltaLiquid * (1 + kLiquidStartAbove),
-                                     Side::Liquid, limits.density);
+                                     Side::Liquid, limits.density, used);
         if (s.ok) return {s, Region::Liquid};
     }
     throw CalcError(kDensityNotFound);
@@ -393,6 +402,7 @@ State MakeState(const Isotherm& iso, Real delta, const Residual& r) {
     st.cv = cv;
     st.cp = cv + kGasConstant * x * x / slope;
     st.w = Sqrt(rt * (slope - x * x / tt));
+    st.dpdrho = rt * slope;
     return st;
 }
 
@@ -526,13 +536,19 @@ Real DensityTP(Real T, Real p, const IterationLimits& limits) {
     return (s.delta + s.step) * kCriticalDensity;
 }
 
-State StateTP(Real T, Real p, const IterationLimits& limits) {
+State StateTP(Real T, Real p, const IterationLimits& limits) { return PhaseStateTP(T, p, limits).state; }
+
+PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits) {
     CheckTemperature(T);
     CheckPressure(p);
     const Isotherm iso(T);
-    const Solved s = SolveTP(iso, p, limits).solved;
-    const Real delta = s.delta + s.step;
-    return MakeState(iso, delta, EvaluateResidual(iso, delta));
+    DensityParts parts;
+    const SolvedTP st = SolveTP(iso, p, limits, &parts);
+    // Evaluated again at the solved density, carrying the exponentials of the
+    // solve's last evaluation over the final step.
+    const Real delta = st.solved.delta + st.solved.step;
+    EvaluatePressure(iso, delta, parts);
+    return {MakeState(iso, delta, Complete(iso, parts)), st.region};
 }
 
 Region RegionTP(Real T, Real p, const IterationLimits& limits) {

@@ -128,6 +128,7 @@ struct State {
     Real cv;   // J/(kg·K)
     Real cp;   // J/(kg·K)
     Real w;    // m/s
+    Real dpdrho;  // (∂p/∂ρ)_T, Pa·m³/kg (w²·c_v/c_p)
 };
 
 // Every property at (T, ρ). The state may lie anywhere in the range,
@@ -161,6 +162,12 @@ Real DensityTP(Real T, Real p, const IterationLimits& limits = {});
 State StateTP(Real T, Real p, const IterationLimits& limits = {});
 // The phase of (T, p).
 Region RegionTP(Real T, Real p, const IterationLimits& limits = {});
+// StateTP and RegionTP from one solve.
+struct PhaseState {
+    State state;
+    Region region;
+};
+PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits = {});
 
 // Temperature at (p, s) and at (p, h) [K], a single-phase state: a bracketed
 // Newton method over kMinTemperature … kMaxTemperature. An entropy or

@@ -1482,10 +1482,327 @@ def windows_inc():
     return "\n".join(out)
 
 
+# ---------------------------------------------------------------------------
+# 4. Viscosity and thermal conductivity of ammonia: the reference correlations
+# of Monogenidou, Assael and Huber (2018) on the reference equation of state of
+# Gao et al. (2023), both read as data from data/reference/ and written out
+# here once more from their formulas (the equation's derivatives analytic,
+# term by term; densities solved by Newton's method to 45 digits).
+
+def reference_json(name):
+    import json
+    with open(ROOT / "data" / "reference" / name, encoding="utf-8") as f:
+        return json.load(f, parse_float=D, parse_int=int)
+
+
+GAO = reference_json("gao2023_ammonia_eos.json")
+NH3_TRANSPORT = reference_json("monogenidou2018_ammonia_transport.json")
+
+
+def gao_kind(groups, kind):
+    found = [g for g in groups if g["kind"] == kind]
+    assert len(found) == 1
+    return found[0]
+
+
+GAO_R = GAO["constants"]["R"]
+GAO_M = GAO["constants"]["M"]  # kg/mol
+GAO_RS = GAO_R / GAO_M  # J/(kg·K)
+GAO_TC = GAO["reducing"]["T_r"]
+GAO_RHOC = GAO["reducing"]["rho_r"] * GAO_M  # kg/m³
+GAO_PC = GAO["constants"]["critical"]["p_c"]
+GAO_POWER = gao_kind(GAO["alphar"], "ResidualHelmholtzPower")
+GAO_GAUSS = gao_kind(GAO["alphar"], "ResidualHelmholtzGaussian")
+GAO_ASSOC = gao_kind(GAO["alphar"], "ResidualHelmholtzGaoB")
+GAO_LOGTAU = gao_kind(GAO["alpha0"], "IdealGasHelmholtzLogTau")["a"]
+GAO_PE = gao_kind(GAO["alpha0"], "IdealGasHelmholtzPlanckEinstein")
+
+
+def power(x, y):
+    """x^y for x > 0 (a whole y by multiplication)."""
+    y = D(y)
+    if y == y.to_integral_value():
+        return D(x) ** int(y)
+    return (y * D(x).ln()).exp()
+
+
+def gao_residual(tau, delta):
+    """αr's scaled derivatives: δαr_δ, δ²αr_δδ, τ²αr_ττ, δτ·αr_δτ. Each term is
+    n·A(δ)·B(τ): with a = δ·A′/A, aa = δ²·A″/A − a², b and bb likewise,
+    δ·∂/∂δ gives a, δ²·∂²/∂δ² gives a² + aa, and so on."""
+    d1 = d2 = t2 = dt = D(0)
+
+    def add(f, a, aa, b, bb):
+        nonlocal d1, d2, t2, dt
+        d1 += f * a
+        d2 += f * (a * a + aa)
+        t2 += f * (b * b + bb)
+        dt += f * a * b
+
+    for n, d, t, l in zip(GAO_POWER["n"], GAO_POWER["d"], GAO_POWER["t"], GAO_POWER["l"]):
+        f = n * power(delta, d) * power(tau, t)
+        if l:
+            dl = delta ** l
+            f *= (-dl).exp()
+            add(f, d - l * dl, -d - l * (l - 1) * dl, D(t), -D(t))
+        else:
+            add(f, D(d), -D(d), D(t), -D(t))
+    g = GAO_GAUSS
+    for n, d, t, eta, eps, beta, gam in zip(g["n"], g["d"], g["t"], g["eta"], g["epsilon"], g["beta"], g["gamma"]):
+        f = n * power(delta, d) * power(tau, t) * (-eta * (delta - eps) ** 2 - beta * (tau - gam) ** 2).exp()
+        add(f, d - 2 * eta * delta * (delta - eps), -d - 2 * eta * delta * delta,
+            t - 2 * beta * tau * (tau - gam), -t - 2 * beta * tau * tau)
+    g = GAO_ASSOC
+    for n, d, t, eta, eps, beta, gam, b in zip(g["n"], g["d"], g["t"], g["eta"], g["epsilon"], g["beta"],
+                                               g["gamma"], g["b"]):
+        # η enters with a plus sign (stored negative); the τ factor is exp(1/q).
+        q, dq = b + beta * (tau - gam) ** 2, 2 * beta * (tau - gam)
+        f = n * power(delta, d) * power(tau, t) * (eta * (delta - eps) ** 2 + 1 / q).exp()
+        add(f, d + 2 * eta * delta * (delta - eps), -d + 2 * eta * delta * delta,
+            t - tau * dq / q ** 2, -t + tau * tau * (2 * dq * dq / q ** 3 - 2 * beta / q ** 2))
+    return d1, d2, t2, dt
+
+
+def gao_ideal_tt(tau):
+    """τ²·α⁰_ττ."""
+    total = -D(GAO_LOGTAU)
+    for n, t in zip(GAO_PE["n"], GAO_PE["t"]):
+        e = (t * tau).exp()
+        total -= n * (t * tau) ** 2 * e / (e - 1) ** 2
+    return total
+
+
+def gao_state(T, rho):
+    """p [Pa], c_v, c_p [J/(kg·K)], w [m/s] and (∂p/∂ρ)_T [Pa·m³/kg] at (T, ρ)."""
+    T, rho = D(T), D(rho)
+    tau, delta = GAO_TC / T, rho / GAO_RHOC
+    d1, d2, t2, dt = gao_residual(tau, delta)
+    tt = gao_ideal_tt(tau) + t2
+    x, slope = 1 + d1 - dt, 1 + 2 * d1 + d2
+    cv = -GAO_RS * tt
+    return {"p": rho * GAO_RS * T * (1 + d1), "cv": cv, "cp": cv + GAO_RS * x * x / slope,
+            "w": (GAO_RS * T * (slope - x * x / tt)).sqrt(), "dpdrho": GAO_RS * T * slope}
+
+
+def gao_check():
+    """The equation against its 48 check states (data/reference): p (except
+    the liquid's, which the table's 10-digit density cannot fix), c_p, w."""
+    lines = (ROOT / "data" / "reference" / "gao2023_check_values.tsv").read_text().splitlines()[1:]
+    for line in lines:
+        t, bar, rho, _, _, _, cp, w, region = line.split("\t")
+        st = gao_state(D(t) + D("273.15"), D(rho))
+        assert region == "liquid" or close(st["p"], D(bar) * 100000, "1e-9"), line
+        assert close(st["cp"], D(cp) * 1000, "1e-9") and close(st["w"], D(w), "1e-9"), line
+
+
+gao_check()
+
+
+def gao_density(T, p, phase):
+    """ρ at (T, p) on the branch of `phase`: Newton's method from the ideal
+    gas for the vapour (the isotherm is concave there: the iterates rise to
+    the root) and from 920 kg/m³ for the liquid (convex: they fall to it);
+    bisection first for a supercritical state."""
+    T, p = D(T), D(p)
+
+    def f(rho):
+        st = gao_state(T, rho)
+        return st["p"] - p, st["dpdrho"]
+
+    if phase == "supercritical":
+        lo, hi = D("1e-3"), D(920)
+        for _ in range(60):
+            mid = (lo + hi) / 2
+            if f(mid)[0] < 0:
+                lo = mid
+            else:
+                hi = mid
+        rho = (lo + hi) / 2
+    else:
+        rho = p / (GAO_RS * T) if phase == "vapour" else D(920)
+    direction = 0
+    for _ in range(100):
+        value, slope = f(rho)
+        assert slope > 0
+        step = -value / slope
+        if abs(step) < D("1e-45") * rho:
+            if phase == "liquid":
+                assert rho > GAO_RHOC
+            if phase == "vapour":
+                assert rho < GAO_RHOC
+            return rho + step
+        if phase != "supercritical":  # one direction all the way
+            assert direction == 0 or (step > 0) == (direction > 0)
+            direction = 1 if step > 0 else -1
+        rho += step
+    raise AssertionError("density does not converge")
+
+
+def fine_saturation_pressure(T):
+    """p_sat [Pa] from the fine saturation grid (linear between rows), to
+    check the phase of a test state below T_c."""
+    rows = [line.split("\t") for line in
+            (ROOT / "data" / "reference" / "r717_saturation_fine.tsv").read_text().splitlines()[1:]]
+    t = D(T) - D("273.15")
+    if D(rows[0][0]) - D("0.1") <= t < D(rows[0][0]):  # below the grid's first row: the pressure there, an
+        return D(rows[0][1]) * 100000                  # upper bound (enough to call a state liquid)
+    for a, b in zip(rows, rows[1:]):
+        if D(a[0]) <= t <= D(b[0]):
+            pa, pb = D(a[1]), D(b[1])
+            return (pa + (pb - pa) * (t - D(a[0])) / (D(b[0]) - D(a[0]))) * 100000
+    raise AssertionError("outside the saturation grid")
+
+
+VISCOSITY = NH3_TRANSPORT["viscosity"]
+CONDUCTIVITY = NH3_TRANSPORT["thermal_conductivity"]
+NH3_NA = D(NH3_TRANSPORT["constants"]["N_A"])
+NH3_KB = D(NH3_TRANSPORT["constants"]["k_B"])
+NH3_MG = D(NH3_TRANSPORT["reducing"]["M"])  # g/mol
+assert NH3_MG / 1000 == GAO_M and D(NH3_TRANSPORT["reducing"]["T_c"]) == GAO_TC
+assert D(NH3_TRANSPORT["reducing"]["rho_c_molar"]) * 1000 == GAO["reducing"]["rho_r"]
+
+
+def exponent(text):
+    f = Fraction(text)
+    return D(f.numerator) / D(f.denominator)
+
+
+def nh3_viscosity(T, rho):
+    """η₀, η₁·ρ_n, Δη, η [Pa·s] at (T, ρ)."""
+    T, rho = D(T), D(rho)
+    dil, ini, res = VISCOSITY["dilute"], VISCOSITY["initial_density"], VISCOSITY["residual"]
+    Ts = T / D(dil["epsilon_over_k"])
+    lnT = Ts.ln()
+    omega = sum(D(a) * lnT ** i for i, a in enumerate(dil["a"])).exp()
+    sigma = D(dil["sigma_nm"])
+    eta0 = D(dil["C"]) * (NH3_MG * T).sqrt() / (sigma ** 2 * omega) / 10 ** 6
+    bstar = sum(D(b) * power(Ts, exponent(t)) for b, t in zip(ini["b"], ini["t"]))
+    virial = NH3_NA * (sigma / 10 ** 9) ** 3 * bstar  # m³/mol
+    eta1 = eta0 * virial * rho / GAO_M
+    residual = D(0)
+    if rho > 0:
+        Tr, delta = T / GAO_TC, rho / GAO_RHOC
+        residual = sum(D(n) * power(Tr, exponent(t)) * power(delta, exponent(d))
+                       for n, t, d in zip(res["n"], res["t"], res["d"])) / 10 ** 6
+    return eta0, eta1, residual, eta0 + eta1 + residual
+
+
+def nh3_conductivity(T, rho):
+    """λ₀, Δλ_r, Δλ_c, λ [W/(m·K)] at (T, ρ)."""
+    T, rho = D(T), D(rho)
+    dil, res, crit = CONDUCTIVITY["dilute"], CONDUCTIVITY["residual"], CONDUCTIVITY["critical_enhancement"]
+    Tr = T / GAO_TC
+    lam0 = (sum(D(c) * Tr ** i for i, c in enumerate(dil["L"])) /
+            sum(D(c) * Tr ** i for i, c in enumerate(dil["Lp"]))) / 1000
+    if rho == 0:
+        return lam0, D(0), D(0), lam0
+    delta = rho / GAO_RHOC
+    lamr = sum((D(b1) + D(b2) * Tr) * delta ** (i + 1) for i, (b1, b2) in enumerate(zip(res["B1"], res["B2"])))
+    st = gao_state(T, rho)
+    Tref = D(crit["T_ref"])
+    ref = gao_state(Tref, rho)
+    chi = GAO_PC * rho / GAO_RHOC ** 2 * (1 / st["dpdrho"] - Tref / T / ref["dpdrho"])
+    lamc = D(0)
+    if chi > 0:
+        xi = D(crit["xi_0_m"]) * power(chi / D(crit["Gamma"]), D(crit["nu"]) / D(crit["gamma"]))
+        y = xi / D(crit["q_D_inverse_m"])
+        cp, cv = st["cp"], st["cv"]
+        omega = 2 / PI * ((cp - cv) / cp * atan(y) + cv / cp * y)
+        omega0 = 2 / PI * (1 - (-1 / (1 / y + (y * GAO_RHOC / rho) ** 2 / 3)).exp())
+        eta = nh3_viscosity(T, rho)[3]
+        lamc = rho * cp * D(crit["R_D"]) * NH3_KB * T / (6 * PI * eta * xi) * (omega - omega0)
+    return lam0, lamr, lamc, lam0 + lamr + lamc
+
+
+def nh3_check():
+    """The papers' check values to their printed digits (the critical
+    enhancement, computed on the final equation of state rather than the
+    preliminary one the paper used, within one unit of its last digit)."""
+    cv = NH3_TRANSPORT["check_values"]
+    for T, rho, value in cv["viscosity"]:
+        got = nh3_viscosity(T, rho)[3] * 10 ** 6
+        assert abs(got - D(value)) <= D("0.5e-4"), (T, rho, got)
+    for T, rho, value in cv["thermal_conductivity"]:
+        got = nh3_conductivity(T, rho)[3] * 1000
+        assert abs(got - D(value)) <= D("0.5e-6"), (T, rho, got)
+    for T, rho, value in cv["critical_enhancement"]:
+        got = nh3_conductivity(T, rho)[2] * 1000
+        assert abs(got - D(value)) <= D("1e-6"), (T, rho, got)
+
+
+nh3_check()
+
+# (T [K], p [Pa], phase): vapour, liquid and supercritical across the range,
+# four states within 2 K of the critical point, and the ends of the range
+# (50 and 80 MPa, 725 K; 195.5 K).
+TRANSPORT_CASES = [
+    ("283.15", "190000", "vapour"),
+    ("239.15", "50000", "vapour"),
+    ("200", "5000", "vapour"),
+    ("393.15", "1350000", "vapour"),
+    ("350", "2000000", "vapour"),
+    ("400", "9000000", "vapour"),
+    ("600", "100000", "vapour"),
+    ("725", "500000", "vapour"),
+    ("195.5", "100000", "liquid"),
+    ("240", "1000000", "liquid"),
+    ("300", "2000000", "liquid"),
+    ("350", "10000000", "liquid"),
+    ("380", "15000000", "liquid"),
+    ("400", "12000000", "liquid"),
+    ("250", "50000000", "liquid"),
+    ("300", "80000000", "liquid"),
+    ("410", "12000000", "supercritical"),
+    ("450", "30000000", "supercritical"),
+    ("600", "50000000", "supercritical"),
+    ("404.56", "11500000", "liquid"),
+    ("404.56", "10500000", "vapour"),
+    ("406.56", "11000000", "vapour"),
+    ("407.56", "11600000", "supercritical"),
+]
+
+
+def transport_case(T, p, phase):
+    T, p = D(T), D(p)
+    if T < GAO_TC:
+        ps = fine_saturation_pressure(T)
+        assert (p > ps * D("1.005")) if phase == "liquid" else (p < ps * D("0.995")), (T, p, ps)
+    else:
+        assert (p >= GAO_PC) == (phase == "supercritical")
+    rho = gao_density(T, p, phase)
+    st = gao_state(T, rho)
+    return rho, nh3_viscosity(T, rho), nh3_conductivity(T, rho), st
+
+
+def transport_inc():
+    out = [HEADER]
+    out.append("// The papers' check states at (T [K], ρ [kg/m³]): η₀, η₁·ρ_n, Δη, η [Pa·s];\n"
+               "// λ₀, Δλ_r, Δλ_c, λ [W/(m·K)].")
+    out.append("constexpr TransportTRhoCase kTransportTRhoCases[] = {")
+    for T, rho in (("300", "0"), ("300", "8"), ("300", "609"), ("390", "0"), ("390", "415")):
+        eta, lam = nh3_viscosity(T, rho), nh3_conductivity(T, rho)
+        out.append(f"    {{{ld(T, 4)}, {ld(rho, 4)},\n     {{{', '.join(ld(v) for v in eta)}}},\n"
+                   f"     {{{', '.join(ld(v) for v in lam)}}}}},")
+    out.append("};\n")
+    out.append("// States at (T [K], p [Pa]) and their phase: ρ [kg/m³]; η₀, η₁·ρ_n, Δη, η [Pa·s];\n"
+               "// λ₀, Δλ_r, Δλ_c, λ [W/(m·K)]; c_p, c_v [J/(kg·K)], w [m/s].")
+    out.append("constexpr TransportTPCase kTransportTPCases[] = {")
+    region = {"liquid": "Region::Liquid", "vapour": "Region::Vapour", "supercritical": "Region::Supercritical"}
+    for T, p, phase in TRANSPORT_CASES:
+        rho, eta, lam, st = transport_case(T, p, phase)
+        out.append(f"    {{{ld(T, 6)}, {ld(p, 6)}, {region[phase]}, {ld(rho)},\n"
+                   f"     {{{', '.join(ld(v) for v in eta)}}},\n"
+                   f"     {{{', '.join(ld(v) for v in lam)}}},\n"
+                   f"     {ld(st['cp'])}, {ld(st['cv'])}, {ld(st['w'])}}},")
+    out.append("};\n")
+    return "\n".join(out)
+
+
 def main():
     (HERE / "tables_expected.inc").write_text(tables_inc(), encoding="utf-8")
     (HERE / "fixed_points_expected.inc").write_text(fixed_points_inc(), encoding="utf-8")
     (HERE / "windows_expected.inc").write_text(windows_inc(), encoding="utf-8")
+    (HERE / "transport_expected.inc").write_text(transport_inc(), encoding="utf-8")
 
 
 if __name__ == "__main__":
