@@ -17,13 +17,15 @@
 #include <vector>
 
 #include "ammonia/sat_properties.h"
+#include "common/data_kinds.h"
 #include "velmira/cycle.h"
 
 namespace r717::velmira {
 
-// The identifier the cycle window opens the chart window by
+// The kind the cycle window opens the chart window by
 // (WindowAccess::OpenWindow); its data: a ChartCycle, or nothing.
-inline constexpr const char* kChartOpener = "chart_ph";
+struct ChartCycle;
+inline constexpr OpenerKind<ChartCycle> kChartOpener{"chart_ph"};
 
 // The model of the isotherms and isentropes.
 enum class ChartModel { Program, Reference };

@@ -19,12 +19,6 @@ namespace r717::velmira {
 
 namespace {
 
-const Quantity kCondensing{"temperatura skraplania", Gender::Feminine, "°C", units::one, true};
-const Quantity kSuperheat{"przegrzanie", Gender::Neuter, "K"};
-const Quantity kSubcooling{"dochłodzenie", Gender::Neuter, "K"};
-const Quantity kCapacity{"wydajność chłodnicza", Gender::Feminine, "kW", units::kW};
-const Quantity kDeliveryRatio{"stopień dostarczenia", Gender::Masculine, ""};
-
 // A vapour state outside the region the superheated-vapour model holds in,
 // as the warning names it: "<what> (t = … °C, p = … bar)"; empty inside it.
 std::string OutsideModel(const char* what, Real t, Real p, char sep) {
@@ -63,16 +57,30 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
     w.computeName = "Button2";
     w.exitName = "Button1";
     const auto evaporating = w.Input("Edit1", "Temperatura parowania [°C]", "-20");
-    const auto condensing = w.Input("Edit2", "Temperatura skraplania [°C]", "35");
-    const auto superheat = w.Input("Edit3", "Przegrzanie [°C]", "10");
-    const auto subcooling = w.Input("Edit4", "Dochłodzenie [°C]", "5");
-    const auto capacity = w.Input("Edit5", "Wydajność chłodnicza [kW]", "150", units::kW);  // W
-    const auto deliveryRatio = w.Input("Edit6", "Stopień dostarczenia", "0");  // 0.75, set at creation
+    const auto condensing =
+        w.Input({.name = "Edit2", .label = "Temperatura skraplania [°C]", .defaultText = "35",
+                 .range = {.text = "temperatura skraplania", .gender = Gender::Feminine, .temperature = true}});
+    // Differences, typed beside "[°C]", named in K.
+    const auto superheat = w.Input({.name = "Edit3", .label = "Przegrzanie [°C]", .defaultText = "10",
+                                    .range = {.text = "przegrzanie", .gender = Gender::Neuter, .unit = "K"}});
+    const auto subcooling = w.Input({.name = "Edit4", .label = "Dochłodzenie [°C]", .defaultText = "5",
+                                     .range = {.text = "dochłodzenie", .gender = Gender::Neuter, .unit = "K"}});
+    const auto capacity =
+        w.Input({.name = "Edit5", .label = "Wydajność chłodnicza [kW]", .defaultText = "150", .unit = units::kW,  // W
+                 .range = {.text = "wydajność chłodnicza", .gender = Gender::Feminine}});
+    const auto deliveryRatio =
+        w.Input({.name = "Edit6", .label = "Stopień dostarczenia", .defaultText = "0",  // 0.75, set at creation
+                 .range = {.text = "stopień dostarczenia", .gender = Gender::Masculine}});
     const auto reference = DeclareVapourModel(w);
-    w.pictures = {
-        {"Image1", kCircuitPicture, 250, 212},
-        {"Image2", kDiagramPicture, 250, 220},
-    };
+
+    // The last cycle computed, for the log p–h chart: the button, or a
+    // click on the diagram, opens the chart with it (without it before the
+    // first cycle, or after a press that ended without one).
+    auto lastCycle = std::make_shared<std::optional<velmira::ChartCycle>>();
+    const Handler openChart = [lastCycle](WindowAccess& win) { win.OpenWindow(velmira::kChartOpener, *lastCycle); };
+    w.Picture(kCircuitPicture, {.name = "Image1", .width = 250, .height = 212});
+    const auto diagram =
+        w.Picture(kDiagramPicture, {.name = "Image2", .width = 250, .height = 220, .onClick = openChart});
     w.resultGroup = "Wielkości cieplne";
     // The result of each CycleQuantity, declared in screen order.
     std::array<ResultId, kCycleQuantities> shown;
@@ -100,20 +108,11 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
     result(Q::CondenserDuty, "Label40", "Wydajność cieplna skraplacza [kW]", 5, 3, units::kW);
     result(Q::Cop, "Label42", "COP", 5, 3);
     // The warning of results outside the region of the vapour model.
-    w.notes = {{kWarningLabel, "", true, true, 3}};
+    const auto warningNote = w.Note({.name = kWarningLabel, .warning = true, .inResults = true, .lines = 3});
     w.onCreate = [deliveryRatio](WindowAccess& win) {
         win.SetText(deliveryRatio, std::string("0") + win.DecimalSeparator() + "75");
     };
-
-    // The last cycle computed, for the log p–h chart: the button, or a
-    // click on the diagram, opens the chart with it (without it before the
-    // first cycle, or after a press that ended without one).
-    auto lastCycle = std::make_shared<std::optional<velmira::ChartCycle>>();
-    const Handler openChart = [lastCycle](WindowAccess& win) {
-        win.OpenWindow(velmira::kChartOpener, *lastCycle ? std::any(**lastCycle) : std::any());
-    };
-    w.pictures[1].onClick = openChart;
-    w.buttons = {{kChartButton, "Wykres log p–h…", openChart}};
+    w.Button({.name = kChartButton, .caption = "Wykres log p–h…", .onClick = openChart});
 
     const ammonia::SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
@@ -125,25 +124,25 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
         in.t0 = win.Read(evaporating);
         in.tk = win.Read(condensing);
         in.superheat = win.Read(superheat);
-        if (!check.AtLeast(in.superheat, kSuperheat)) inRange = false;
+        if (!check.AtLeast(in.superheat, superheat)) inRange = false;
         in.subcooling = win.Read(subcooling);
-        if (!check.AtLeast(in.subcooling, kSubcooling)) inRange = false;
+        if (!check.AtLeast(in.subcooling, subcooling)) inRange = false;
         in.capacity = win.Read(capacity);  // W
         in.deliveryRatio = win.Read(deliveryRatio);
-        if (!check.Between(in.deliveryRatio, kDeliveryRatio, 0, 1)) inRange = false;
+        if (!check.Between(in.deliveryRatio, deliveryRatio, 0, 1)) inRange = false;
         // A cycle lifts the vapour from the evaporating to a higher
         // condensing pressure, and the liquid it expands stays above the
         // evaporating temperature.
-        if (!check.Above(in.capacity, kCapacity)) inRange = false;
-        if (!check.AboveOther(in.tk, kCondensing, in.t0, "temperatury parowania"))
+        if (!check.Above(in.capacity, capacity)) inRange = false;
+        if (!check.AboveOther(in.tk, condensing, in.t0, "temperatury parowania"))
             inRange = false;
-        else if (!check.AtMostOther(in.subcooling, kSubcooling, in.tk - in.t0,
+        else if (!check.AtMostOther(in.subcooling, subcooling, in.tk - in.t0,
                                     "różnicy temperatur skraplania i parowania"))
             inRange = false;
         if (!inRange) return;
         const bool onReference = win.IsChecked(reference);
         // The suction temperature within the reference equation's range.
-        if (onReference && !check.AtMostOther(in.superheat, kSuperheat,
+        if (onReference && !check.AtMostOther(in.superheat, superheat,
                                               eos::kMaxTemperature - kKelvinOffset - in.t0,
                                               "różnicy górnej granicy równania referencyjnego (" +
                                                   LimitNumber(eos::kMaxTemperature - kKelvinOffset,
@@ -152,8 +151,8 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
             return;
 
         // The warning of the cycle before goes with its first result.
-        const CycleSink sink = [&win, &shown](CycleQuantity q, Real value) {
-            if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
+        const CycleSink sink = [&win, &shown, &warningNote](CycleQuantity q, Real value) {
+            if (q == CycleQuantity::EvaporatingPressure) win.SetText(warningNote, "");
             win.Show(shown[static_cast<std::size_t>(q)], value);
         };
         const CycleResult cycle = onReference ? ComputeReferenceCycle(in, *sat, sink, &win.Record())
@@ -164,8 +163,8 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, Dischar
         }
         const std::string warning = onReference ? std::string() : CycleModelWarning(cycle, win.DecimalSeparator());
         if (!warning.empty()) win.Record().Assumption(warning);
-        win.SetText(kWarningLabel, warning);
-        win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
+        win.SetText(warningNote, warning);
+        win.SetPictureData(diagram, MakeCycleDiagram(cycle, *sat));
         *lastCycle = velmira::MakeChartCycle(cycle, in.t0);
         (*lastCycle)->model = onReference ? velmira::ChartModel::Reference : velmira::ChartModel::Program;
     };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/limits.h"
 #include "common/number_text.h"
@@ -13,9 +14,6 @@
 namespace r717::velmira {
 
 namespace {
-
-const Quantity kTemperature{"temperatura", Gender::Feminine, "°C", units::one, true};
-const Quantity kPressure{"ciśnienie", Gender::Neuter, "bar"};
 
 // The notes on the limits of the validity region: object name and text.
 std::array<std::pair<std::string, std::string>, 4> ValidityLimits(char sep) {
@@ -29,17 +27,19 @@ std::array<std::pair<std::string, std::string>, 4> ValidityLimits(char sep) {
 
 // The properties of (T, p) from the reference equation, the range checked
 // first; nothing is written unless every property is found.
-struct ReferenceResults {
+struct ReferenceControls {
+    InputId temperature;  // named by the range message
     ResultId volume, energy, enthalpy, entropy;
+    NoteId note;  // c_p and w
 };
 
-void ComputeReference(WindowAccess& win, Real t, Real bar, const ReferenceResults& shown) {
+void ComputeReference(WindowAccess& win, Real t, Real bar, const ReferenceControls& shown) {
     const char sep = win.DecimalSeparator();
     RangeChecks check(win, kReferenceOutOfRange);
     const Real T = t + kKelvinOffset;
     if (!(T >= eos::kMinTemperature && T <= eos::kMaxTemperature)) {
-        check.Fail(WithinText(kTemperature, eos::kMinTemperature - kKelvinOffset,
-                              eos::kMaxTemperature - kKelvinOffset, sep));
+        check.FailWithin(shown.temperature, eos::kMinTemperature - kKelvinOffset,
+                         eos::kMaxTemperature - kKelvinOffset);
         return;
     }
     // In bar: a number of any size is compared, none overflows.
@@ -73,8 +73,8 @@ void ComputeReference(WindowAccess& win, Real t, Real bar, const ReferenceResult
     win.Show(shown.entropy, reference("entropia właściwa s", state.s, "J/(kg·K)"));
     reference("ciepło właściwe c_p", state.cp, "J/(kg·K)");
     reference("prędkość dźwięku w", state.w, "m/s");
-    win.SetText(kReferenceNote, "c_p = " + FormatFixed((state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
-                                    " kJ/(kg·K), w = " + FormatFixed(state.w.value(), 6, 1, sep) + " m/s");
+    win.SetText(shown.note, "c_p = " + FormatFixed((state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
+                                " kJ/(kg·K), w = " + FormatFixed(state.w.value(), 6, 1, sep) + " m/s");
 }
 
 }  // namespace
@@ -93,36 +93,46 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
     w.inputGroup = "Parametry";
     w.computeName = "Button1";
     w.exitName = "Button2";
-    const auto temperature = w.Input("Edit1", "Temperatura [°C]", "10");
-    const auto pressure = w.Input("Edit2", "Ciśnienie bezwzględne [bar]", "1");
+    const auto temperature =
+        w.Input({.name = "Edit1", .label = "Temperatura [°C]", .defaultText = "10",
+                 .range = {.text = "temperatura", .gender = Gender::Feminine, .temperature = true}});
+    const auto pressure = w.Input({.name = "Edit2", .label = "Ciśnienie bezwzględne [bar]", .defaultText = "1",
+                                   .range = {.text = "ciśnienie", .gender = Gender::Neuter}});
     const auto reference = DeclareVapourModel(w);
     // The validity region, in bold red; the limits are written again at
     // creation, with the locale's separator.
-    w.notes = {
-        {"", "Obliczenia są ważne w obszarze", true},
-        {"", "zmienności parametrów pary przegrzanej:", true},
-    };
-    for (const auto& [name, text] : ValidityLimits('.')) w.notes.push_back({name, text, true});
-    w.onCreate = [](WindowAccess& win) {
-        for (const auto& [name, text] : ValidityLimits(win.DecimalSeparator())) win.SetText(name, text);
+    w.Note({.text = "Obliczenia są ważne w obszarze", .warning = true});
+    w.Note({.text = "zmienności parametrów pary przegrzanej:", .warning = true});
+    std::vector<NoteId> limitNotes;
+    for (const auto& [name, text] : ValidityLimits('.'))
+        limitNotes.push_back(w.Note({.name = name, .text = text, .warning = true}));
+    w.onCreate = [limitNotes](WindowAccess& win) {
+        const auto limits = ValidityLimits(win.DecimalSeparator());
+        for (std::size_t i = 0; i < limits.size(); ++i) win.SetText(limitNotes[i], limits[i].second);
     };
     w.resultGroup = "Własności";
     const auto volume = w.Result("Label4", "Objętość właściwa [m³/kg]", 6, 4);
     const auto energy = w.Result("Label6", "Energia wewnętrzna [kJ/kg]", 6, 1, units::kJ);
     const auto enthalpy = w.Result("Label8", "Entalpia właściwa [kJ/kg]", 6, 1, units::kJ);
     const auto entropy = w.Result("Label10", "Entropia właściwa [kJ/(kg·K)]", 6, 4, units::kJ);
-    w.notes.push_back({kReferenceNote, "", false, true, 1});
+    const auto referenceNote = w.Note({.name = kReferenceNote, .inResults = true, .lines = 1});
     const ammonia::SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
         const Real t = win.Read(temperature);  // °C
         const Real bar = win.Read(pressure);
         if (win.IsChecked(reference)) {
-            ComputeReference(win, t, bar, {volume, energy, enthalpy, entropy});
+            ComputeReference(win, t, bar,
+                             {.temperature = temperature,
+                              .volume = volume,
+                              .energy = energy,
+                              .enthalpy = enthalpy,
+                              .entropy = entropy,
+                              .note = referenceNote});
             return;
         }
         RangeChecks check(win);
-        if (!check.Within(t, kTemperature, kSuperheatedTMin, kSuperheatedTMax) ||
-            !check.Within(bar, kPressure, kSuperheatedPMin, kSuperheatedPMax))
+        if (!check.Within(t, temperature, kSuperheatedTMin, kSuperheatedTMax) ||
+            !check.Within(bar, pressure, kSuperheatedPMin, kSuperheatedPMax))
             return;
         // The saturation temperature as the window would show it; a
         // temperature equal to it counts as superheated.
@@ -166,7 +176,7 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
                                  "J/kg"));
         win.Show(entropy, model("entropia właściwa s", ammonia::SuperheatedEntropy(T, p, rho, &rec), "J/(kg·K)"));
         // The note of the reference's c_p and w goes with its results.
-        if (!win.Text(kReferenceNote).empty()) win.SetText(kReferenceNote, "");
+        if (!win.Text(referenceNote).empty()) win.SetText(referenceNote, "");
     };
     return w;
 }

@@ -19,10 +19,12 @@ inline constexpr const char* kModelReferenceCaption = "równanie referencyjne (G
 // the height of a small screen); returns the handle of the reference, which
 // the handler asks whether it is checked.
 inline ChoiceId DeclareVapourModel(WindowSpec& w) {
-    ChoiceField program{kModelProgram, kModelProgramCaption, kModelGroup, true};
-    program.besidePictures = true;
-    w.Choice(program);
-    return w.Choice({kModelReference, kModelReferenceCaption, kModelGroup});
+    w.Choice({.name = kModelProgram,
+              .caption = kModelProgramCaption,
+              .group = kModelGroup,
+              .checked = true,
+              .besidePictures = true});
+    return w.Choice({.name = kModelReference, .caption = kModelReferenceCaption, .group = kModelGroup});
 }
 
 }  // namespace r717::velmira
