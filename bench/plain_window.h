@@ -7,6 +7,7 @@
 #include <any>
 #include <map>
 #include <string>
+#include <typeinfo>
 
 #include "common/calc.h"
 #include "bench/saturation_data.h"
@@ -57,8 +58,10 @@ public:
     void SetReadOnly(const std::string&, bool) override {}
     void ShowMessage(const std::string&) override {}
     char DecimalSeparator() override { return ','; }
-    void SetPictureData(const std::string& picture, std::any data) override { pictures_[picture] = std::move(data); }
-    void OpenWindow(const std::string&, std::any) override {}
+
+protected:
+    void SetPictureAny(const std::string& picture, std::any data) override { pictures_[picture] = std::move(data); }
+    void OpenWindowAny(const std::string&, const std::type_info&, std::any) override {}
 
 private:
     void Run(const Handler& handler) {

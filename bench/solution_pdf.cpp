@@ -35,8 +35,9 @@ r717::ui::SolutionDocument Document(const r717::WindowSpec& description) {
     document.text = QString::fromStdString(r717::SolutionText(page));
     for (const r717::PictureField& field : description.pictures) {
         auto data = window.Pictures().find(field.name);
-        document.pictures.push_back({r717::ui::FindPicture(field.picture), QSize(field.width, field.height),
-                                     data == window.Pictures().end() ? std::any() : data->second});
+        document.pictures.push_back({.drawing = r717::ui::FindPicture(field),
+                                     .size = QSize(field.width, field.height),
+                                     .data = data == window.Pictures().end() ? std::any() : data->second});
     }
     return document;
 }

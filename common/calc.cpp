@@ -7,10 +7,15 @@
 
 namespace r717 {
 
-InputId WindowSpec::Input(std::string name, std::string label, std::string defaultText, Unit unit, std::string after,
-                          bool afterWarning) {
-    inputs.push_back({name, std::move(label), std::move(defaultText), unit, std::move(after), afterWarning});
+InputId WindowSpec::Input(InputField input) {
+    std::string name = input.name;
+    inputs.push_back(std::move(input));
     return {std::move(name)};
+}
+
+InputId WindowSpec::Input(std::string name, std::string label, std::string defaultText, Unit unit) {
+    return Input(
+        {.name = std::move(name), .label = std::move(label), .defaultText = std::move(defaultText), .unit = unit});
 }
 
 ResultId WindowSpec::Result(std::string name, std::string caption, int precision, int decimals, Unit unit) {
@@ -21,6 +26,18 @@ ResultId WindowSpec::Result(std::string name, std::string caption, int precision
 ChoiceId WindowSpec::Choice(ChoiceField choice) {
     std::string name = choice.name;
     choices.push_back(std::move(choice));
+    return {std::move(name)};
+}
+
+NoteId WindowSpec::Note(NoteField note) {
+    std::string name = note.name;
+    notes.push_back(std::move(note));
+    return {std::move(name)};
+}
+
+ButtonId WindowSpec::Button(ButtonField button) {
+    std::string name = button.name;
+    buttons.push_back(std::move(button));
     return {std::move(name)};
 }
 
@@ -80,12 +97,16 @@ std::string CaptionOf(const WindowSpec& description, const std::string& edit) {
 
 }  // namespace
 
-std::string CalculationUnit(const InputField& field) {
-    const size_t open = field.label.rfind('[');
-    const size_t close = field.label.rfind(']');
-    std::string bracket;
+std::string BracketUnit(const std::string& caption) {
+    const size_t open = caption.rfind('[');
+    const size_t close = caption.rfind(']');
     if (open != std::string::npos && close != std::string::npos && close > open)
-        bracket = field.label.substr(open + 1, close - open - 1);
+        return caption.substr(open + 1, close - open - 1);
+    return {};
+}
+
+std::string CalculationUnit(const InputField& field) {
+    const std::string bracket = BracketUnit(field.label);
     const Unit u = field.unit;
     auto is = [&u](Unit other) { return u.toBase == other.toBase && u.fromBase == other.fromBase; };
     if (is(units::bar)) return "Pa";

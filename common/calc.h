@@ -1,20 +1,28 @@
 // A calculation window described without any toolkit: its heading lines,
-// inputs, choices, pictures and results, and its handlers written against
-// WindowAccess. The description hands back a typed handle for each input,
-// result and choice it declares; the handlers read and write through those
+// inputs, choices, pictures, notes, buttons and results, and its handlers
+// written against WindowAccess. The description hands back a typed handle
+// for each control it declares; the handlers read and write through those
 // handles, so that a control's object name ("Edit3", "Label8") is written
-// once, where the control is declared. The frame (common/ui) builds the
-// real window from a WindowSpec; tests drive the same handlers through a
-// recording WindowAccess (tests/support).
+// once, where the control is declared. An input carries how range messages
+// name it (RangeName), so that a range check names the field from the
+// input's own description (common/limits.h). Pictures and the windows a
+// handler opens take data of the type their kind declares (PictureKind,
+// OpenerKind): the compiler checks what a handler hands over. The frame
+// (common/ui) builds the real window from a WindowSpec; tests drive the same
+// handlers through a recording WindowAccess (tests/support).
 #pragma once
 
 #include <any>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "common/data_kinds.h"
 #include "common/real.h"
 #include "common/units.h"
 #include "common/working.h"
@@ -32,6 +40,33 @@ struct ResultId {
 struct ChoiceId {
     std::string name;
 };
+struct NoteId {
+    std::string name;
+};
+struct ButtonId {
+    std::string name;
+};
+// A picture whose drawing takes data of type Data (void: none).
+template <typename Data>
+struct PictureId {
+    std::string name;
+};
+
+// The grammatical gender of a field's name in range messages: it decides
+// the ending of the adjective ("większa", "większy", "większe").
+enum class Gender { Feminine, Masculine, Neuter };
+
+// How range messages (common/limits.h) name an input:
+//   "średnica zewnętrzna musi być większa od 0 mm".
+struct RangeName {
+    std::string text;  // "średnica zewnętrzna": lower case, no unit; empty: no range message names the input
+    Gender gender = Gender::Feminine;
+    bool temperature = false;  // compared as "wyższa"/"niższa" instead of "większa"/"mniejsza"
+    // The unit the messages write, when it is not the one in the brackets of
+    // the caption the user sees: a difference typed beside "[°C]" is written
+    // in "K".
+    std::string unit;
+};
 
 class WindowAccess;
 using Handler = std::function<void(WindowAccess&)>;
@@ -43,12 +78,18 @@ struct InputField {
     Unit unit = units::one;  // Read() multiplies by unit.toBase
     std::string after;       // optional label to the right of the edit box ("x 10^-4")
     bool afterWarning = false;  // that label is a range warning: red and bold
+    // How range messages name it; the unit they write and the conversion of
+    // their numbers to the typed unit come from the caption and `unit`.
+    RangeName range;
 };
 
 // The unit of an input's value in the calculation, from the unit in its
 // caption's brackets and the input's conversion: "[mm]" with units::mm is
 // "m", "[kW]" with units::kW is "W", "[bar]" with units::bar is "Pa".
 std::string CalculationUnit(const InputField& field);
+// The unit in the last brackets of a caption ("[mm]": "mm"); empty without
+// them.
+std::string BracketUnit(const std::string& caption);
 
 struct ResultField {
     std::string name;     // "Label4": the value label, "0" at start
@@ -73,10 +114,13 @@ struct ChoiceField {
 
 struct PictureField {
     std::string name;     // "Image1"
-    std::string picture;  // identifier of the drawing
     int width = 160;
     int height = 160;
     Handler onClick;  // optional: a click on the picture (it then shows the pointing-hand cursor)
+    // Set by WindowSpec::Picture from the picture's kind: the identifier of
+    // the drawing and the type of the data it draws.
+    std::string picture;
+    const std::type_info* data = &typeid(void);
 };
 
 // An extra push button below the inputs, beside the computing button.
@@ -88,7 +132,7 @@ struct ButtonField {
 
 // A static label: a red bold range hint, a note, or an extra heading.
 struct NoteField {
-    std::string name;
+    std::string name;  // "Label15"; empty for a note that no handler writes
     std::string text;
     bool warning = false;    // red and bold
     bool inResults = false;  // in the results group instead of the inputs group
@@ -147,10 +191,22 @@ struct WindowSpec {
 
     // Declaring controls, in screen order; each returns the handle the
     // handlers use.
-    InputId Input(std::string name, std::string label, std::string defaultText, Unit unit = units::one,
-                  std::string after = {}, bool afterWarning = false);
+    InputId Input(InputField input);
+    // An input that no range message names, with nothing to its right.
+    InputId Input(std::string name, std::string label, std::string defaultText, Unit unit = units::one);
     ResultId Result(std::string name, std::string caption, int precision, int decimals, Unit unit = units::one);
     ChoiceId Choice(ChoiceField choice);
+    NoteId Note(NoteField note);
+    ButtonId Button(ButtonField button);
+    // A picture drawn by the drawing of `kind`, which takes its data.
+    template <typename Data>
+    PictureId<Data> Picture(PictureKind<Data> kind, PictureField picture) {
+        picture.picture = kind.id;
+        picture.data = &typeid(Data);
+        std::string name = picture.name;
+        pictures.push_back(std::move(picture));
+        return {std::move(name)};
+    }
 
     const InputField* FindInput(const std::string& name) const;
     const ResultField* FindResult(const std::string& name) const;
@@ -190,15 +246,19 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The locale's decimal separator.
     virtual char DecimalSeparator() = 0;
-    // Hands data to a picture control, which redraws itself from it; the
-    // picture knows the type it draws (an empty value: the picture's own
-    // schematic).
-    virtual void SetPictureData(const std::string& picture, std::any data) = 0;
-    // Opens another window of the program, modeless, with data for it: the
-    // frame looks the window up by its identifier (common/ui/picture.h,
-    // RegisterOpener); the window knows the type of its data. It stays open
-    // after this window closes.
-    virtual void OpenWindow(const std::string& opener, std::any data) = 0;
+    // Hands data to a picture, which redraws itself from it (until then it
+    // draws its own schematic).
+    template <typename Data>
+    void SetPictureData(const PictureId<Data>& picture, std::type_identity_t<Data> data) {
+        SetPictureAny(picture.name, std::any(std::move(data)));
+    }
+    // Opens another window of the program, modeless, with data for it or
+    // without: the frame looks the window up by its kind (common/ui/picture.h,
+    // RegisterOpener). It stays open after this window closes.
+    template <typename Data>
+    void OpenWindow(const OpenerKind<Data>& opener, std::optional<std::type_identity_t<Data>> data) {
+        OpenWindowAny(opener.id, typeid(Data), data ? std::any(std::move(*data)) : std::any());
+    }
 
     // The record of the worked solution of the press (inactive unless the
     // frame started it): the handlers and the core they call write their
@@ -237,9 +297,18 @@ public:
     std::string Text(const InputId& input) { return Text(input.name); }
     void SetText(const InputId& input, const std::string& text) { SetText(input.name, text); }
     void SetText(const ResultId& result, const std::string& text) { SetText(result.name, text); }
+    std::string Text(const NoteId& note) { return Text(note.name); }
+    void SetText(const NoteId& note, const std::string& text) { SetText(note.name, text); }
     bool IsChecked(const ChoiceId& choice) { return IsChecked(choice.name); }
     void SetChecked(const ChoiceId& choice, bool checked) { SetChecked(choice.name, checked); }
     void SetReadOnly(const InputId& input, bool readOnly) { SetReadOnly(input.name, readOnly); }
+
+protected:
+    // The window's side of SetPictureData and OpenWindow: the data in its
+    // carrier, under the picture's object name or the opener's identifier
+    // (with the type the opener's kind declares).
+    virtual void SetPictureAny(const std::string& picture, std::any data) = 0;
+    virtual void OpenWindowAny(const std::string& opener, const std::type_info& type, std::any data) = 0;
 
 private:
     Unit UnitOf(const ResultId& result) const;

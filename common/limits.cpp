@@ -1,5 +1,7 @@
 #include "common/limits.h"
 
+#include <stdexcept>
+
 #include "common/number_text.h"
 
 namespace r717 {
@@ -115,6 +117,63 @@ bool RangeChecks::Between(Real value, const Quantity& q, long double low, long d
 
 bool RangeChecks::AtMostOther(Real value, const Quantity& q, Real other, const std::string& otherName) {
     return value <= other || Fail(AtMostOtherText(q, otherName, other.value(), Separator()));
+}
+
+}  // namespace r717
+
+namespace r717 {
+
+Quantity QuantityOf(const WindowSpec& description, const InputId& input) {
+    const InputField* field = description.FindInput(input.name);
+    if (!field) throw std::logic_error(input.name + " is not an input of " + description.className);
+    if (field->range.text.empty())
+        throw std::logic_error(input.name + " of " + description.className + " has no name for range messages");
+    std::string unit = field->range.unit;
+    if (unit.empty()) {
+        const ChoiceField* choice = description.CaptionChoice(field->name);
+        unit = BracketUnit(field->label.empty() && choice ? choice->caption : field->label);
+    }
+    return {.name = field->range.text,
+            .gender = field->range.gender,
+            .unit = std::move(unit),
+            .typed = field->unit,
+            .temperature = field->range.temperature};
+}
+
+bool RangeChecks::Above(Real value, const InputId& input, long double limit) {
+    return Above(value, QuantityOf(win_.Description(), input), limit);
+}
+
+bool RangeChecks::AtLeast(Real value, const InputId& input, long double limit) {
+    return AtLeast(value, QuantityOf(win_.Description(), input), limit);
+}
+
+bool RangeChecks::Below(Real value, const InputId& input, long double limit) {
+    return Below(value, QuantityOf(win_.Description(), input), limit);
+}
+
+bool RangeChecks::Within(Real value, const InputId& input, long double low, long double high) {
+    return Within(value, QuantityOf(win_.Description(), input), low, high);
+}
+
+bool RangeChecks::Between(Real value, const InputId& input, long double low, long double high) {
+    return Between(value, QuantityOf(win_.Description(), input), low, high);
+}
+
+bool RangeChecks::AboveOther(Real value, const InputId& input, Real other, const std::string& otherName) {
+    return AboveOther(value, QuantityOf(win_.Description(), input), other, otherName);
+}
+
+bool RangeChecks::BelowOther(Real value, const InputId& input, Real other, const std::string& otherName) {
+    return BelowOther(value, QuantityOf(win_.Description(), input), other, otherName);
+}
+
+bool RangeChecks::AtMostOther(Real value, const InputId& input, Real other, const std::string& otherName) {
+    return AtMostOther(value, QuantityOf(win_.Description(), input), other, otherName);
+}
+
+bool RangeChecks::FailWithin(const InputId& input, long double low, long double high) {
+    return Fail(WithinText(QuantityOf(win_.Description(), input), low, high, Separator()));
 }
 
 }  // namespace r717

@@ -11,7 +11,10 @@
 // field is typed in.
 //
 // A check passes or shows its message (a plain box, win.Message) and
-// fails; the handler then returns before it writes any result.
+// fails; the handler then returns before it writes any result. A check of
+// an input's value takes the input's handle: the message names the field
+// as the input's description does (InputField::range). A value that is no
+// input (a derived value the handler checks) is named by a Quantity.
 #pragma once
 
 #include <string>
@@ -21,10 +24,6 @@
 
 namespace r717 {
 
-// The grammatical gender of a field's name: it decides the ending of the
-// adjective ("większa", "większy", "większe").
-enum class Gender { Feminine, Masculine, Neuter };
-
 // A field as a range message names it.
 struct Quantity {
     std::string name;        // "średnica zewnętrzna": lower case, no unit
@@ -33,6 +32,13 @@ struct Quantity {
     Unit typed = units::one; // the calculation value × typed.fromBase is the number typed
     bool temperature = false;  // compared as "wyższa"/"niższa" instead of "większa"/"mniejsza"
 };
+
+// The Quantity of an input: its RangeName, the unit in the brackets of the
+// caption the user sees (its label, or the radio button in its place)
+// unless the RangeName gives one, and the input's unit as the typed unit.
+// Throws std::logic_error for an input the description does not declare or
+// that has no RangeName.
+Quantity QuantityOf(const WindowSpec& description, const InputId& input);
 
 // "<heading>: <detail>."
 std::string RangeMessage(const std::string& heading, const std::string& detail);
@@ -87,6 +93,20 @@ public:
     bool AtMostOther(Real value, const Quantity& q, Real other, const std::string& otherName);
     // Shows the message with this detail; always false.
     bool Fail(const std::string& detail);
+
+    // The same checks of an input's value (a calculation value, as Read
+    // gives it), the message naming the input (QuantityOf).
+    bool Above(Real value, const InputId& input, long double limit = 0);
+    bool AtLeast(Real value, const InputId& input, long double limit = 0);
+    bool Below(Real value, const InputId& input, long double limit);
+    bool Within(Real value, const InputId& input, long double low, long double high);
+    bool Between(Real value, const InputId& input, long double low, long double high);
+    bool AboveOther(Real value, const InputId& input, Real other, const std::string& otherName);
+    bool BelowOther(Real value, const InputId& input, Real other, const std::string& otherName);
+    bool AtMostOther(Real value, const InputId& input, Real other, const std::string& otherName);
+    // Shows the message of Within for a value of the input that the handler
+    // found outside low … high by a comparison of its own; always false.
+    bool FailWithin(const InputId& input, long double low, long double high);
 
     char Separator() { return win_.DecimalSeparator(); }
 

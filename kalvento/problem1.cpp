@@ -8,19 +8,6 @@
 
 namespace r717::kalvento {
 
-namespace {
-
-const Quantity kOuterDiameter{"średnica zewnętrzna", Gender::Feminine, "mm", units::mm};
-const Quantity kWall{"grubość ścianki", Gender::Feminine, "mm", units::mm};
-const Quantity kConductivity{"współczynnik przewodzenia ciepła", Gender::Masculine, "W/(m·K)"};
-const Quantity kAlphaVapour{"współczynnik wnikania ciepła po stronie skraplanej pary", Gender::Masculine, "W/(m²·K)"};
-const Quantity kAlphaWater{"współczynnik wnikania ciepła po stronie wody chłodzącej", Gender::Masculine, "W/(m²·K)"};
-const Quantity kFouling{"opór cieplny osadów", Gender::Masculine, "m²·K/W"};
-const Quantity kMeanDifference{"średnia różnica temperatur", Gender::Feminine, "K"};
-const Quantity kCapacity{"wydajność cieplna wymiennika", Gender::Feminine, "kW", units::kW};
-
-}  // namespace
-
 WindowSpec MakeProblem1() {
     WindowSpec w;
     w.className = "TForm4";
@@ -28,16 +15,37 @@ WindowSpec MakeProblem1() {
     w.width = 513;
     w.height = 461;
     w.headings = {"Obliczanie całkowitej długości rur ", "płaszczowo-rurowego wymiennika ciepła "};
-    const auto outerDiameter = w.Input("Edit1", "średnica zewnętrzna [mm]", "20", units::mm);  // m
-    const auto wall = w.Input("Edit2", "grubość ścianki [mm]", "2.5", units::mm);                 // m
-    const auto lambda = w.Input("Edit3", "współczynnik przewodzenia ciepła [W/(m·K)]", "50");
+    // Lengths in m, the capacity in W.
+    const auto outerDiameter =
+        w.Input({.name = "Edit1", .label = "średnica zewnętrzna [mm]", .defaultText = "20", .unit = units::mm,
+                 .range = {.text = "średnica zewnętrzna", .gender = Gender::Feminine}});
+    const auto wall = w.Input({.name = "Edit2", .label = "grubość ścianki [mm]", .defaultText = "2.5", .unit = units::mm,
+                               .range = {.text = "grubość ścianki", .gender = Gender::Feminine}});
+    const auto lambda =
+        w.Input({.name = "Edit3", .label = "współczynnik przewodzenia ciepła [W/(m·K)]", .defaultText = "50",
+                 .range = {.text = "współczynnik przewodzenia ciepła", .gender = Gender::Masculine}});
     const auto alphaVapour =
-        w.Input("Edit4", "współczynnik wnikania ciepła po stronie skraplanej pary [W/(m²·K)]", "2000");
-    const auto alphaWater = w.Input("Edit5", "współczynnik wnikania ciepła po stronie wody chłodzącej [W/(m²·K)]", "6000");
-    const auto fouling = w.Input("Edit6", "opór cieplny osadów po stronie wody chłodzącej [m²·K/W]", "0",
-                                 units::tenToMinus4, "× 10⁻⁴");
-    const auto meanDifference = w.Input("Edit7", "średnia różnica temperatur [K]", "15");
-    const auto capacity = w.Input("Edit8", "wydajność cieplna wymiennika [kW]", "20", units::kW);  // W
+        w.Input({.name = "Edit4",
+                 .label = "współczynnik wnikania ciepła po stronie skraplanej pary [W/(m²·K)]",
+                 .defaultText = "2000",
+                 .range = {.text = "współczynnik wnikania ciepła po stronie skraplanej pary",
+                           .gender = Gender::Masculine}});
+    const auto alphaWater =
+        w.Input({.name = "Edit5",
+                 .label = "współczynnik wnikania ciepła po stronie wody chłodzącej [W/(m²·K)]",
+                 .defaultText = "6000",
+                 .range = {.text = "współczynnik wnikania ciepła po stronie wody chłodzącej",
+                           .gender = Gender::Masculine}});
+    const auto fouling =
+        w.Input({.name = "Edit6", .label = "opór cieplny osadów po stronie wody chłodzącej [m²·K/W]",
+                 .defaultText = "0", .unit = units::tenToMinus4, .after = "× 10⁻⁴",
+                 .range = {.text = "opór cieplny osadów", .gender = Gender::Masculine}});
+    const auto meanDifference =
+        w.Input({.name = "Edit7", .label = "średnia różnica temperatur [K]", .defaultText = "15",
+                 .range = {.text = "średnia różnica temperatur", .gender = Gender::Feminine}});
+    const auto capacity =
+        w.Input({.name = "Edit8", .label = "wydajność cieplna wymiennika [kW]", .defaultText = "20", .unit = units::kW,
+                 .range = {.text = "wydajność cieplna wymiennika", .gender = Gender::Feminine}});
 
     const auto perMetre = w.Result("Label4", "współczynnik przenikania ciepła odniesiony do 1 mb rury [W/(m·K)]:", 5, 1);
     const auto perArea =
@@ -57,11 +65,11 @@ WindowSpec MakeProblem1() {
         // A tube needs a wall thinner than its radius; every resistance,
         // the driving difference and the capacity must be positive.
         RangeChecks check(win);
-        if (!check.Above(dz, kOuterDiameter) || !check.AtLeast(s, kWall) ||
-            !check.BelowOther(s, kWall, dz * 0.5L, "połowy średnicy zewnętrznej") ||
-            !check.Above(lambdaWall, kConductivity) || !check.Above(alphaP, kAlphaVapour) ||
-            !check.Above(alphaW, kAlphaWater) || !check.AtLeast(rf, kFouling) ||
-            !check.Above(dtm, kMeanDifference) || !check.Above(q, kCapacity))
+        if (!check.Above(dz, outerDiameter) || !check.AtLeast(s, wall) ||
+            !check.BelowOther(s, wall, dz * 0.5L, "połowy średnicy zewnętrznej") ||
+            !check.Above(lambdaWall, lambda) || !check.Above(alphaP, alphaVapour) ||
+            !check.Above(alphaW, alphaWater) || !check.AtLeast(rf, fouling) ||
+            !check.Above(dtm, meanDifference) || !check.Above(q, capacity))
             return;
 
         Working& rec = win.Record();

@@ -26,9 +26,6 @@ constexpr long double kTotalPressure = 101325;  // Pa
 constexpr const char* kEqualTemperatures = "Jednakowe wartości temperatury powietrza i wody - przypadek graniczny";
 constexpr const char* kBelowWetBulb = "Temperatura wody niższa od temperatury termometru mokrego powietrza na wlocie";
 
-const Quantity kInletHumidity{"wilgotność względna powietrza na wlocie", Gender::Feminine, "%", units::percent};
-const Quantity kOutletHumidity{"wilgotność względna powietrza na wylocie", Gender::Feminine, "%", units::percent};
-
 }  // namespace
 
 Real VapourSaturationPressure(Real t) {
@@ -121,9 +118,13 @@ WindowSpec MakeProblem10() {
     const auto inletAir =
         w.Input("Edit1", "temperatura powietrza na wlocie do skraplacza wg termometru suchego [°C]", "25");
     const auto inletHumidity =
-        w.Input("Edit2", "wilgotność względna powietrza na wlocie do skraplacza [%]", "70", units::percent);
+        w.Input({.name = "Edit2", .label = "wilgotność względna powietrza na wlocie do skraplacza [%]",
+                 .defaultText = "70", .unit = units::percent,
+                 .range = {.text = "wilgotność względna powietrza na wlocie", .gender = Gender::Feminine}});
     const auto outletHumidity =
-        w.Input("Edit3", "wilgotność względna powietrza na wylocie ze skraplacza [%]", "90", units::percent);
+        w.Input({.name = "Edit3", .label = "wilgotność względna powietrza na wylocie ze skraplacza [%]",
+                 .defaultText = "90", .unit = units::percent,
+                 .range = {.text = "wilgotność względna powietrza na wylocie", .gender = Gender::Feminine}});
     const auto water = w.Input("Edit4", "średnia temperatura wody chłodzącej [°C]", "32");
     const auto intensification = w.Result("Label4", "współczynnik intensyfikacji wnikania ciepła", 5, 2);
     const auto outletAir = w.Result("Label7", "temperatura powietrza na wylocie ze skraplacza [°C]", 5, 2);
@@ -176,7 +177,7 @@ WindowSpec MakeProblem10() {
             return;
         }
         RangeChecks check(win);
-        if (!check.Within(phi1, kInletHumidity, 0, 1) || !check.Within(phi2, kOutletHumidity, 0, 1)) return;
+        if (!check.Within(phi1, inletHumidity, 0, 1) || !check.Within(phi2, outletHumidity, 0, 1)) return;
         line.xs = xs;
         line.K1 = rec.Step("nachylenie prostej przemiany na wykresie h–x", "K_1 = ({h_1} − {h_s})/({x_1} − {x_s})",
                            {{"h_1", h1}, {"h_s", line.hs}, {"x_1", x1}, {"x_s", line.xs}},

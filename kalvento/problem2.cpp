@@ -6,15 +6,6 @@
 
 namespace r717::kalvento {
 
-namespace {
-
-const Quantity kCapacity{"wydajność cieplna skraplacza", Gender::Feminine, "kW", units::kW};
-const Quantity kWaterRise{"podgrzew wody", Gender::Masculine, "K"};
-const Quantity kCondensing{"temperatura skraplania", Gender::Feminine, "°C", units::one, true};
-const Quantity kTransferCoefficient{"współczynnik przenikania ciepła", Gender::Masculine, "W/(m²·K)"};
-
-}  // namespace
-
 WindowSpec MakeProblem2() {
     WindowSpec w;
     w.className = "TForm5";
@@ -22,12 +13,20 @@ WindowSpec MakeProblem2() {
     w.width = 512;
     w.height = 348;
     w.headings = {"Obliczanie wymaganego pola powierzchni wymiany ciepła skraplacza"};
-    const auto capacity = w.Input("Edit1", "wydajność cieplna skraplacza [kW]", "50", units::kW);  // W
+    const auto capacity =
+        w.Input({.name = "Edit1", .label = "wydajność cieplna skraplacza [kW]", .defaultText = "50", .unit = units::kW,
+                 .range = {.text = "wydajność cieplna skraplacza", .gender = Gender::Feminine}});  // W
     const auto waterInlet = w.Input("Edit2", "temperatura wody na wlocie [°C]", "12");
-    const auto waterRise = w.Input("Edit3", "podgrzew wody w skraplaczu [°C]", "8");  // K
-    const auto condensing = w.Input("Edit4", "temperatura skraplania [°C]", "35");
+    const auto waterRise =
+        w.Input({.name = "Edit3", .label = "podgrzew wody w skraplaczu [°C]", .defaultText = "8",
+                 .range = {.text = "podgrzew wody", .gender = Gender::Masculine, .unit = "K"}});
+    const auto condensing =
+        w.Input({.name = "Edit4", .label = "temperatura skraplania [°C]", .defaultText = "35",
+                 .range = {.text = "temperatura skraplania", .gender = Gender::Feminine, .temperature = true}});
     const auto transferCoefficient =
-        w.Input("Edit5", "średni współczynnik przenikania ciepła skraplacza [W/(m²·K)]", "1200");
+        w.Input({.name = "Edit5", .label = "średni współczynnik przenikania ciepła skraplacza [W/(m²·K)]",
+                 .defaultText = "1200",
+                 .range = {.text = "współczynnik przenikania ciepła", .gender = Gender::Masculine}});
 
     const auto meanDifference = w.Result("Label4", "średnia logarytmiczna różnica temperatur [K]", 5, 2);
     const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m²]", 5, 2);
@@ -45,9 +44,9 @@ WindowSpec MakeProblem2() {
         // The water warms up, and the ammonia condenses above the warmest
         // water: otherwise no area transfers the heat.
         RangeChecks check(win);
-        if (!check.Above(q, kCapacity) || !check.Above(dtw, kWaterRise) ||
-            !check.AboveOther(tk, kCondensing, tw2, "temperatury wody na wylocie") ||
-            !check.Above(k, kTransferCoefficient))
+        if (!check.Above(q, capacity) || !check.Above(dtw, waterRise) ||
+            !check.AboveOther(tk, condensing, tw2, "temperatury wody na wylocie") ||
+            !check.Above(k, transferCoefficient))
             return;
 
         // Both results are computed before either is written.

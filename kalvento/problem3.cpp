@@ -64,16 +64,6 @@ Real CrossFlowTheta(Real p1, Real p2, Working* rec) {
                   thetaA - (thetaA - thetaB) * (p2 - 0.1L * m) * 10, "");
 }
 
-namespace {
-
-const Quantity kWarmInlet{"temperatura czynnika cieplejszego na wlocie", Gender::Feminine, "°C", units::one, true};
-const Quantity kWarmOutlet{"temperatura czynnika cieplejszego na wylocie", Gender::Feminine, "°C", units::one, true};
-const Quantity kColdOutlet{"temperatura czynnika zimniejszego na wylocie", Gender::Feminine, "°C", units::one, true};
-const Quantity kTransferCoefficient{"współczynnik przenikania ciepła", Gender::Masculine, "W/(m²·K)"};
-const Quantity kCapacity{"wydajność cieplna", Gender::Feminine, "kW", units::kW};
-
-}  // namespace
-
 WindowSpec MakeProblem3() {
     WindowSpec w;
     w.className = "TForm19";
@@ -82,13 +72,22 @@ WindowSpec MakeProblem3() {
     w.height = 391;
     w.headings = {"Obliczanie wymaganego pola powierzchni wymiany ciepła",
                   "krzyżowoprądowego wymiennika ciepła o podanej konfiguracji"};
-    const auto warmIn = w.Input("Edit1", "temperatura czynnika cieplejszego na wlocie [°C]", "-10");
-    const auto warmOut = w.Input("Edit2", "temperatura czynnika cieplejszego na wylocie [°C]", "-15");
-    const auto coldIn = w.Input("Edit3", "temperatura czynnika zimniejszego na wlocie [°C]", "-20");
-    const auto coldOut = w.Input("Edit4", "temperatura czynnika zimniejszego na wylocie [°C]", "-18");
-    const auto transferCoefficient = w.Input("Edit5", "współczynnik przenikania ciepła [W/(m²·K)]", "1200");
-    const auto capacity = w.Input("Edit6", "wydajność cieplna [kW]", "50", units::kW);  // W
-    w.pictures = {{"Image1", kCrossFlowPicture, 160, 160}};
+    // The four temperatures: the caption is the name range messages give, with the unit.
+    auto temperature = [&w](const char* name, const char* what, const char* defaultText) {
+        return w.Input({.name = name, .label = std::string(what) + " [°C]", .defaultText = defaultText,
+                        .range = {.text = what, .gender = Gender::Feminine, .temperature = true}});
+    };
+    const auto warmIn = temperature("Edit1", "temperatura czynnika cieplejszego na wlocie", "-10");
+    const auto warmOut = temperature("Edit2", "temperatura czynnika cieplejszego na wylocie", "-15");
+    const auto coldIn = temperature("Edit3", "temperatura czynnika zimniejszego na wlocie", "-20");
+    const auto coldOut = temperature("Edit4", "temperatura czynnika zimniejszego na wylocie", "-18");
+    const auto transferCoefficient =
+        w.Input({.name = "Edit5", .label = "współczynnik przenikania ciepła [W/(m²·K)]", .defaultText = "1200",
+                 .range = {.text = "współczynnik przenikania ciepła", .gender = Gender::Masculine}});
+    const auto capacity = w.Input({.name = "Edit6", .label = "wydajność cieplna [kW]", .defaultText = "50",
+                                   .unit = units::kW,  // W
+                                   .range = {.text = "wydajność cieplna", .gender = Gender::Feminine}});
+    w.Picture(kCrossFlowPicture, {.name = "Image1", .width = 160, .height = 160});
     const auto meanDifference = w.Result("Label10", "średnia różnica temperatur [K]", 5, 2);
     const auto area = w.Result("Label11", "pole powierzchni wymiany ciepła [m²]", 5, 2);
 
@@ -103,7 +102,7 @@ WindowSpec MakeProblem3() {
         // The warmer fluid enters warmer than the colder one, else no heat
         // flows from it.
         RangeChecks check(win);
-        if (!check.AboveOther(t11, kWarmInlet, t21, "temperatury czynnika zimniejszego na wlocie")) return;
+        if (!check.AboveOther(t11, warmIn, t21, "temperatury czynnika zimniejszego na wlocie")) return;
         Working& rec = win.Record();
         const Real p1 = rec.Step("stosunek zmiany temperatury czynnika cieplejszego",
                                  "P_1 = ({t_11} − {t_12})/({t_11} − {t_21})",
@@ -116,14 +115,14 @@ WindowSpec MakeProblem3() {
         // The chart covers 0 ≤ P₁, P₂ ≤ 1 only (both outlets between the
         // two inlet temperatures); outside it there is no value to read.
         if (p1 < 0 || p1 > 1) {
-            check.Fail(WithinText(kWarmOutlet, t21.value(), t11.value(), win.DecimalSeparator()));
+            check.FailWithin(warmOut, t21.value(), t11.value());
             return;
         }
         if (p2 < 0 || p2 > 1) {
-            check.Fail(WithinText(kColdOutlet, t21.value(), t11.value(), win.DecimalSeparator()));
+            check.FailWithin(coldOut, t21.value(), t11.value());
             return;
         }
-        if (!check.Above(k, kTransferCoefficient) || !check.Above(q, kCapacity)) return;
+        if (!check.Above(k, transferCoefficient) || !check.Above(q, capacity)) return;
         const Real theta = CrossFlowTheta(p1, p2, &rec);
         const Real dtm = rec.Step("średnia różnica temperatur", "Δt_m = ({t_11} − {t_21})·{θ}",
                                   {{"t_11", t11}, {"t_21", t21}, {"θ", theta}}, (t11 - t21) * theta, "K");

@@ -4,13 +4,14 @@
 
 #include <array>
 
+#include "common/data_kinds.h"
 #include "common/real.h"
 #include "common/working.h"
 
 namespace r717::kalvento {
 
-// The identifier of the window's picture of the exchanger.
-inline constexpr const char* kCrossFlowPicture = "crossflow";
+// The kind of the window's picture of the exchanger (no data).
+inline constexpr PictureKind<> kCrossFlowPicture{"crossflow"};
 
 // 11 rows by P₁ = 0.0 … 1.0; column 0 holds P₁, columns 1 … 11 hold θ for
 // P₂ = 0.1·(column − 1).

@@ -11,16 +11,6 @@
 
 namespace r717::kalvento {
 
-namespace {
-
-
-const Quantity kVelocity{"prędkość przepływu wody", Gender::Feminine, "m/s"};
-const Quantity kDiameter{"średnica wewnętrzna", Gender::Feminine, "mm", units::mm};
-const Quantity kStraightLength{"długość odcinków prostych", Gender::Feminine, "m"};
-const Quantity kBends{"ilość kolanek/łuków", Gender::Feminine, ""};
-
-}  // namespace
-
 const BendChart BendTable = {{
     // R/D    45°     90°     180°
     {0.75L, 0.31L, 0.50L, 0.70L},
@@ -65,16 +55,25 @@ WindowSpec MakeProblem4() {
     w.width = 512;
     w.height = 419;
     w.headings = {"Obliczanie spadku ciśnienia przy przepływie wody w rurze "};
-    const auto velocity = w.Input("Edit1", "prędkość przepływu wody [m/s]", "2");
+    const auto velocity =
+        w.Input({.name = "Edit1", .label = "prędkość przepływu wody [m/s]", .defaultText = "2",
+                 .range = {.text = "prędkość przepływu wody", .gender = Gender::Feminine}});
     const auto temperature =
-        w.Input("Edit2", "temperatura wody [°C]", "20", units::one, WaterTemperatureHint(), true);
-    const auto diameter = w.Input("Edit3", "średnica wewnętrzna [mm]", "20", units::mm);  // m
-    const auto straightLength = w.Input("Edit4", "długość odcinków prostych [m]", "20");
-    const auto bends = w.Input("Edit5", "Ilość kolanek/łuków", "4");
+        w.Input({.name = "Edit2", .label = "temperatura wody [°C]", .defaultText = "20",
+                 .after = WaterTemperatureHint(), .afterWarning = true,
+                 .range = {.text = "temperatura wody", .gender = Gender::Feminine, .temperature = true}});
+    const auto diameter =
+        w.Input({.name = "Edit3", .label = "średnica wewnętrzna [mm]", .defaultText = "20", .unit = units::mm,  // m
+                 .range = {.text = "średnica wewnętrzna", .gender = Gender::Feminine}});
+    const auto straightLength =
+        w.Input({.name = "Edit4", .label = "długość odcinków prostych [m]", .defaultText = "20",
+                 .range = {.text = "długość odcinków prostych", .gender = Gender::Feminine}});
+    const auto bends = w.Input({.name = "Edit5", .label = "Ilość kolanek/łuków", .defaultText = "4",
+                                .range = {.text = "ilość kolanek/łuków", .gender = Gender::Feminine}});
     const auto bendRadius = w.Input("Edit6", "promień gięcia [mm]", "40", units::mm);  // m
-    const auto angle45 = w.Choice({"RadioButton1", "45°", "kąt gięcia"});
-    w.Choice({"RadioButton2", "90°", "kąt gięcia", true});
-    const auto angle180 = w.Choice({"RadioButton3", "180°", "kąt gięcia"});
+    const auto angle45 = w.Choice({.name = "RadioButton1", .caption = "45°", .group = "kąt gięcia"});
+    w.Choice({.name = "RadioButton2", .caption = "90°", .group = "kąt gięcia", .checked = true});
+    const auto angle180 = w.Choice({.name = "RadioButton3", .caption = "180°", .group = "kąt gięcia"});
     // Pressure drops in Pa, shown in kPa.
     const auto straightDrop =
         w.Result("Label4", "spadek ciśnienia na prostoliniowej części rurociągu [kPa]", 5, 2, units::kilo);
@@ -90,13 +89,12 @@ WindowSpec MakeProblem4() {
         const Real bendCount = win.Read(bends);
         const Real radius = win.Read(bendRadius);
 
-        if (!WaterFlowTemperatureInRange(t)) {
-            win.Message(WaterTemperatureMessage("temperatura wody", win.DecimalSeparator()));
+        if (!RangeChecks(win, kWaterTemperatureOutOfRange)
+                 .Within(t, temperature, kWaterFlowMinTemperature, kWaterFlowMaxTemperature))
             return;
-        }
         RangeChecks check(win);
-        if (!check.Above(v, kVelocity) || !check.Above(d, kDiameter) || !check.AtLeast(length, kStraightLength) ||
-            !check.AtLeast(bendCount, kBends))
+        if (!check.Above(v, velocity) || !check.Above(d, diameter) || !check.AtLeast(length, straightLength) ||
+            !check.AtLeast(bendCount, bends))
             return;
         Working& rec = win.Record();
         // The same lookup of ρ that WaterReynolds records among the

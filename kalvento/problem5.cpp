@@ -12,15 +12,6 @@
 
 namespace r717::kalvento {
 
-namespace {
-
-
-const Quantity kVolumeFlow{"strumień objętości wody", Gender::Masculine, "m³/h"};  // only 0 is shown
-const Quantity kDiameter{"średnica wewnętrzna", Gender::Feminine, "mm", units::mm};
-const Quantity kRoughness{"średnia wysokość nierówności", Gender::Feminine, "mm", units::mm};
-
-}  // namespace
-
 Real SmoothRegionLimit(Real epsilon) { return 26.9L / Power(epsilon, 1.143L); }
 
 Real RoughRegionLimit(Real epsilon) { return (271.6L - 165.985638L * Ln(epsilon)) / epsilon; }
@@ -58,19 +49,32 @@ WindowSpec MakeProblem5() {
     w.width = 512;
     w.height = 540;
     w.headings = {"Oszacowanie wartości współczynnika wnikania ciepła ", "oraz spadku ciśnienia przy przepływie wody:"};
-    const auto volumeFlow = w.Input("Edit1", "strumień objętości wody [m³/h]", "14.30");
+    // The volume flow is read in m³/h and converted in the handler; its
+    // range message only ever shows the limit 0.
+    const auto volumeFlow =
+        w.Input({.name = "Edit1", .label = "strumień objętości wody [m³/h]", .defaultText = "14.30",
+                 .range = {.text = "strumień objętości wody", .gender = Gender::Masculine}});
     const auto temperature =
-        w.Input("Edit2", "średnia temperatura wody [°C]", "20", units::one, WaterTemperatureHint(), true);
-    const auto diameter = w.Input("Edit3", "średnica wewnętrzna [mm]", "50", units::mm);  // m
+        w.Input({.name = "Edit2", .label = "średnia temperatura wody [°C]", .defaultText = "20",
+                 .after = WaterTemperatureHint(), .afterWarning = true,
+                 .range = {.text = "średnia temperatura wody", .gender = Gender::Feminine, .temperature = true}});
+    const auto diameter =
+        w.Input({.name = "Edit3", .label = "średnica wewnętrzna [mm]", .defaultText = "50", .unit = units::mm,  // m
+                 .range = {.text = "średnica wewnętrzna", .gender = Gender::Feminine}});
     const auto tubeLength = w.Input("Edit4", "długość rury [m]", "4");
     const auto roughness =
-        w.Input("Edit5", "średnia wysokość nierówności \npowierzchni wewnętrznej rury [mm]", "0.025", units::mm);  // m
+        w.Input({.name = "Edit5", .label = "średnia wysokość nierówności \npowierzchni wewnętrznej rury [mm]",
+                 .defaultText = "0.025", .unit = units::mm,  // m
+                 .range = {.text = "średnia wysokość nierówności", .gender = Gender::Feminine}});
     // The pipe kind is shown for information only: the friction regions
     // follow from Re and the roughness.
-    w.Choice({"RadioButton5", "rura hydraulicznie gładka", "rodzaj rury", false, false, nullptr, true});
-    w.Choice({"RadioButton6", "rura chropowata", "rodzaj rury", true, false});
-    w.Choice({"RadioButton3", "chłodzenie płynu", "proces", true, true, nullptr, true});
-    const auto heating = w.Choice({"RadioButton4", "ogrzewanie płynu", "proces"});
+    w.Choice({.name = "RadioButton5", .caption = "rura hydraulicznie gładka", .group = "rodzaj rury",
+              .enabled = false, .untitled = true});
+    w.Choice({.name = "RadioButton6", .caption = "rura chropowata", .group = "rodzaj rury", .checked = true,
+              .enabled = false});
+    w.Choice({.name = "RadioButton3", .caption = "chłodzenie płynu", .group = "proces", .checked = true,
+              .untitled = true});
+    const auto heating = w.Choice({.name = "RadioButton4", .caption = "ogrzewanie płynu", .group = "proces"});
     const auto flowVelocity = w.Result("Label4", "prędkość przepływu [m/s]", 5, 2);
     const auto reynolds = w.Result("Label8", "liczba Reynoldsa", 6, 0);
     const auto friction = w.Result("Label6", "współczynnik oporów liniowych", 6, 3);
@@ -86,22 +90,21 @@ WindowSpec MakeProblem5() {
         const Real v = rec.Step("strumień objętości wody", "V = {V_h}/3600", {{"V_h", volumePerHour}},
                                 volumePerHour / 3600, "m³/s");
         const Real t = win.Read(temperature);
-        if (!WaterFlowTemperatureInRange(t)) {
-            win.Message(WaterTemperatureMessage("średnia temperatura wody", win.DecimalSeparator()));
+        if (!RangeChecks(win, kWaterTemperatureOutOfRange)
+                 .Within(t, temperature, kWaterFlowMinTemperature, kWaterFlowMaxTemperature))
             return;
-        }
         const Real d = win.Read(diameter);
         const Real length = win.Read(tubeLength);
         const Real k = win.Read(roughness);
         RangeChecks check(win);
-        if (!check.Above(d, kDiameter)) return;
+        if (!check.Above(d, diameter)) return;
         if (!(rec.Step("długość względna rury (stosunek L/d)", "l_w = {L}/{d}", {{"L", length}, {"d", d}}, length / d,
                        "") > 60)) {
             win.Message("Stosunek L/D<60");
             return;
         }
         // The friction law needs a rough wall (ε > 0).
-        if (!check.Above(v, kVolumeFlow) || !check.Above(k, kRoughness)) return;
+        if (!check.Above(v, volumeFlow) || !check.Above(k, roughness)) return;
 
         rec.Assumption("Rura długa: L/d > 60 (korelacja bez poprawki na wlot).");
         const Real velocity = rec.Step("prędkość przepływu", "w = 4·{V}/(π·{d}²)", {{"V", v}, {"d", d}},

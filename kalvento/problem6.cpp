@@ -13,17 +13,6 @@
 
 namespace r717::kalvento {
 
-namespace {
-
-
-const Quantity kBrine{"temperatura solanki", Gender::Feminine, "°C", units::one, true};
-const Quantity kAlphaBrine{"współczynnik wnikania ciepła po stronie solanki", Gender::Masculine, "W/(m²·K)"};
-const Quantity kConductivity{"współczynnik przewodzenia ciepła rur", Gender::Masculine, "W/(m·K)"};
-const Quantity kInnerDiameter{"średnica wewnętrzna rury", Gender::Feminine, "mm", units::mm};
-const Quantity kWall{"grubość ścianki rury", Gender::Feminine, "mm"};  // read in mm
-
-}  // namespace
-
 Real HeatFluxResidual(Real q, Real r, Real dtheta) { return 1 / (kBoilingFactor * Power(q, 0.6L)) + q * r - dtheta; }
 
 Real HeatFluxSlope(Real q, Real r) { return 1 / (kBoilingFactor * Power(q, 1.6L)) + r; }
@@ -91,12 +80,23 @@ WindowSpec MakeProblem6() {
                   "płaszczowo-rurowego, w którym w przestrzeni międzyrurowej ",
                   "wrze amoniak, zaś wewnątrz rur płynie solanka."};
     const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-10");
-    const auto brine = w.Input("Edit2", "temperatura solanki [°C]", "-5");
-    const auto alphaBrine = w.Input("Edit3", "współczynnik wnikania ciepła po stronie solanki [W/(m²·K)]", "2500");
-    const auto lambda = w.Input("Edit4", "współczynnik przewodzenia ciepła rur parownika [W/(m·K)]", "50");
-    const auto innerDiameter = w.Input("Edit5", "średnica wewnętrzna rury [mm]", "25", units::mm);  // m
+    const auto brine =
+        w.Input({.name = "Edit2", .label = "temperatura solanki [°C]", .defaultText = "-5",
+                 .range = {.text = "temperatura solanki", .gender = Gender::Feminine, .temperature = true}});
+    const auto alphaBrine =
+        w.Input({.name = "Edit3", .label = "współczynnik wnikania ciepła po stronie solanki [W/(m²·K)]",
+                 .defaultText = "2500",
+                 .range = {.text = "współczynnik wnikania ciepła po stronie solanki", .gender = Gender::Masculine}});
+    const auto lambda =
+        w.Input({.name = "Edit4", .label = "współczynnik przewodzenia ciepła rur parownika [W/(m·K)]",
+                 .defaultText = "50",
+                 .range = {.text = "współczynnik przewodzenia ciepła rur", .gender = Gender::Masculine}});
+    const auto innerDiameter =
+        w.Input({.name = "Edit5", .label = "średnica wewnętrzna rury [mm]", .defaultText = "25", .unit = units::mm,
+                 .range = {.text = "średnica wewnętrzna rury", .gender = Gender::Feminine}});  // m
     // Read in mm: the handler converts it together with the doubling.
-    const auto wallMm = w.Input("Edit6", "grubość ścianki rury [mm]", "2.5");
+    const auto wallMm = w.Input({.name = "Edit6", .label = "grubość ścianki rury [mm]", .defaultText = "2.5",
+                                 .range = {.text = "grubość ścianki rury", .gender = Gender::Feminine}});
     const auto alphaAmmonia =
         w.Result("Label8", "współczynnik wnikania ciepła po stronie wrzącego amoniaku [W/(m²·K)]", 5, 1);
     const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/(m²·K)]", 5, 1);
@@ -110,8 +110,8 @@ WindowSpec MakeProblem6() {
         const Real s = win.Read(wallMm);
         // The brine gives its heat to the boiling ammonia: it must be warmer.
         RangeChecks check(win);
-        if (!check.AboveOther(ts, kBrine, t0, "temperatury parowania") || !check.Above(alphaS, kAlphaBrine) ||
-            !check.Above(lambdaWall, kConductivity) || !check.Above(dw, kInnerDiameter) || !check.AtLeast(s, kWall))
+        if (!check.AboveOther(ts, brine, t0, "temperatury parowania") || !check.Above(alphaS, alphaBrine) ||
+            !check.Above(lambdaWall, lambda) || !check.Above(dw, innerDiameter) || !check.AtLeast(s, wallMm))
             return;
         Working& rec = win.Record();
         const Real dz = rec.Step("średnica zewnętrzna rury (grubość ścianki s w mm)", "d_z = {s}·2·0.001 + {d_w}",

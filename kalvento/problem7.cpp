@@ -19,12 +19,6 @@ namespace r717::kalvento {
 
 namespace {
 
-
-const Quantity kDiameter{"średnica wewnętrzna rury", Gender::Feminine, "mm", units::mm};
-const Quantity kStraightLength{"całkowita długość prostoliniowych odcinków rur", Gender::Feminine, "m"};
-const Quantity kBends{"ilość kolan wężownicy", Gender::Feminine, ""};
-const Quantity kMassFlux{"gęstość strumienia masy amoniaku", Gender::Feminine, "kg/(m²·s)"};
-
 // 0.43429·ln(5.74 / Re^0.9): the turbulent friction factor is 0.25 / g².
 Real G(Real re) { return 0.43429L * Ln(5.74L / Power(re, 0.9L)); }
 
@@ -102,10 +96,17 @@ WindowSpec MakeProblem7() {
                   "podczas wrzenia amoniaku w parowniku ", "pracującym w układzie pompowym"};
     const auto evaporating = w.Input("Edit1", "temperatura parowania [°C]", "-30");
     const auto circulation = w.Input("Edit2", "wielokrotność cyrkulacji", "4");
-    const auto diameter = w.Input("Edit3", "średnica wewnętrzna rury [mm]", "15", units::mm);  // m
-    const auto straightLength = w.Input("Edit4", "całkowita długość prostoliniowych odcinków rur [m]", "7.5");
-    const auto bends = w.Input("Edit5", "ilość kolan wężownicy", "8");
-    const auto massFlux = w.Input("Edit6", "gęstość strumienia masy amoniaku [kg/(m²·s)]", "150");
+    const auto diameter =
+        w.Input({.name = "Edit3", .label = "średnica wewnętrzna rury [mm]", .defaultText = "15", .unit = units::mm,
+                 .range = {.text = "średnica wewnętrzna rury", .gender = Gender::Feminine}});  // m
+    const auto straightLength =
+        w.Input({.name = "Edit4", .label = "całkowita długość prostoliniowych odcinków rur [m]", .defaultText = "7.5",
+                 .range = {.text = "całkowita długość prostoliniowych odcinków rur", .gender = Gender::Feminine}});
+    const auto bends = w.Input({.name = "Edit5", .label = "ilość kolan wężownicy", .defaultText = "8",
+                                .range = {.text = "ilość kolan wężownicy", .gender = Gender::Feminine}});
+    const auto massFlux =
+        w.Input({.name = "Edit6", .label = "gęstość strumienia masy amoniaku [kg/(m²·s)]", .defaultText = "150",
+                 .range = {.text = "gęstość strumienia masy amoniaku", .gender = Gender::Feminine}});
     const auto bendRadius = w.Input("Edit7", "promień gięcia [mm]", "22.5", units::mm);  // m
     w.computeFirstInTabOrder = false;
     const auto wallDifference =
@@ -145,8 +146,8 @@ WindowSpec MakeProblem7() {
                                       "Pa·s", ammonia::kSourceSaturation);
 
         RangeChecks check(win);
-        if (!check.Above(d, kDiameter) || !check.Above(L, kStraightLength) || !check.AtLeast(N, kBends) ||
-            !check.Above(G, kMassFlux))
+        if (!check.Above(d, diameter) || !check.Above(L, straightLength) || !check.AtLeast(N, bends) ||
+            !check.Above(G, massFlux))
             return;
 
         // Heat transfer: the outlet quality is 1/n, the inlet quality 0.

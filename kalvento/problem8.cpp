@@ -52,15 +52,11 @@ namespace {
 
 constexpr int kMaxPasses = 1000;
 
-const Quantity kLongitudinalPitch{"podziałka rozstawu rur w kierunku wzdłużnym", Gender::Feminine, "mm", units::mm};
-const Quantity kTransversePitch{"podziałka rozstawu rur w kierunku poprzecznym", Gender::Feminine, "mm", units::mm};
-const Quantity kVelocity{"prędkość powietrza", Gender::Feminine, "m/s"};
-const Quantity kRows{"liczba rzędów rur", Gender::Feminine, ""};
-const Quantity kArea{"pole powierzchni wymiany ciepła", Gender::Neuter, "m²"};
-const Quantity kAirFlow{"strumień objętości powietrza", Gender::Masculine, "m³/s"};
-const Quantity kOuterDiameter{"średnica zewnętrzna rur", Gender::Feminine, "mm", units::mm};
 // The air table's range, for the mean air temperature in the cooler.
-const Quantity kMeanAir{"średnia temperatura powietrza w chłodnicy", Gender::Feminine, "°C", units::one, true};
+const Quantity kMeanAir{.name = "średnia temperatura powietrza w chłodnicy",
+                       .gender = Gender::Feminine,
+                       .unit = "°C",
+                       .temperature = true};
 
 }  // namespace
 
@@ -72,17 +68,32 @@ WindowSpec MakeProblem8() {
     w.height = 495;
     w.headings = {"Oszacowanie wartości współczynnika obejścia dla chłodnicy powietrza",
                   "składającej się z pęczka gładkich rur stalowych"};
-    const auto inLineChoice = w.Choice({"RadioButton1", "szeregowy", "układ rur", false});
-    const auto staggeredChoice = w.Choice({"RadioButton2", "przestawny", "układ rur", true});
+    const auto inLineChoice = w.Choice({.name = "RadioButton1", .caption = "szeregowy", .group = "układ rur"});
+    const auto staggeredChoice =
+        w.Choice({.name = "RadioButton2", .caption = "przestawny", .group = "układ rur", .checked = true});
+    // Lengths in m.
     const auto longitudinalPitch =
-        w.Input("Edit1", "podziałka rozstawu rur w kierunku wzdłużnym [mm]", "40", units::mm);  // m
+        w.Input({.name = "Edit1", .label = "podziałka rozstawu rur w kierunku wzdłużnym [mm]", .defaultText = "40",
+                 .unit = units::mm,
+                 .range = {.text = "podziałka rozstawu rur w kierunku wzdłużnym", .gender = Gender::Feminine}});
     const auto transversePitch =
-        w.Input("Edit2", "podziałka rozstawu rur w kierunku poprzecznym [mm]", "40", units::mm);  // m
-    const auto airVelocity = w.Input("Edit3", "prędkość powietrza w najmniejszym przekroju chłodnicy [m/s]", "7");
-    const auto rows = w.Input("Edit4", "liczba rzędów rur", "5");
-    const auto area = w.Input("Edit5", "całkowite pole powierzchni wymiany ciepła [m²]", "20");
-    const auto airFlow = w.Input("Edit6", "strumień objętości powietrza [m³/s]", "0.80");
-    const auto outerDiameter = w.Input("Edit7", "średnica zewnętrzna rur [mm]", "20", units::mm);  // m
+        w.Input({.name = "Edit2", .label = "podziałka rozstawu rur w kierunku poprzecznym [mm]", .defaultText = "40",
+                 .unit = units::mm,
+                 .range = {.text = "podziałka rozstawu rur w kierunku poprzecznym", .gender = Gender::Feminine}});
+    const auto airVelocity =
+        w.Input({.name = "Edit3", .label = "prędkość powietrza w najmniejszym przekroju chłodnicy [m/s]",
+                 .defaultText = "7", .range = {.text = "prędkość powietrza", .gender = Gender::Feminine}});
+    const auto rows = w.Input({.name = "Edit4", .label = "liczba rzędów rur", .defaultText = "5",
+                               .range = {.text = "liczba rzędów rur", .gender = Gender::Feminine}});
+    const auto area =
+        w.Input({.name = "Edit5", .label = "całkowite pole powierzchni wymiany ciepła [m²]", .defaultText = "20",
+                 .range = {.text = "pole powierzchni wymiany ciepła", .gender = Gender::Neuter}});
+    const auto airFlow =
+        w.Input({.name = "Edit6", .label = "strumień objętości powietrza [m³/s]", .defaultText = "0.80",
+                 .range = {.text = "strumień objętości powietrza", .gender = Gender::Masculine}});
+    const auto outerDiameter =
+        w.Input({.name = "Edit7", .label = "średnica zewnętrzna rur [mm]", .defaultText = "20", .unit = units::mm,
+                 .range = {.text = "średnica zewnętrzna rur", .gender = Gender::Feminine}});
     const auto airInlet = w.Input("Edit8", "średnia temperatura powietrza na wlocie do chłodnicy [°C]", "-7");
     const auto surface = w.Input("Edit9", "średnia temperatura powierzchni chłodnicy [°C]", "-12");
     const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m²·K)]", 5, 2);
@@ -103,9 +114,10 @@ WindowSpec MakeProblem8() {
 
         // Tubes of a positive diameter that do not overlap, air that flows.
         RangeChecks check(win);
-        if (!check.Above(d, kOuterDiameter) || !check.AboveOther(sl, kLongitudinalPitch, d, "średnicy zewnętrznej rur") ||
-            !check.AboveOther(sq, kTransversePitch, d, "średnicy zewnętrznej rur") || !check.Above(velocity, kVelocity) ||
-            !check.Above(z, kRows) || !check.Above(A, kArea) || !check.Above(V, kAirFlow))
+        if (!check.Above(d, outerDiameter) ||
+            !check.AboveOther(sl, longitudinalPitch, d, "średnicy zewnętrznej rur") ||
+            !check.AboveOther(sq, transversePitch, d, "średnicy zewnętrznej rur") || !check.Above(velocity, airVelocity) ||
+            !check.Above(z, rows) || !check.Above(A, area) || !check.Above(V, airFlow))
             return;
 
         Working& rec = win.Record();

@@ -12,21 +12,6 @@
 
 namespace r717::kalvento {
 
-namespace {
-
-const Quantity kIceLayer{"grubość warstwy lodu", Gender::Feminine, "mm", units::mm};
-const Quantity kInnerDiameter{"średnica wewnętrzna rur", Gender::Feminine, "mm", units::mm};
-const Quantity kWall{"grubość ścianki rur", Gender::Feminine, "mm"};  // read in mm
-const Quantity kEvaporating{"temperatura parowania", Gender::Feminine, "°C", units::one, true};
-const Quantity kTubeSurface{"średnia temperatura zewnętrznej powierzchni rur", Gender::Feminine, "°C", units::one,
-                            true};
-const Quantity kAlphaAmmonia{"współczynnik wnikania ciepła po stronie amoniaku", Gender::Masculine, "W/(m²·K)"};
-const Quantity kAlphaWater{"współczynnik wnikania ciepła po stronie wody", Gender::Masculine, "W/(m²·K)"};
-const Quantity kArea{"pole powierzchni wymiany ciepła", Gender::Neuter, "m²"};
-const Quantity kWaterVolume{"objętość zbiornika", Gender::Feminine, "m³"};
-
-}  // namespace
-
 WindowSpec MakeProblem9() {
     WindowSpec w;
     w.className = "TForm13";
@@ -40,18 +25,40 @@ WindowSpec MakeProblem9() {
     w.left = 214;
     w.top = 26;
     w.headings = {"Oszacowanie czasu potrzebnego do zamarznięcia na rurach parownika", "warstwy lodu wodnego"};
-    const auto iceLayer = w.Input("Edit1", "grubość warstwy lodu [mm]", "20", units::mm);  // m
+    const auto iceLayer =
+        w.Input({.name = "Edit1", .label = "grubość warstwy lodu [mm]", .defaultText = "20", .unit = units::mm,
+                 .range = {.text = "grubość warstwy lodu", .gender = Gender::Feminine}});  // m
     const auto initialWater = w.Input("Edit2", "temperatura początkowa wody w zbiorniku [°C]", "3");
-    const auto innerDiameter = w.Input("Edit3", "średnica wewnętrzna rur parownika [mm]", "25", units::mm);  // m
+    const auto innerDiameter =
+        w.Input({.name = "Edit3", .label = "średnica wewnętrzna rur parownika [mm]", .defaultText = "25",
+                 .unit = units::mm, .range = {.text = "średnica wewnętrzna rur", .gender = Gender::Feminine}});  // m
     // Read in mm: the handler converts it together with the doubling.
-    const auto wallMm = w.Input("Edit4", "grubość ścianki rur parownika [mm]", "2.5");
-    const auto evaporating = w.Input("Edit5", "temperatura parowania [°C]", "-10");
-    const auto tubeSurface = w.Input("Edit6", "średnia temperatura zewnętrznej powierzchni rur parownika [°C]", "-5");
+    const auto wallMm = w.Input({.name = "Edit4", .label = "grubość ścianki rur parownika [mm]", .defaultText = "2.5",
+                                 .range = {.text = "grubość ścianki rur", .gender = Gender::Feminine}});
+    const auto evaporating =
+        w.Input({.name = "Edit5", .label = "temperatura parowania [°C]", .defaultText = "-10",
+                 .range = {.text = "temperatura parowania", .gender = Gender::Feminine, .temperature = true}});
+    const auto tubeSurface =
+        w.Input({.name = "Edit6", .label = "średnia temperatura zewnętrznej powierzchni rur parownika [°C]",
+                 .defaultText = "-5",
+                 .range = {.text = "średnia temperatura zewnętrznej powierzchni rur",
+                           .gender = Gender::Feminine,
+                           .temperature = true}});
     const auto alphaAmmonia =
-        w.Input("Edit7", "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/(m²·K)]", "5000");
-    const auto alphaWater = w.Input("Edit8", "współczynnik wnikania ciepła po stronie wody [W/(m²·K)]", "500");
-    const auto area = w.Input("Edit9", "pole powierzchni wymiany ciepła parownika [m²]", "25");
-    const auto waterVolume = w.Input("Edit10", "objętość zbiornika z ochładzaną wodą [m³]", "10");
+        w.Input({.name = "Edit7",
+                 .label = "współczynnik wnikania ciepła po stronie wrzącego w rurach amoniaku [W/(m²·K)]",
+                 .defaultText = "5000",
+                 .range = {.text = "współczynnik wnikania ciepła po stronie amoniaku", .gender = Gender::Masculine}});
+    const auto alphaWater =
+        w.Input({.name = "Edit8", .label = "współczynnik wnikania ciepła po stronie wody [W/(m²·K)]",
+                 .defaultText = "500",
+                 .range = {.text = "współczynnik wnikania ciepła po stronie wody", .gender = Gender::Masculine}});
+    const auto area =
+        w.Input({.name = "Edit9", .label = "pole powierzchni wymiany ciepła parownika [m²]", .defaultText = "25",
+                 .range = {.text = "pole powierzchni wymiany ciepła", .gender = Gender::Neuter}});
+    const auto waterVolume =
+        w.Input({.name = "Edit10", .label = "objętość zbiornika z ochładzaną wodą [m³]", .defaultText = "10",
+                 .range = {.text = "objętość zbiornika", .gender = Gender::Feminine}});
     const auto coolingTime = w.Result("Label4", "czas schłodzania wody do temperatury zamarzania [h]", 5, 2);
     const auto freezingTime = w.Result("Label8", "czas wymrożenia na rurach parownika warstwy lodu [h]", 6, 2);
     const auto totalTime = w.Result("Label14", "czas całkowity [h]", 6, 2);
@@ -85,11 +92,11 @@ WindowSpec MakeProblem9() {
         // Ice forms on a surface below 0 °C, cooled by ammonia that boils
         // colder still.
         RangeChecks check(win);
-        if (!check.AtLeast(delta, kIceLayer) || !check.Above(dw, kInnerDiameter) || !check.AtLeast(s, kWall) ||
-            !check.Below(ts, kTubeSurface, 0) || !check.BelowOther(t0, kEvaporating, ts, "średniej temperatury "
-                                                                                          "zewnętrznej powierzchni rur") ||
-            !check.Above(alphaA, kAlphaAmmonia) || !check.Above(alphaW, kAlphaWater) || !check.Above(A, kArea) ||
-            !check.Above(V, kWaterVolume))
+        if (!check.AtLeast(delta, iceLayer) || !check.Above(dw, innerDiameter) || !check.AtLeast(s, wallMm) ||
+            !check.Below(ts, tubeSurface, 0) ||
+            !check.BelowOther(t0, evaporating, ts, "średniej temperatury zewnętrznej powierzchni rur") ||
+            !check.Above(alphaA, alphaAmmonia) || !check.Above(alphaW, alphaWater) || !check.Above(A, area) ||
+            !check.Above(V, waterVolume))
             return;
         rec.Assumption("Woda chłodzona do temperatury zamarzania 0 °C przy stałej temperaturze powierzchni rur t_s "
                        "i stałym współczynniku wnikania α_w; własności wody w temperaturze początkowej t_p.");

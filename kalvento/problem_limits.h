@@ -16,8 +16,8 @@ inline constexpr const char* kBendRatioOutOfRange = "Stosunek R/D poza zakresem"
 // diameter d [m]: "Stosunek R/D poza zakresem: stosunek promienia gięcia do
 // średnicy wewnętrznej 0,75 … 2 (promień gięcia 15 … 40 mm)."
 inline std::string BendRatioMessage(Real d, char separator) {
-    const Quantity ratio{"stosunek promienia gięcia do średnicy wewnętrznej", Gender::Masculine, ""};
-    const Quantity radius{"promień gięcia", Gender::Masculine, "mm", units::mm};
+    const Quantity ratio{.name = "stosunek promienia gięcia do średnicy wewnętrznej", .gender = Gender::Masculine};
+    const Quantity radius{.name = "promień gięcia", .gender = Gender::Masculine, .unit = "mm", .typed = units::mm};
     return RangeMessage(kBendRatioOutOfRange,
                         WithinText(ratio, kMinBendRatio, kMaxBendRatio, separator) + " (" +
                             WithinText(radius, (kMinBendRatio * d).value(), (kMaxBendRatio * d).value(), separator) +

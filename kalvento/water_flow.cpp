@@ -1,6 +1,5 @@
 #include "kalvento/water_flow.h"
 
-#include "common/limits.h"
 #include "common/number_text.h"
 #include "water/water_table.h"
 
@@ -19,18 +18,6 @@ std::string WaterTemperatureHint() {
     // Whole numbers: no decimal separator appears.
     return "Temperatura wody w zakresie " + FormatGeneral(kWaterFlowMinTemperature, 6, '.') + " : " +
            FormatGeneral(kWaterFlowMaxTemperature, 6, '.') + " [°C]";
-}
-
-bool WaterFlowTemperatureInRange(Real t) { return !(t < kWaterFlowMinTemperature || t > kWaterFlowMaxTemperature); }
-
-}  // namespace r717::kalvento
-
-namespace r717::kalvento {
-
-std::string WaterTemperatureMessage(const std::string& name, char separator) {
-    const Quantity temperature{name, Gender::Feminine, "°C", units::one, true};
-    return RangeMessage(kWaterTemperatureOutOfRange,
-                        WithinText(temperature, kWaterFlowMinTemperature, kWaterFlowMaxTemperature, separator));
 }
 
 }  // namespace r717::kalvento

@@ -14,17 +14,13 @@ namespace r717::kalvento {
 Real WaterReynolds(Real w, Real d, Real t, Working* rec = nullptr);
 
 // The water temperatures [°C] the water-flow windows accept (Problems 4
-// and 5), the red hint beside their temperature edit box that names them,
-// and the message for a temperature outside them.
+// and 5), both included; the red hint beside their temperature edit box
+// that names them, and the heading of the range message for a temperature
+// outside them ("Temperatura wody poza zakresem: temperatura wody 0 … 200
+// °C.").
 inline constexpr long double kWaterFlowMinTemperature = 0;
 inline constexpr long double kWaterFlowMaxTemperature = 200;
 std::string WaterTemperatureHint();  // "Temperatura wody w zakresie 0 : 200 [°C]"
 inline constexpr const char* kWaterTemperatureOutOfRange = "Temperatura wody poza zakresem";
-// That message with the field and the range: "Temperatura wody poza
-// zakresem: <name> 0 … 200 °C."
-std::string WaterTemperatureMessage(const std::string& name, char separator);
-// t lies within kWaterFlowMinTemperature … kWaterFlowMaxTemperature, both
-// included.
-bool WaterFlowTemperatureInRange(Real t);
 
 }  // namespace r717::kalvento

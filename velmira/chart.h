@@ -16,13 +16,15 @@
 
 #include "ammonia/sat_properties.h"
 #include "ammonia/vapour_model.h"
+#include "common/data_kinds.h"
 #include "velmira/cycle.h"
 
 namespace r717::velmira {
 
-// The identifier the cycle window opens the chart window by
+// The kind the cycle window opens the chart window by
 // (WindowAccess::OpenWindow); its data: a ChartCycle, or nothing.
-inline constexpr const char* kChartOpener = "chart_ph";
+struct ChartCycle;
+inline constexpr OpenerKind<ChartCycle> kChartOpener{"chart_ph"};
 
 // A point of the chart: h in kJ/kg, y = log10(p / 1 bar).
 struct ChartPoint {

@@ -16,12 +16,6 @@ namespace r717::velmira {
 
 namespace {
 
-const Quantity kCondensing{"temperatura skraplania", Gender::Feminine, "°C", units::one, true};
-const Quantity kSuperheat{"przegrzanie", Gender::Neuter, "K"};
-const Quantity kSubcooling{"dochłodzenie", Gender::Neuter, "K"};
-const Quantity kCapacity{"wydajność chłodnicza", Gender::Feminine, "kW", units::kW};
-const Quantity kDeliveryRatio{"stopień dostarczenia", Gender::Masculine, ""};
-
 // A vapour state outside the model's validity region, as the warning names
 // it: "<what> (t = … °C, p = … bar)"; empty inside it.
 std::string OutsideModel(const ammonia::ModelRange& range, const char* what, Real t, Real p, char sep) {
@@ -62,17 +56,31 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
     w.computeName = "Button2";
     w.exitName = "Button1";
     const auto evaporating = w.Input("Edit1", "Temperatura parowania [°C]", "-20");
-    const auto condensing = w.Input("Edit2", "Temperatura skraplania [°C]", "35");
-    const auto superheat = w.Input("Edit3", "Przegrzanie [°C]", "10");
-    const auto subcooling = w.Input("Edit4", "Dochłodzenie [°C]", "5");
-    const auto capacity = w.Input("Edit5", "Wydajność chłodnicza [kW]", "150", units::kW);  // W
-    const auto deliveryRatio = w.Input("Edit6", "Stopień dostarczenia", "0");  // 0.75, set at creation
+    const auto condensing =
+        w.Input({.name = "Edit2", .label = "Temperatura skraplania [°C]", .defaultText = "35",
+                 .range = {.text = "temperatura skraplania", .gender = Gender::Feminine, .temperature = true}});
+    // Differences, typed beside "[°C]", named in K.
+    const auto superheat = w.Input({.name = "Edit3", .label = "Przegrzanie [°C]", .defaultText = "10",
+                                    .range = {.text = "przegrzanie", .gender = Gender::Neuter, .unit = "K"}});
+    const auto subcooling = w.Input({.name = "Edit4", .label = "Dochłodzenie [°C]", .defaultText = "5",
+                                     .range = {.text = "dochłodzenie", .gender = Gender::Neuter, .unit = "K"}});
+    const auto capacity =
+        w.Input({.name = "Edit5", .label = "Wydajność chłodnicza [kW]", .defaultText = "150", .unit = units::kW,  // W
+                 .range = {.text = "wydajność chłodnicza", .gender = Gender::Feminine}});
+    const auto deliveryRatio =
+        w.Input({.name = "Edit6", .label = "Stopień dostarczenia", .defaultText = "0",  // 0.75, set at creation
+                 .range = {.text = "stopień dostarczenia", .gender = Gender::Masculine}});
     auto models = std::make_shared<ModelChoice>(w, properties);
     if (programModel) models->ReplaceDefault(std::move(programModel));
-    w.pictures = {
-        {"Image1", kCircuitPicture, 250, 212},
-        {"Image2", kDiagramPicture, 250, 220},
-    };
+
+    // The last cycle computed, for the log p–h chart: the button, or a
+    // click on the diagram, opens the chart with it (without it before the
+    // first cycle, or after a press that ended without one).
+    auto lastCycle = std::make_shared<std::optional<velmira::ChartCycle>>();
+    const Handler openChart = [lastCycle](WindowAccess& win) { win.OpenWindow(velmira::kChartOpener, *lastCycle); };
+    w.Picture(kCircuitPicture, {.name = "Image1", .width = 250, .height = 212});
+    const auto diagram =
+        w.Picture(kDiagramPicture, {.name = "Image2", .width = 250, .height = 220, .onClick = openChart});
     w.resultGroup = "Wielkości cieplne";
     // The result of each CycleQuantity, declared in screen order.
     std::array<ResultId, kCycleQuantities> shown;
@@ -100,20 +108,11 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
     result(Q::CondenserDuty, "Label40", "Wydajność cieplna skraplacza [kW]", 5, 3, units::kW);
     result(Q::Cop, "Label42", "COP", 5, 3);
     // The warning of results outside the region of the vapour model.
-    w.notes = {{kWarningLabel, "", true, true, 3}};
+    const auto warningNote = w.Note({.name = kWarningLabel, .warning = true, .inResults = true, .lines = 3});
     w.onCreate = [deliveryRatio](WindowAccess& win) {
         win.SetText(deliveryRatio, std::string("0") + win.DecimalSeparator() + "75");
     };
-
-    // The last cycle computed, for the log p–h chart: the button, or a
-    // click on the diagram, opens the chart with it (without it before the
-    // first cycle, or after a press that ended without one).
-    auto lastCycle = std::make_shared<std::optional<velmira::ChartCycle>>();
-    const Handler openChart = [lastCycle](WindowAccess& win) {
-        win.OpenWindow(velmira::kChartOpener, *lastCycle ? std::any(**lastCycle) : std::any());
-    };
-    w.pictures[1].onClick = openChart;
-    w.buttons = {{kChartButton, "Wykres log p–h…", openChart}};
+    w.Button({.name = kChartButton, .caption = "Wykres log p–h…", .onClick = openChart});
 
     const ammonia::SatProperties* sat = &properties;
     w.onCompute = [=](WindowAccess& win) {
@@ -125,33 +124,33 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
         in.t0 = win.Read(evaporating);
         in.tk = win.Read(condensing);
         in.superheat = win.Read(superheat);
-        if (!check.AtLeast(in.superheat, kSuperheat)) inRange = false;
+        if (!check.AtLeast(in.superheat, superheat)) inRange = false;
         in.subcooling = win.Read(subcooling);
-        if (!check.AtLeast(in.subcooling, kSubcooling)) inRange = false;
+        if (!check.AtLeast(in.subcooling, subcooling)) inRange = false;
         in.capacity = win.Read(capacity);  // W
         in.deliveryRatio = win.Read(deliveryRatio);
-        if (!check.Between(in.deliveryRatio, kDeliveryRatio, 0, 1)) inRange = false;
+        if (!check.Between(in.deliveryRatio, deliveryRatio, 0, 1)) inRange = false;
         // A cycle lifts the vapour from the evaporating to a higher
         // condensing pressure, and the liquid it expands stays above the
         // evaporating temperature.
-        if (!check.Above(in.capacity, kCapacity)) inRange = false;
-        if (!check.AboveOther(in.tk, kCondensing, in.t0, "temperatury parowania"))
+        if (!check.Above(in.capacity, capacity)) inRange = false;
+        if (!check.AboveOther(in.tk, condensing, in.t0, "temperatury parowania"))
             inRange = false;
-        else if (!check.AtMostOther(in.subcooling, kSubcooling, in.tk - in.t0,
+        else if (!check.AtMostOther(in.subcooling, subcooling, in.tk - in.t0,
                                     "różnicy temperatur skraplania i parowania"))
             inRange = false;
         if (!inRange) return;
         const ammonia::VapourModel& model = models->Chosen(win);
         // The suction temperature within the range the model can evaluate.
         const long double tMax = model.Evaluable().tMax;
-        if (!check.AtMostOther(in.superheat, kSuperheat, tMax - in.t0,
+        if (!check.AtMostOther(in.superheat, superheat, tMax - in.t0,
                                std::string("różnicy górnej granicy ") + model.Genitive() + " (" +
                                    LimitNumber(tMax, win.DecimalSeparator()) + " °C) i temperatury parowania"))
             return;
 
         // The warning of the cycle before goes with its first result.
-        const CycleSink sink = [&win, &shown](CycleQuantity q, Real value) {
-            if (q == CycleQuantity::EvaporatingPressure) win.SetText(kWarningLabel, "");
+        const CycleSink sink = [&win, &shown, &warningNote](CycleQuantity q, Real value) {
+            if (q == CycleQuantity::EvaporatingPressure) win.SetText(warningNote, "");
             win.Show(shown[static_cast<std::size_t>(q)], value);
         };
         const CycleResult cycle = ComputeCycle(in, *sat, model, sink, &win.Record());
@@ -161,8 +160,8 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
         }
         const std::string warning = CycleModelWarning(cycle, model, win.DecimalSeparator());
         if (!warning.empty()) win.Record().Assumption(warning);
-        win.SetText(kWarningLabel, warning);
-        win.SetPictureData("Image2", MakeCycleDiagram(cycle, *sat));
+        win.SetText(warningNote, warning);
+        win.SetPictureData(diagram, MakeCycleDiagram(cycle, *sat));
         *lastCycle = MakeChartCycle(cycle, models->ChosenPtr(win));
     };
     return w;

@@ -19,6 +19,7 @@
 #include "ammonia/sat_properties.h"
 #include "ammonia/vapour_model.h"
 #include "velmira/cycle.h"
+#include "velmira/cycle_diagram.h"
 
 namespace r717::velmira {
 
@@ -38,9 +39,10 @@ std::string CycleModelWarning(const CycleResult& cycle, const ammonia::VapourMod
 // computed (velmira::kChartOpener); a click on the diagram does the same.
 inline constexpr const char* kChartButton = "ChartButton";
 
-// Identifiers of the two drawings (common/ui/picture.h).
-inline constexpr const char* kCircuitPicture = "cycle_circuit";
-inline constexpr const char* kDiagramPicture = "cycle_ph";
+// The kinds of the two drawings (common/ui/picture.h): the circuit without
+// data, the diagram of a CycleDiagram.
+inline constexpr PictureKind<> kCircuitPicture{"cycle_circuit"};
+inline constexpr PictureKind<CycleDiagram> kDiagramPicture{"cycle_ph"};
 
 // "Teoretyczny obieg jednostopniowy".
 WindowSpec MakeCycleWindow(const ammonia::SatProperties& properties);

@@ -23,11 +23,12 @@ const char* KeyUnit(TableKind kind) { return ByPressure(kind) ? "bar" : "°C"; }
 
 // The quantities the range messages name.
 Quantity KeyQuantity(TableKind kind) {
-    if (ByPressure(kind)) return {"ciśnienie nasycenia", Gender::Neuter, "bar"};
-    if (kind == TableKind::Superheated) return {"temperatura", Gender::Feminine, "°C", units::one, true};
-    return {"temperatura nasycenia", Gender::Feminine, "°C", units::one, true};
+    if (ByPressure(kind)) return {.name = "ciśnienie nasycenia", .gender = Gender::Neuter, .unit = "bar"};
+    if (kind == TableKind::Superheated)
+        return {.name = "temperatura", .gender = Gender::Feminine, .unit = "°C", .temperature = true};
+    return {.name = "temperatura nasycenia", .gender = Gender::Feminine, .unit = "°C", .temperature = true};
 }
-const Quantity kPressure{"ciśnienie", Gender::Neuter, "bar"};
+const Quantity kPressure{.name = "ciśnienie", .gender = Gender::Neuter, .unit = "bar"};
 
 struct Limits {
     long double low, high;

@@ -53,10 +53,6 @@ std::string RangeHint(const char* what, long double min, long double max, char s
 constexpr const char* kTemperatureHint = "Zakres temperatur [°C]";
 constexpr const char* kPressureHint = "Zakres ciśnień bezwzględnych [bar]";
 
-// The fields the range messages name.
-const Quantity kSatTemperature{"temperatura nasycenia", Gender::Feminine, "°C", units::one, true};
-const Quantity kSatPressure{"ciśnienie nasycenia", Gender::Neuter, "bar"};
-
 // The input group shared by both windows: a radio button beside each edit
 // box, the range hints in red below them.
 SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long double tMin, long double tMax,
@@ -66,28 +62,38 @@ SaturationInputs AddInputs(WindowSpec& w, const char* temperatureDefault, long d
     w.computeCaption = "OK";
     w.exitName = "Button1";
     w.fontPixels = 13;
-    // Each edit box has its radio button in place of a caption.
-    const SaturationEdits edits{w.Input("Edit1", "", temperatureDefault), w.Input("Edit2", "", "0", units::bar)};
-    w.choiceCaptions = {{"Edit1", "RadioButton1"}, {"Edit2", "RadioButton2"}};
-    ChoiceField byTemperature, byPressure;
-    byTemperature.name = "RadioButton1";
-    byTemperature.caption = "Temperatury [°C]";
-    byTemperature.checked = true;
-    byTemperature.onClick = [edits](WindowAccess& win) { TemperatureMode(win, edits); };
-    byPressure.name = "RadioButton2";
-    byPressure.caption = "Ciśnienia [bar]";
-    byPressure.onClick = [edits](WindowAccess& win) { PressureMode(win, edits); };
-    const SaturationInputs in{edits, w.Choice(byTemperature)};
-    w.Choice(byPressure);
-    // The hints are written again at creation, with the locale's separator.
-    w.notes = {
-        {"Label15", RangeHint(kTemperatureHint, tMin, tMax, '.'), true},
-        {"Label16", RangeHint(kPressureHint, pMin, pMax, '.'), true},
+    // Each edit box has its radio button in place of a caption, whose unit
+    // the range messages write. Both are read as typed (ReadRaw): the
+    // pressure in bar.
+    const SaturationEdits edits{
+        .temperature = w.Input(
+            {.name = "Edit1",
+             .defaultText = temperatureDefault,
+             .range = {.text = "temperatura nasycenia", .gender = Gender::Feminine, .temperature = true}}),
+        .pressure = w.Input({.name = "Edit2",
+                             .defaultText = "0",
+                             .range = {.text = "ciśnienie nasycenia", .gender = Gender::Neuter}}),
     };
-    w.onCreate = [edits, tMin, tMax, pMin, pMax](WindowAccess& win) {
+    const SaturationInputs in{
+        .edits = edits,
+        .byTemperature = w.Choice({.name = "RadioButton1",
+                                   .caption = "Temperatury [°C]",
+                                   .checked = true,
+                                   .onClick = [edits](WindowAccess& win) { TemperatureMode(win, edits); }}),
+    };
+    const ChoiceId byPressure = w.Choice({.name = "RadioButton2",
+                                          .caption = "Ciśnienia [bar]",
+                                          .onClick = [edits](WindowAccess& win) { PressureMode(win, edits); }});
+    w.choiceCaptions = {{edits.temperature.name, in.byTemperature.name}, {edits.pressure.name, byPressure.name}};
+    // The hints are written again at creation, with the locale's separator.
+    const NoteId temperatureHint =
+        w.Note({.name = "Label15", .text = RangeHint(kTemperatureHint, tMin, tMax, '.'), .warning = true});
+    const NoteId pressureHint =
+        w.Note({.name = "Label16", .text = RangeHint(kPressureHint, pMin, pMax, '.'), .warning = true});
+    w.onCreate = [edits, temperatureHint, pressureHint, tMin, tMax, pMin, pMax](WindowAccess& win) {
         TemperatureMode(win, edits);
-        win.SetText("Label15", RangeHint(kTemperatureHint, tMin, tMax, win.DecimalSeparator()));
-        win.SetText("Label16", RangeHint(kPressureHint, pMin, pMax, win.DecimalSeparator()));
+        win.SetText(temperatureHint, RangeHint(kTemperatureHint, tMin, tMax, win.DecimalSeparator()));
+        win.SetText(pressureHint, RangeHint(kPressureHint, pMin, pMax, win.DecimalSeparator()));
     };
     return in;
 }
@@ -113,7 +119,8 @@ WindowSpec MakeSaturatedThermoWindow(const ammonia::SatProperties& properties) {
     w.height = 391;
     const SaturationInputs in = AddInputs(w, "0", kThermoTMin, kThermoTMax, kThermoPMin, kThermoPMax);
 
-    w.resultGroups = {{"Własności termodynamiczne cieczy", 7}, {"Własności termodynamiczne pary", 7}};
+    w.resultGroups = {{.caption = "Własności termodynamiczne cieczy", .count = 7},
+                      {.caption = "Własności termodynamiczne pary", .count = 7}};
     // Results with value-dependent decimals are written with ShowFixed; the
     // decimals here are those of their usual range.
     const ThermoFormats& f = kThermo;
@@ -143,12 +150,12 @@ WindowSpec MakeSaturatedThermoWindow(const ammonia::SatProperties& properties) {
         SaturatedThermo th;
         if (win.IsChecked(in.byTemperature)) {
             const Real t = win.ReadRaw(temperature);
-            if (!RangeChecks(win).Within(t, kSatTemperature, kThermoTMin, kThermoTMax)) return;
+            if (!RangeChecks(win).Within(t, temperature, kThermoTMin, kThermoTMax)) return;
             th = SaturatedThermoAtT(properties, t, win.Record());
             win.ShowFixed(pressure, th.p * units::bar.fromBase, 5, 3);
         } else {
             const Real bar = win.ReadRaw(pressure);
-            if (!RangeChecks(win).Within(bar, kSatPressure, kThermoPMin, kThermoPMax)) return;
+            if (!RangeChecks(win).Within(bar, pressure, kThermoPMin, kThermoPMax)) return;
             th = SaturatedThermoAtP(properties, bar, win.Record());
             win.ShowFixed(temperature, th.t, 4, 2);
         }
@@ -184,7 +191,7 @@ WindowSpec MakeSaturatedTransportWindow(const ammonia::SatProperties& properties
     const SaturationInputs in =
         AddInputs(w, "10", kTransportTMin, kTransportTMax, kTransportPMin, kTransportPMax);
 
-    w.resultGroups = {{"Własności cieczy", 8}, {"Własności pary", 11}};
+    w.resultGroups = {{.caption = "Własności cieczy", .count = 8}, {.caption = "Własności pary", .count = 11}};
     const TransportFormats& f = kTransport;
     const auto liquidTemperature = FormattedResult(w, "Label2", "Temperatura [°C]", f.temperature);
     const auto liquidCp = FormattedResult(w, "Label4", "Ciepło właściwe Cp [kJ/(kg·K)]", f.liquidCp);  // kJ/(kg·K)
@@ -234,7 +241,7 @@ WindowSpec MakeSaturatedTransportWindow(const ammonia::SatProperties& properties
             t = static_cast<double>(win.ReadRaw(temperature).value());
             // Compared as doubles: an infinite t is refused, not converted.
             if (t < kTransportTMin || t > kTransportTMax) {
-                RangeChecks(win).Fail(WithinText(kSatTemperature, kTransportTMin, kTransportTMax, sep));
+                RangeChecks(win).FailWithin(temperature, kTransportTMin, kTransportTMax);
                 return;
             }
             const double p = TransportPressure(properties, t, rec);  // Pa
@@ -242,7 +249,7 @@ WindowSpec MakeSaturatedTransportWindow(const ammonia::SatProperties& properties
         } else {
             const double bar = static_cast<double>(win.ReadRaw(pressure).value());
             if (bar < kTransportPMin || bar > kTransportPMax) {
-                RangeChecks(win).Fail(WithinText(kSatPressure, kTransportPMin, kTransportPMax, sep));
+                RangeChecks(win).FailWithin(pressure, kTransportPMin, kTransportPMax);
                 return;
             }
             t = TransportTemperature(properties, bar, rec);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ammonia/program_model.h"
 #include "common/limits.h"
@@ -41,13 +42,14 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
     const auto model = std::make_shared<ModelChoice>(w, properties);
     // The validity region, in bold red; the limits are written again at
     // creation, with the locale's separator.
-    w.notes = {
-        {"", "Obliczenia są ważne w obszarze", true},
-        {"", "zmienności parametrów pary przegrzanej:", true},
-    };
-    for (const auto& [name, text] : ValidityLimits('.')) w.notes.push_back({name, text, true});
-    w.onCreate = [](WindowAccess& win) {
-        for (const auto& [name, text] : ValidityLimits(win.DecimalSeparator())) win.SetText(name, text);
+    w.Note({.text = "Obliczenia są ważne w obszarze", .warning = true});
+    w.Note({.text = "zmienności parametrów pary przegrzanej:", .warning = true});
+    std::vector<NoteId> limitNotes;
+    for (const auto& [name, text] : ValidityLimits('.'))
+        limitNotes.push_back(w.Note({.name = name, .text = text, .warning = true}));
+    w.onCreate = [limitNotes](WindowAccess& win) {
+        const auto limits = ValidityLimits(win.DecimalSeparator());
+        for (std::size_t i = 0; i < limits.size(); ++i) win.SetText(limitNotes[i], limits[i].second);
     };
     w.resultGroup = "Własności";
     const SuperheatedFormats& f = kSuperheatedShown;
@@ -58,7 +60,7 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
         w.Result("Label8", "Entalpia właściwa [kJ/kg]", f.enthalpy.precision, f.enthalpy.decimals, units::kJ);
     const auto entropy =
         w.Result("Label10", "Entropia właściwa [kJ/(kg·K)]", f.entropy.precision, f.entropy.decimals, units::kJ);
-    w.notes.push_back({kReferenceNote, "", false, true, 1});
+    const NoteId referenceNote = w.Note({.name = kReferenceNote, .inResults = true, .lines = 1});
     w.onCompute = [=](WindowAccess& win) {
         const Real t = win.Read(temperature);  // °C
         const Real bar = win.Read(pressure);
@@ -77,7 +79,7 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
         if (r.state.cp && r.state.w)
             note = "c_p = " + FormatFixed((*r.state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
                    " kJ/(kg·K), w = " + FormatFixed(r.state.w->value(), 6, 1, sep) + " m/s";
-        if (win.Text(kReferenceNote) != note) win.SetText(kReferenceNote, note);
+        if (win.Text(referenceNote) != note) win.SetText(referenceNote, note);
     };
     return w;
 }

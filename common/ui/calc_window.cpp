@@ -70,9 +70,14 @@ struct CalcWindow::Layout {
     std::vector<std::string> choicesBesideEdits;     // radio buttons standing as an edit's caption
     std::vector<QLabel*> resultNotes;                // notes that go to the results group
     std::vector<QWidget*> choicesBesidePictures;     // choice groups below the pictures
+    std::vector<Drawing> drawings;                   // of the pictures, in order
 };
 
 void CalcWindow::Build() {
+    Layout layout;
+    // The drawings first: a picture whose drawing is missing or takes
+    // another type fails the window before any control exists.
+    for (const auto& picture : spec_.pictures) layout.drawings.push_back(FindPicture(picture));
     setObjectName(Q(spec_.className));
     setWindowTitle(Q(spec_.caption));
     ApplyWindowLook(this);
@@ -81,7 +86,6 @@ void CalcWindow::Build() {
     if (spec_.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
     if (!spec_.sizeable || spec_.maximizeButton) setWindowFlags(flags);
 
-    Layout layout;
     layout.root = new QVBoxLayout(this);
     layout.column = layout.root;
     BuildHeadings(layout);
@@ -254,8 +258,9 @@ void CalcWindow::BuildPictures(Layout& layout) {
     if (spec_.pictures.empty()) return;
     QWidget* owner = spec_.picturesBeside ? static_cast<QWidget*>(this) : layout.inputs;
     auto* pictures = new QVBoxLayout;
-    for (const auto& picture : spec_.pictures) {
-        auto* box = new PictureBox(FindPicture(picture.picture), QSize(picture.width, picture.height), owner);
+    for (std::size_t i = 0; i < spec_.pictures.size(); ++i) {
+        const PictureField& picture = spec_.pictures[i];
+        auto* box = new PictureBox(layout.drawings[i], QSize(picture.width, picture.height), owner);
         box->setObjectName(Q(picture.name));
         if (picture.onClick) {
             Handler handler = picture.onClick;
@@ -281,7 +286,7 @@ void CalcWindow::BuildPictures(Layout& layout) {
 void CalcWindow::BuildResults(Layout& layout) {
     if (spec_.results.empty() && layout.resultNotes.empty()) return;
     std::vector<WindowSpec::ResultGroup> parts = spec_.resultGroups;
-    if (parts.empty()) parts.push_back({spec_.resultGroup, static_cast<int>(spec_.results.size())});
+    if (parts.empty()) parts.push_back({.caption = spec_.resultGroup, .count = static_cast<int>(spec_.results.size())});
     std::vector<QGroupBox*> groups;
     std::vector<QGridLayout*> grids;
     size_t next = 0;
@@ -453,7 +458,7 @@ void CalcWindow::ShowSolution() {
         document.text = Q(SolutionText(page));
         for (const PictureField& field : spec_.pictures)
             if (auto* box = findChild<PictureBox*>(Q(field.name)))
-                document.pictures.push_back({box->drawing(), box->size(), box->data()});
+                document.pictures.push_back({.drawing = box->drawing(), .size = box->size(), .data = box->data()});
         if (solution_) {
             solution_->SetDocument(std::move(document));
         } else {
@@ -566,14 +571,14 @@ void CalcWindow::ShowMessage(const std::string& text) {
 
 char CalcWindow::DecimalSeparator() { return ui::DecimalSeparator(); }
 
-void CalcWindow::SetPictureData(const std::string& picture, std::any data) {
+void CalcWindow::SetPictureAny(const std::string& picture, std::any data) {
     auto* box = dynamic_cast<PictureBox*>(Control(picture));
     if (!box) throw std::logic_error(picture + " is not a picture");
     box->SetData(std::move(data));
 }
 
-void CalcWindow::OpenWindow(const std::string& opener, std::any data) {
-    const Opener open = FindOpener(opener);
+void CalcWindow::OpenWindowAny(const std::string& opener, const std::type_info& type, std::any data) {
+    const Opener open = FindOpener(opener, type);
     // The opener's window is the newest child window of this one.
     const QList<QWidget*> before = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     open(this, data);

@@ -85,8 +85,6 @@ public:
     void SetReadOnly(const std::string& edit, bool readOnly) override;
     void ShowMessage(const std::string& text) override;
     char DecimalSeparator() override;
-    void SetPictureData(const std::string& picture, std::any data) override;
-    void OpenWindow(const std::string& opener, std::any data) override;
     using WindowAccess::IsChecked;
     using WindowAccess::SetChecked;
     using WindowAccess::SetReadOnly;
@@ -94,6 +92,8 @@ public:
     using WindowAccess::Text;
 
 protected:
+    void SetPictureAny(const std::string& picture, std::any data) override;
+    void OpenWindowAny(const std::string& opener, const std::type_info& type, std::any data) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

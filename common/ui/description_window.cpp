@@ -57,7 +57,7 @@ DescriptionWindow::DescriptionWindow(ProgramVariant variant, QWidget* parent) : 
     memo->setPlainText(lines.join('\n'));
 }
 
-void DrawEmblem(QPainter& painter, const QRect& area, const std::any&) {
+void DrawEmblem(QPainter& painter, const QRect& area) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF r = QRectF(area).adjusted(2, 2, -2, -2);
@@ -106,7 +106,7 @@ AboutBox::AboutBox(ProgramVariant variant, QWidget* parent) : QDialog(parent) {
     panel->setPalette(white);
     panel->setAutoFillBackground(true);
 
-    auto* emblem = new PictureBox(DrawEmblem, problemSet ? QSize(73, 73) : QSize(70, 70), panel);
+    auto* emblem = new PictureBox(WithoutData(DrawEmblem), problemSet ? QSize(73, 73) : QSize(70, 70), panel);
     emblem->setObjectName(problemSet ? "ProgramIcon" : "Image1");
     auto label = [panel](const char* name, const QString& text) {
         auto* l = new QLabel(text, panel);

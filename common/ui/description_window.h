@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <any>
 #include <vector>
 
 class QPainter;
@@ -32,6 +31,6 @@ public:
 };
 
 // The programs' emblem, drawn for the About box and the window icons.
-void DrawEmblem(QPainter& painter, const QRect& area, const std::any& data = {});
+void DrawEmblem(QPainter& painter, const QRect& area);
 
 }  // namespace r717::ui

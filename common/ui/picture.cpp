@@ -3,34 +3,59 @@
 #include <QMouseEvent>
 #include <map>
 #include <stdexcept>
+#include <typeindex>
 
 namespace r717::ui {
 
 namespace {
-std::map<std::string, Drawing>& Registry() {
-    static std::map<std::string, Drawing> registry;
+
+// A drawing or an opener with the type of the data it takes.
+template <typename Function>
+struct Filed {
+    Function function;
+    std::type_index data;
+};
+
+std::map<std::string, Filed<Drawing>>& Registry() {
+    static std::map<std::string, Filed<Drawing>> registry;
     return registry;
 }
-std::map<std::string, Opener>& Openers() {
-    static std::map<std::string, Opener> openers;
+std::map<std::string, Filed<Opener>>& Openers() {
+    static std::map<std::string, Filed<Opener>> openers;
     return openers;
 }
+
 }  // namespace
 
-void RegisterOpener(const std::string& id, Opener opener) { Openers()[id] = std::move(opener); }
-
-Opener FindOpener(const std::string& id) {
-    auto it = Openers().find(id);
-    if (it == Openers().end()) throw std::logic_error("no window registered for the opener " + id);
-    return it->second;
+void RegisterOpenerFor(const std::string& id, const std::type_info& data, Opener opener) {
+    Openers().insert_or_assign(id, Filed<Opener>{std::move(opener), data});
 }
 
-void RegisterPicture(const std::string& id, Drawing drawing) { Registry()[id] = std::move(drawing); }
+Opener FindOpener(const std::string& id, const std::type_info& data) {
+    auto it = Openers().find(id);
+    if (it == Openers().end()) throw std::logic_error("no window registered for the opener " + id);
+    if (it->second.data != data) throw std::logic_error("the opener " + id + " takes data of another type");
+    return it->second.function;
+}
 
-Drawing FindPicture(const std::string& id) {
-    auto it = Registry().find(id);
-    if (it == Registry().end()) throw std::logic_error("no drawing registered for the picture " + id);
-    return it->second;
+void RegisterDrawing(const std::string& id, const std::type_info& data, Drawing drawing) {
+    Registry().insert_or_assign(id, Filed<Drawing>{std::move(drawing), data});
+}
+
+Drawing WithoutData(std::function<void(QPainter&, const QRect&)> draw) {
+    return [draw = std::move(draw)](QPainter& p, const QRect& area, const std::any&) { draw(p, area); };
+}
+
+void RegisterPicture(PictureKind<void> kind, std::function<void(QPainter&, const QRect&)> draw) {
+    RegisterDrawing(kind.id, typeid(void), WithoutData(std::move(draw)));
+}
+
+Drawing FindPicture(const PictureField& picture) {
+    auto it = Registry().find(picture.picture);
+    if (it == Registry().end()) throw std::logic_error("no drawing registered for the picture " + picture.picture);
+    if (it->second.data != *picture.data)
+        throw std::logic_error("the drawing " + picture.picture + " takes data of another type than " + picture.name);
+    return it->second.function;
 }
 
 PictureBox::PictureBox(Drawing drawing, QSize size, QWidget* parent) : QWidget(parent), drawing_(std::move(drawing)) {

@@ -44,7 +44,7 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to) {
 
 }  // namespace
 
-void DrawCrossFlow(QPainter& p, const QRect& area, const std::any&) {
+void DrawCrossFlow(QPainter& p, const QRect& area) {
     const qreal w = area.width(), h = area.height();
     auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * w, area.top() + y * h); };
     const QColor warm(180, 40, 30), cold(30, 70, 160), ink(30, 30, 30);

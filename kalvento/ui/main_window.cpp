@@ -86,7 +86,7 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     listColumn->addWidget(list);
     listColumn->addStretch();
     middle->addLayout(listColumn);
-    auto* picture = new PictureBox(DrawSeparator, QSize(200, 157), this);
+    auto* picture = new PictureBox(WithoutData(DrawSeparator), QSize(200, 157), this);
     picture->setObjectName("Image1");
     middle->addWidget(picture, 0, Qt::AlignBottom);
     root->addLayout(middle);

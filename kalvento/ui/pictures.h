@@ -4,12 +4,11 @@
 
 #include <QPainter>
 #include <QRect>
-#include <any>
 
 namespace r717::ui {
 
-void DrawSeparator(QPainter& p, const QRect& area, const std::any& data = {});
-void DrawCrossFlow(QPainter& p, const QRect& area, const std::any& data = {});
+void DrawSeparator(QPainter& p, const QRect& area);
+void DrawCrossFlow(QPainter& p, const QRect& area);
 
 // Registers the pictures the problem windows name.
 void RegisterProblemPictures();

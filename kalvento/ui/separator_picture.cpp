@@ -6,7 +6,7 @@
 
 namespace r717::ui {
 
-void DrawSeparator(QPainter& p, const QRect& area, const std::any&) {
+void DrawSeparator(QPainter& p, const QRect& area) {
     const qreal w = area.width(), h = area.height();
     auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * w, area.top() + y * h); };
     QPen outline(QColor(30, 30, 30), 1.6);

@@ -65,17 +65,24 @@ std::vector<std::pair<std::string, std::string>> RecordingWindow::TakeWrites() {
     return taken;
 }
 
-std::vector<std::pair<std::string, std::any>> RecordingWindow::TakeOpened() {
-    std::vector<std::pair<std::string, std::any>> taken;
+std::vector<RecordingWindow::Opened> RecordingWindow::TakeOpenedAny() {
+    std::vector<Opened> taken;
     taken.swap(opened_);
     return taken;
 }
 
-void RecordingWindow::OpenWindow(const std::string& opener, std::any data) {
-    opened_.emplace_back(opener, std::move(data));
+void RecordingWindow::OpenWindowAny(const std::string& opener, const std::type_info& type, std::any data) {
+    opened_.push_back({opener, &type, std::move(data)});
 }
 
-const std::any& RecordingWindow::PictureData(const std::string& picture) const {
+const std::any& RecordingWindow::PictureAny(const std::string& picture, const std::string& kind,
+                                            const std::type_info& type) const {
+    const PictureField* field = nullptr;
+    for (const PictureField& declared : description_.pictures)
+        if (declared.name == picture) field = &declared;
+    if (!field) throw std::logic_error(picture + " is not a picture");
+    if (field->picture != kind || *field->data != type)
+        throw std::logic_error(picture + " is declared with the drawing " + field->picture + ", not " + kind);
     static const std::any none;
     auto it = pictures_.find(picture);
     return it == pictures_.end() ? none : it->second;
@@ -131,7 +138,7 @@ void RecordingWindow::ShowMessage(const std::string& text) {
     Run(description_.onActivate);
 }
 
-void RecordingWindow::SetPictureData(const std::string& picture, std::any data) {
+void RecordingWindow::SetPictureAny(const std::string& picture, std::any data) {
     bool known = false;
     for (const PictureField& field : description_.pictures) known = known || field.name == picture;
     if (!known) throw std::logic_error(picture + " is not a picture");

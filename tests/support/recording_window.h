@@ -9,8 +9,11 @@
 
 #include <any>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "common/calc.h"
@@ -50,11 +53,27 @@ public:
     std::vector<std::pair<std::string, std::string>> TakeWrites();
     bool IsReadOnly(const std::string& edit) const { return readOnly_.count(edit) > 0; }
     bool IsEnabled(const std::string& control) const { return disabled_.count(control) == 0; }
-    // What the handler last handed to a picture (empty if nothing).
-    const std::any& PictureData(const std::string& picture) const;
-    // The windows the handlers asked to open since the last call, in order:
-    // the opener's identifier and the data handed over.
-    std::vector<std::pair<std::string, std::any>> TakeOpened();
+    // What the handler last handed to a picture, as the type of the kind
+    // the picture is declared with (null if nothing); throws
+    // std::logic_error for a picture declared with another kind.
+    template <typename Data>
+    const Data* PictureData(const std::string& picture, PictureKind<Data> kind) const {
+        return DataOf<Data>(PictureAny(picture, kind.id, typeid(Data)));
+    }
+    // The windows the handlers asked to open since the last call, in order,
+    // each with the data handed over (none: opened without data); throws
+    // std::logic_error if one was opened by another kind.
+    template <typename Data>
+    std::vector<std::optional<Data>> TakeOpened(OpenerKind<Data> kind) {
+        std::vector<std::optional<Data>> taken;
+        for (const Opened& opened : TakeOpenedAny()) {
+            if (opened.opener != kind.id || *opened.type != typeid(Data))
+                throw std::logic_error("a window was opened by " + opened.opener + ", not by " + kind.id);
+            const Data* data = DataOf<Data>(opened.data);
+            taken.push_back(data ? std::optional<Data>(*data) : std::nullopt);
+        }
+        return taken;
+    }
 
     // WindowAccess
     const WindowSpec& Description() const override { return description_; }
@@ -66,19 +85,30 @@ public:
     void SetReadOnly(const std::string& edit, bool readOnly) override;
     void ShowMessage(const std::string& text) override;
     char DecimalSeparator() override { return separator_; }
-    void SetPictureData(const std::string& picture, std::any data) override;
-    void OpenWindow(const std::string& opener, std::any data) override;
     using WindowAccess::IsChecked;
     using WindowAccess::SetChecked;
     using WindowAccess::SetReadOnly;
     using WindowAccess::SetText;
     using WindowAccess::Text;
 
+protected:
+    void SetPictureAny(const std::string& picture, std::any data) override;
+    void OpenWindowAny(const std::string& opener, const std::type_info& type, std::any data) override;
+
 private:
+    struct Opened {
+        std::string opener;
+        const std::type_info* type;
+        std::any data;
+    };
     // Runs a handler as the real window does: an error ends it and becomes
     // an error report.
     void Run(const Handler& handler);
     std::string& Slot(const std::string& control);
+    // The data last handed to a picture, after checking the kind it is
+    // declared with.
+    const std::any& PictureAny(const std::string& picture, const std::string& kind, const std::type_info& type) const;
+    std::vector<Opened> TakeOpenedAny();
 
     WindowSpec description_;
     char separator_;
@@ -90,7 +120,7 @@ private:
     std::map<std::string, std::any> pictures_;
     std::vector<Report> reports_;
     std::vector<std::pair<std::string, std::string>> writes_;
-    std::vector<std::pair<std::string, std::any>> opened_;
+    std::vector<Opened> opened_;
 };
 
 }  // namespace r717::test

@@ -4,7 +4,6 @@
 // equation.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -244,19 +243,19 @@ TEST(ChartCycle, TheCycleWindowHandsItsCycleToTheChart) {
     RecordingWindow w(velmira::MakeCycleWindow(DataProperties()), ',');
     w.Open();
     w.Click(velmira::kChartButton);
-    auto opened = w.TakeOpened();
+    auto opened = w.TakeOpened(velmira::kChartOpener);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].first, velmira::kChartOpener);
-    EXPECT_FALSE(opened[0].second.has_value()) << "no cycle before the first press";
+    EXPECT_FALSE(opened[0].has_value()) << "no cycle before the first press";
 
     w.Press();
     ASSERT_TRUE(w.Take().empty());
     for (const char* control : {velmira::kChartButton, "Image2"}) {
         SCOPED_TRACE(control);
         w.Click(control);
-        opened = w.TakeOpened();
+        opened = w.TakeOpened(velmira::kChartOpener);
         ASSERT_EQ(opened.size(), 1u);
-        const auto& cycle = std::any_cast<const velmira::ChartCycle&>(opened[0].second);
+        ASSERT_TRUE(opened[0].has_value());
+        const velmira::ChartCycle& cycle = *opened[0];
         auto shown = [&](const char* label) { return static_cast<double>(ParseNumber(w.Text(label), ',').value()); };
         const char* enthalpies[4] = {"Label18", "Label20", "Label22", "Label24"};
         // The window shows five significant digits.
@@ -277,9 +276,9 @@ TEST(ChartCycle, TheCycleWindowHandsItsCycleToTheChart) {
     w.Press();
     ASSERT_EQ(w.Take().size(), 1u);
     w.Click(velmira::kChartButton);
-    opened = w.TakeOpened();
+    opened = w.TakeOpened(velmira::kChartOpener);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_FALSE(opened[0].second.has_value());
+    EXPECT_FALSE(opened[0].has_value());
 }
 
 // --- Labels -----------------------------------------------------------------

@@ -2,7 +2,6 @@
 // saturation data of the source tree.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cmath>
 #include <map>
 #include <string>
@@ -53,7 +52,9 @@ std::map<std::string, std::string> Results(RecordingWindow& w) {
 long double Value(RecordingWindow& w, const std::string& label) { return ParseNumber(w.Text(label), '.').value(); }
 
 // The diagram the handler last handed to the p–h picture (null: none).
-const velmira::CycleDiagram* Diagram(const RecordingWindow& w) { return std::any_cast<velmira::CycleDiagram>(&w.PictureData("Image2")); }
+const velmira::CycleDiagram* Diagram(const RecordingWindow& w) {
+    return w.PictureData("Image2", velmira::kDiagramPicture);
+}
 
 // Two hand-overs of the diagram hold the same cycle and dome (both none
 // counts as the same).
@@ -76,7 +77,7 @@ TEST(CycleWindow, Defaults) {
                                  {"Edit4", "5"},   {"Edit5", "150"}, {"Edit6", "0.75"}};
     for (auto [edit, text] : defaults) EXPECT_EQ(w.Text(edit), text);
     for (const auto& [label, text] : Results(w)) EXPECT_EQ(text, "0") << label;
-    EXPECT_FALSE(w.PictureData("Image2").has_value());
+    EXPECT_EQ(Diagram(w), nullptr);
     EXPECT_EQ(w.Text("Button2"), "Ok");
     EXPECT_EQ(w.Text("Button1"), "Wyjście");
     EXPECT_TRUE(w.Take().empty());

@@ -619,10 +619,8 @@ void ChartWindow::ExportPdf() {
 
 void RegisterChartWindow(const ammonia::SatProperties& properties) {
     const ammonia::SatProperties* sat = &properties;
-    RegisterOpener(velmira::kChartOpener, [sat](QWidget* parent, const std::any& data) {
-        std::optional<velmira::ChartCycle> cycle;
-        if (data.has_value()) cycle = std::any_cast<velmira::ChartCycle>(data);
-        OpenChartWindow(*sat, cycle, parent);
+    RegisterOpener(velmira::kChartOpener, [sat](QWidget* parent, const velmira::ChartCycle* cycle) {
+        OpenChartWindow(*sat, cycle ? std::optional(*cycle) : std::nullopt, parent);
     });
 }
 

@@ -56,7 +56,7 @@ void Centred(QPainter& p, QPointF at, const QString& text) {
 
 }  // namespace
 
-void DrawCircuit(QPainter& p, const QRect& area, const std::any&) {
+void DrawCircuit(QPainter& p, const QRect& area) {
     p.fillRect(area, Qt::white);
     const qreal w = area.width(), h = area.height();
     auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * w, area.top() + y * h); };
@@ -312,11 +312,11 @@ void DrawToScale(QPainter& p, const Plot& plot, const velmira::CycleDiagram& d) 
 
 }  // namespace
 
-void DrawDiagram(QPainter& p, const QRect& area, const std::any& data) {
+void DrawDiagram(QPainter& p, const QRect& area, const velmira::CycleDiagram* diagram) {
     p.fillRect(area, Qt::white);
     const Plot plot = PlotArea(area);
-    if (const auto* d = std::any_cast<velmira::CycleDiagram>(&data))
-        DrawToScale(p, plot, *d);
+    if (diagram)
+        DrawToScale(p, plot, *diagram);
     else
         DrawSchematic(p, plot);
 }

@@ -5,12 +5,16 @@
 
 #include <QPainter>
 #include <QRect>
-#include <any>
+
+namespace r717::velmira {
+struct CycleDiagram;
+}
 
 namespace r717::ui {
 
-void DrawCircuit(QPainter& p, const QRect& area, const std::any& data = {});
-void DrawDiagram(QPainter& p, const QRect& area, const std::any& data = {});
+void DrawCircuit(QPainter& p, const QRect& area);
+// The diagram of the cycle, or the schematic when `diagram` is null.
+void DrawDiagram(QPainter& p, const QRect& area, const velmira::CycleDiagram* diagram);
 
 // Registers both under the identifiers the cycle window names them by.
 void RegisterCyclePictures();

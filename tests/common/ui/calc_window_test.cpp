@@ -205,23 +205,33 @@ TEST_F(CalcWindowTest, AFaultOfTheProgramIsReportedAsOne) {
 
 // An extra button and a click on a picture run their handlers (an error
 // reported like any other); a handler opens a registered window with its
-// data, modeless, and that window stays when the calculation window goes:
-// it passes to the calculation window's parent, still shown.
+// data or without, modeless, and that window stays when the calculation
+// window goes: it passes to the calculation window's parent, still shown.
+constexpr OpenerKind<int> kOpener{"test_opener"};
+constexpr OpenerKind<int> kMissing{"none"};
+constexpr PictureKind<> kPicture{"test_picture"};
+
 TEST_F(CalcWindowTest, ExtraButtonsAndPictureClicksOpenWindowsThatOutliveIt) {
-    std::vector<int> opened;
-    ui::RegisterOpener("test_opener", [&opened](QWidget* parent, const std::any& data) {
-        opened.push_back(std::any_cast<int>(data));
+    std::vector<int> opened;  // the data, -1 for none
+    ui::RegisterOpener(kOpener, [&opened](QWidget* parent, const int* data) {
+        opened.push_back(data ? *data : -1);
         auto* window = new QWidget(parent, Qt::Window);
         window->setObjectName("Opened");
         window->show();
     });
-    ui::RegisterPicture("test_picture", [](QPainter&, const QRect&, const std::any&) {});
+    ui::RegisterPicture(kPicture, [](QPainter&, const QRect&) {});
     QWidget owner;
     auto w = Open([](WindowSpec& description) {
-        description.pictures = {{"Image1", "test_picture", 40, 40,
-                                 [](WindowAccess& win) { win.OpenWindow("test_opener", 2); }}};
-        description.buttons = {{"OpenButton", "Otwórz", [](WindowAccess& win) { win.OpenWindow("test_opener", 1); }},
-                               {"MissingButton", "Brak", [](WindowAccess& win) { win.OpenWindow("none", 0); }}};
+        description.Picture(kPicture, {.name = "Image1",
+                                       .width = 40,
+                                       .height = 40,
+                                       .onClick = [](WindowAccess& win) { win.OpenWindow(kOpener, std::nullopt); }});
+        description.Button({.name = "OpenButton",
+                            .caption = "Otwórz",
+                            .onClick = [](WindowAccess& win) { win.OpenWindow(kOpener, 1); }});
+        description.Button({.name = "MissingButton",
+                            .caption = "Brak",
+                            .onClick = [](WindowAccess& win) { win.OpenWindow(kMissing, 0); }});
     });
     w->setParent(&owner, w->windowFlags());
     w->show();
@@ -233,7 +243,7 @@ TEST_F(CalcWindowTest, ExtraButtonsAndPictureClicksOpenWindowsThatOutliveIt) {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(picture, &press);
     QApplication::sendEvent(picture, &release);
-    EXPECT_EQ(opened, (std::vector<int>{1, 2}));
+    EXPECT_EQ(opened, (std::vector<int>{1, -1}));
     EXPECT_TRUE(watchdog.Take().empty());
     Click(w.get(), "MissingButton");
     auto seen = watchdog.Take();
@@ -251,6 +261,44 @@ TEST_F(CalcWindowTest, ExtraButtonsAndPictureClicksOpenWindowsThatOutliveIt) {
         EXPECT_TRUE(window->isWindow());
         EXPECT_TRUE(window->isVisible());
     }
+}
+
+// A picture's drawing gets the data a handler hands it, as the type its kind
+// declares, and null before (it draws its schematic). A drawing or an
+// opener filed under the same identifier with data of another type is
+// refused: the window does not build, the opening is a fault of the
+// program.
+TEST_F(CalcWindowTest, PicturesAndOpenersTakeTheDataTheirKindDeclares) {
+    constexpr PictureKind<int> kNumber{"test_number"};
+    std::vector<int> drawn;  // the data each paint got, -1 for none
+    ui::RegisterPicture(kNumber, [&drawn](QPainter&, const QRect&, const int* data) {
+        drawn.push_back(data ? *data : -1);
+    });
+    auto w = Open([kNumber](WindowSpec& description) {
+        const auto number = description.Picture(kNumber, {.name = "Image1", .width = 20, .height = 20});
+        description.onCompute = [number](WindowAccess& win) { win.SetPictureData(number, 7); };
+    });
+    QWidget* picture = Find(w.get(), "Image1");
+    picture->grab();
+    Click(w.get(), "Button2");
+    picture->grab();
+    EXPECT_EQ(drawn, (std::vector<int>{-1, 7}));
+
+    const PictureKind<double> otherType{"test_number"};
+    EXPECT_THROW(Open([otherType](WindowSpec& description) { description.Picture(otherType, {.name = "Image1"}); }),
+                 std::logic_error);
+
+    ui::RegisterOpener(kOpener, [](QWidget*, const int*) {});
+    const OpenerKind<double> otherOpener{"test_opener"};
+    auto opening = Open([otherOpener](WindowSpec& description) {
+        description.Button({.name = "OpenButton",
+                            .caption = "Otwórz",
+                            .onClick = [otherOpener](WindowAccess& win) { win.OpenWindow(otherOpener, 1.5); }});
+    });
+    Click(opening.get(), "OpenButton");
+    auto seen = watchdog.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.toStdString(), InternalErrorText("the opener test_opener takes data of another type"));
 }
 
 // "Rozwiązanie" beside "Wyjście" presses as "Ok" does: a press that ends

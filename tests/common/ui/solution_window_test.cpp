@@ -307,15 +307,15 @@ TEST_F(SolutionUi, AFailingDrawingIsReportedAndWritesNoFile) {
     ui::SolutionDocument document = ProblemOneSolution();
     watchdog.Take();
     document.pictures.push_back(
-        {[](QPainter&, const QRect&, const std::any&) { throw std::logic_error("picture data of another type"); },
-         QSize(100, 100), {}});
+        {.drawing = [](QPainter&, const QRect&, const std::any&) { throw std::logic_error("a drawing that fails"); },
+         .size = QSize(100, 100)});
     ui::SolutionWindow window(document);
     QTemporaryDir dir;
     EXPECT_FALSE(window.SavePdfTo(dir.filePath("x.pdf")));
     const std::vector<SeenDialog> seen = watchdog.Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].error);
-    EXPECT_TRUE(seen[0].text.startsWith("Błąd wewnętrzny programu: picture data of another type"));
+    EXPECT_TRUE(seen[0].text.startsWith("Błąd wewnętrzny programu: a drawing that fails"));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

@@ -198,7 +198,7 @@ TEST_F(ProblemWindows, PicturesArePainted) {
     for (const auto& c : cases) {
         SCOPED_TRACE("Problem " + std::to_string(c.problem));
         auto w = Open(c.problem);
-        for (const PictureField& field : w->description().pictures) EXPECT_NO_THROW(ui::FindPicture(field.picture));
+        for (const PictureField& field : w->description().pictures) EXPECT_NO_THROW(ui::FindPicture(field));
         auto* picture = dynamic_cast<ui::PictureBox*>(Find(w.get(), c.name));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->size(), c.size);

@@ -239,7 +239,7 @@ TEST_F(VelmiraWindows, TheDiagramPaintsTheComputedCycle) {
         SetText(w.get(), "Edit1", t0);
         Click(w.get(), "Button2");
         QApplication::processEvents();
-        const velmira::CycleDiagram* d = std::any_cast<velmira::CycleDiagram>(&picture->data());
+        const velmira::CycleDiagram* d = DataOf<velmira::CycleDiagram>(picture->data());
         ASSERT_TRUE(d) << t0;
         EXPECT_EQ(FormatFixed(d->p0 * 1e-5L, 6, 3, '.'), Text(w.get(), "Label5").toStdString());
         const QImage painted = picture->grab().toImage();
