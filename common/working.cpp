@@ -1,6 +1,7 @@
 #include "common/working.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "common/number_text.h"
 
@@ -126,9 +127,35 @@ std::string Working::At(const char* symbol, Real value, const char* unit) const 
     return text;
 }
 
+void CheckFormula(const std::string& formula, std::initializer_list<Operand> operands) {
+    std::vector<std::string> marked;
+    for (size_t i = 0; i < formula.size();) {
+        const size_t open = formula.find_first_of("{}", i);
+        if (open == std::string::npos) break;
+        const size_t close = formula.find_first_of("{}", open + 1);
+        if (formula[open] != '{' || close == std::string::npos || formula[close] != '}' || close == open + 1)
+            throw std::logic_error("nawiasy operandów niezrównoważone we wzorze „" + formula + "”");
+        marked.push_back(formula.substr(open + 1, close - open - 1));
+        i = close + 1;
+    }
+    for (const std::string& symbol : marked) {
+        bool given = false;
+        for (const Operand& operand : operands) given = given || symbol == operand.symbol;
+        if (!given) throw std::logic_error("operand {" + symbol + "} bez wartości we wzorze „" + formula + "”");
+    }
+    for (const Operand& operand : operands) {
+        bool used = false;
+        for (const std::string& symbol : marked) used = used || symbol == operand.symbol;
+        if (!used)
+            throw std::logic_error(std::string("wartość operandu ") + operand.symbol + " nieużyta we wzorze „" +
+                                   formula + "”");
+    }
+}
+
 Real Working::Step(const char* what, const char* formula, std::initializer_list<Operand> operands, Real value,
                    const char* unit) {
     if (!active_) return value;
+    CheckFormula(formula, operands);
     StepEntry step;
     step.number = ++steps_;
     step.what = what;

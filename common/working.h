@@ -130,6 +130,12 @@ private:
     std::vector<std::string> assumptions_;
 };
 
+// Checks a step's formula against its operands: balanced, non-empty braces,
+// each marked symbol given a value and each value marked in the formula.
+// A mismatch is a fault of the program (std::logic_error): a worked
+// solution never shows an unfilled symbol.
+void CheckFormula(const std::string& formula, std::initializer_list<Operand> operands);
+
 // The formula in symbols: the braces of the operands removed.
 std::string FormulaSymbols(const std::string& formula);
 // The formula with each operand's value put in its braces (a negative value

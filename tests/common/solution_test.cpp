@@ -2,6 +2,7 @@
 // handlers write, and the document of every calculation window.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "common/solution.h"
@@ -48,6 +49,33 @@ TEST(SolutionNotation, OperandsPutInTheirBraces) {
     // An operand the list does not give stays a symbol.
     EXPECT_EQ(FormulaNumbers("a = {b}", {}, ','), "a = b");
     EXPECT_EQ(FormulaNumbers("a = {b", {{"b", Real(1)}}, ','), "a = {b");
+}
+
+// A step's formula and its operands must match: an unfilled symbol, a value
+// given for no symbol or a brace left open is a fault of the program, caught
+// where the step is recorded.
+TEST(SolutionRecord, FormulaAndOperandsMustMatch) {
+    struct Case {
+        const char* formula;
+        bool fault;
+    };
+    for (const Case& c : {Case{"d_w = {d_z} − 2·{s}", false}, Case{"L = 20", false}, Case{"d_w = {d_z} − 2·{t}", true},
+                          Case{"d_w = {d_z} − 2·s", true}, Case{"d_w = {d_z − 2·{s}", true},
+                          Case{"d_w = {d_z} − 2·{s", true}, Case{"d_w = {} + {d_z} + {s}", true}}) {
+        Working w;
+        w.Start(',');
+        if (c.fault)
+            EXPECT_THROW(w.Step("średnica", c.formula, {{"d_z", 0.02L}, {"s", 0.0025L}}, 0.015L, "m"),
+                         std::logic_error)
+                << c.formula;
+        else if (std::string(c.formula).find('{') == std::string::npos)
+            EXPECT_NO_THROW(w.Step("długość", c.formula, {}, 20, "m")) << c.formula;
+        else
+            EXPECT_NO_THROW(w.Step("średnica", c.formula, {{"d_z", 0.02L}, {"s", 0.0025L}}, 0.015L, "m")) << c.formula;
+    }
+    // Nothing recorded, nothing checked: the press without a record costs no check.
+    Working idle;
+    EXPECT_NO_THROW(idle.Step("x", "{a}", {}, 1, ""));
 }
 
 TEST(SolutionRecord, InactiveRecordKeepsNothingAndReturnsTheValue) {
