@@ -3,6 +3,7 @@
 // isentropic compression by the two equations of DischargeSystem, and the
 // inverse solves.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "ammonia/program_model.h"
@@ -22,7 +23,8 @@ constexpr int kInverseSolveLimit = 80;
 constexpr ModelRange kValidity{kSuperheatedTMin, kSuperheatedTMax, kSuperheatedPMin, kSuperheatedPMax};
 // The equations can be evaluated anywhere in the vapour: beyond the
 // validity region the cycle warns, it does not refuse.
-constexpr ModelRange kEvaluable{-kKelvinOffset, 1e30L, 0, 1e30L, true};
+constexpr long double kUnbounded = std::numeric_limits<long double>::infinity();
+constexpr ModelRange kEvaluable{-kKelvinOffset, kUnbounded, 0, kUnbounded, true};
 
 inline constexpr const char* kTemperatureNotFound =
     "Nie udało się wyznaczyć temperatury pary z modelu pary przegrzanej programu (stan poza obszarem modelu albo "

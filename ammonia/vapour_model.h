@@ -107,7 +107,8 @@ public:
     // and the cycle warns of one.
     virtual const ModelRange& Validity() const = 0;
     // Where it can be evaluated at all: a cycle whose suction lies beyond it
-    // is refused. Wider than Validity for a model that extrapolates.
+    // is refused. Wider than Validity for a model that extrapolates; an
+    // infinite limit: none.
     virtual const ModelRange& Evaluable() const = 0;
     // Whether it gives states of the liquid (a model without liquid is asked
     // for vapour only: PhaseAt says where it has none).

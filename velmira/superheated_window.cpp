@@ -74,12 +74,13 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
         win.Show(energy, r.state.u);
         win.Show(enthalpy, r.state.h);
         win.Show(entropy, r.state.s);
-        // The note of c_p and w goes with the results of a model that gives them.
-        std::string note;
+        // The note of c_p and w goes with the results of a model that gives
+        // them; it is cleared after one that does not.
         if (r.state.cp && r.state.w)
-            note = "c_p = " + FormatFixed((*r.state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
-                   " kJ/(kg·K), w = " + FormatFixed(r.state.w->value(), 6, 1, sep) + " m/s";
-        if (win.Text(referenceNote) != note) win.SetText(referenceNote, note);
+            win.SetText(referenceNote, "c_p = " + FormatFixed((*r.state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
+                                           " kJ/(kg·K), w = " + FormatFixed(r.state.w->value(), 6, 1, sep) + " m/s");
+        else if (!win.Text(referenceNote).empty())
+            win.SetText(referenceNote, "");
     };
     return w;
 }
