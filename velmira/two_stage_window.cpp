@@ -82,12 +82,15 @@ WindowSpec MakeTwoStageWindowWith(const ammonia::SatProperties& properties, ammo
          .range = {.text = "stopień dostarczenia sprężarki wysokiego stopnia", .gender = Gender::Masculine}});
     const auto readOnlyTemperature = [intermediate](WindowAccess& win) { win.SetReadOnly(intermediate, true); };
     const auto typedTemperature = [intermediate](WindowAccess& win) { win.SetReadOnly(intermediate, false); };
+    // Both choices stand below the pictures: the window keeps within the
+    // height of a small screen.
     constexpr const char* kIntermediateGroup = "Ciśnienie pośrednie";
     w.Choice({.name = kIntermediateGeometric,
               .caption = "pₘ = √(p₀·pₖ)",
               .group = kIntermediateGroup,
               .checked = true,
-              .onClick = readOnlyTemperature});
+              .onClick = readOnlyTemperature,
+              .besidePictures = true});
     const ChoiceId typed = w.Choice({.name = kIntermediateTyped,
                                      .caption = "temperatura pośrednia tₘ [°C]",
                                      .group = kIntermediateGroup,
@@ -99,9 +102,9 @@ WindowSpec MakeTwoStageWindowWith(const ammonia::SatProperties& properties, ammo
     // cycle or after a press that ended without one).
     auto lastCycle = std::make_shared<std::optional<ChartCycle>>();
     const Handler openChart = [lastCycle](WindowAccess& win) { win.OpenWindow(kChartOpener, *lastCycle); };
-    w.Picture(kTwoStageCircuitPicture, {.name = "Image1", .width = 250, .height = 270});
+    w.Picture(kTwoStageCircuitPicture, {.name = "Image1", .width = 250, .height = 250});
     const auto diagram =
-        w.Picture(kTwoStageDiagramPicture, {.name = "Image2", .width = 250, .height = 220, .onClick = openChart});
+        w.Picture(kTwoStageDiagramPicture, {.name = "Image2", .width = 250, .height = 210, .onClick = openChart});
 
     // The result of each TwoStageQuantity, declared in screen order: three
     // groups side by side.
