@@ -290,10 +290,15 @@ public:
     // for k = 2, 0 for any other k. Works on its own copy of x.
     Real DischargeResidual(int k, int n, const double* x) const;
     // Σ_{j=0…8} s_j·δ^j, the polynomial of the density solve at τ and πk;
-    // the powers through the strict power function (δ ≤ 0 is an arithmetic
-    // error), the sum accumulated in double.
+    // the powers of δ by repeated multiplication in extended precision
+    // (δ ≤ 0 is an arithmetic error, as for the strict power function), the
+    // sum accumulated in double. The coefficients of the latest τ are kept:
+    // the solve evaluates several δ at one τ.
     Real EosResidual(double tau, double delta) const;
-    // Entropy at T = T_c·τ, ρ = ρ_c·δ, less s₁ [J/(kg·K)].
+    // Entropy at T = T_c·τ, ρ = ρ_c·δ, less s₁ [J/(kg·K)]: EntropyAt's
+    // formula with the powers of δ and θ = T/100 multiplied out (within a
+    // few units in the last place of EntropyAt, far below the solve's
+    // tolerance; two logarithms where EntropyAt takes eight).
     Real EntropyResidual(double tau, double delta) const;
 
     double ReducedCondensingPressure() const { return piK_; }
@@ -302,6 +307,18 @@ public:
 private:
     double piK_;
     Real s1_;
+    // Caches of what the latest arguments gave: the coefficients of the two
+    // latest τ (the solve returns to a τ after a difference step in it), and
+    // the logarithms of the latest T and δ. The results depend on the
+    // arguments alone.
+    struct Coefficients {
+        double tau = -1;
+        std::array<double, 9> s{};
+    };
+    mutable std::array<Coefficients, 2> coefficients_{};
+    mutable std::size_t older_ = 0;
+    mutable double lnTau_ = -1, lnDelta_ = -1;
+    mutable Real lnT_, lnD_;
 };
 
 // Settings of the compression solve: one tolerance for both of the

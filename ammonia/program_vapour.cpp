@@ -96,14 +96,47 @@ Real DischargeSystem::DischargeResidual(int k, int n, const double* x) const {
 }
 
 Real DischargeSystem::EosResidual(double tau, double delta) const {
-    const std::array<double, 9> s = EosPolynomial(tau, piK_);
+    if (!(delta > 0)) ThrowArithmetic(kInvalidOperation);
+    const std::array<double, 9>* s = nullptr;
+    for (const Coefficients& c : coefficients_)
+        if (c.tau == tau) s = &c.s;
+    if (!s) {
+        Coefficients& replaced = coefficients_[older_];
+        older_ = 1 - older_;
+        replaced.s = EosPolynomial(tau, piK_);
+        replaced.tau = tau;
+        s = &replaced.s;
+    }
     double sum = 0;
-    for (int j = 0; j <= 8; ++j) sum = static_cast<double>((sum + s[j] * PowerStrict(delta, j)).value());
+    Real power = 1;
+    for (int j = 0; j <= 8; ++j) {
+        sum = static_cast<double>((sum + (*s)[j] * power).value());
+        power = power * delta;
+    }
     return sum;
 }
 
 Real DischargeSystem::EntropyResidual(double tau, double delta) const {
-    return EntropyAt(kCriticalTemperature * Real(tau), tau, delta) - s1_;
+    // EntropyAt, term by term.
+    const Real T = kCriticalTemperature * Real(tau);
+    if (tau != lnTau_) {
+        lnT_ = Ln(T);
+        lnTau_ = tau;
+    }
+    if (delta != lnDelta_) {
+        lnD_ = Ln(Real(delta));
+        lnDelta_ = delta;
+    }
+    const Real d = delta, d2 = d * d, d3 = d2 * d;
+    const Real termB = 1.822851L * d2 - 3.186056L * d - 0.141627L * d3 - 0.270423L * (d3 * d) +
+                       0.048565L * (d3 * d2);
+    const Real termA = 7.841928L * (d3 / 3 - 1.315L * d2 + 1.494L * d);
+    const Real t = tau;
+    const Real bracket = termB - lnD_ + Real(0.5L) * (1 - 1 / (t * t)) * termA;
+    const Real inverseTheta = 100 / T;
+    const Real s = kGasConstant * bracket + 6557.278L * inverseTheta + 2947.182L * lnT_ -
+                   3806.001L * (inverseTheta * inverseTheta) - 17241.131L + 2436.6L;
+    return s - s1_;
 }
 
 DischargeSolve SolveDischarge(Real T1, double rho1, Real s1, Real p, const IterationObserver& observe) {
@@ -189,7 +222,7 @@ CompressionEnd ProgramModel::Compress(const VapourState& from, Real p, const Com
     if (rec.Active()) observe = [&iterates](int, int, const double* x) { iterates.push_back({x[0], x[1]}); };
     const DischargeSolve d = SolveDischarge(from.T, static_cast<double>(from.rho.value()), from.s, p, observe);
     const int status = d.outcome.status;
-    const std::string to = names.to, start = names.from;
+    const std::string start = rec.Active() ? names.from : "", to = rec.Active() ? names.to : "";
     if (rec.Active()) {
         rec.Assumption("Sprężanie izentropowe " + start + " → " + to +
                        " w modelu pary przegrzanej: układ dwóch równań w zmiennych τ, δ — F_1: równanie stanu przy "
@@ -208,8 +241,10 @@ CompressionEnd ProgramModel::Compress(const VapourState& from, Real p, const Com
     end.state.source = Source();
     if (status != 0) return end;
     end.found = true;
-    const std::string tauName = "τ_" + to, deltaName = "δ_" + to, TName = "T_" + to, rhoName = "ρ_" + to,
-                      uName = "u_" + to, hName = "h_" + to, sName = "s_" + to;
+    // The symbols of the end state, written only into a record.
+    auto named = [&rec, &to](const char* symbol) { return rec.Active() ? symbol + to : std::string(); };
+    const std::string tauName = named("τ_"), deltaName = named("δ_"), TName = named("T_"), rhoName = named("ρ_"),
+                      uName = named("u_"), hName = named("h_"), sName = named("s_");
     const Real tau = rec.Value("temperatura zredukowana na końcu sprężania (rozwiązanie układu)", tauName.c_str(),
                                Real(d.tau), "");
     const Real delta = rec.Value("gęstość zredukowana na końcu sprężania (rozwiązanie układu)", deltaName.c_str(),

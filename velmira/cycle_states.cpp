@@ -8,6 +8,20 @@
 
 namespace r717::velmira {
 
+namespace {
+
+// The parts of a symbol or formula joined, only while a record is kept (a
+// computation without one builds no text).
+template <typename... Parts>
+std::string Text(const Working& w, const Parts&... parts) {
+    if (!w.Active()) return {};
+    std::string text;
+    (text += ... += parts);
+    return text;
+}
+
+}  // namespace
+
 Suction SuctionOf(const ammonia::VapourModel& model, Real T, Real p, bool saturated, const SuctionNames& names,
                   const std::string& at, Working& w) {
     const std::string index = names.index;
@@ -18,6 +32,12 @@ Suction SuctionOf(const ammonia::VapourModel& model, Real T, Real p, bool satura
     Suction suction;
     suction.state = model.SuctionState(T, p, saturated, w);
     // "gęstość pary na ssaniu ρ_1", "entalpia właściwa pary nasyconej suchej na ssaniu h_1"
+    // The names of the state are written only into a record.
+    const Real v1 = 1 / suction.state.rho;
+    if (!w.Active()) {
+        suction.v = v1;
+        return suction;
+    }
     const std::string where = names.where;
     const std::string vapour = saturated ? "pary nasyconej suchej " : "";
     const std::string density = "gęstość " + (saturated ? vapour : std::string("pary ")) + where + " ρ_" + index;
@@ -29,8 +49,8 @@ Suction SuctionOf(const ammonia::VapourModel& model, Real T, Real p, bool satura
     w.Property(entropy.c_str(), at, suction.state.s, "J/(kg·K)", source);
     const std::string what = "objętość właściwa " + (saturated ? vapour : std::string("pary ")) + where;
     const std::string v = "v_" + index, rho = "ρ_" + index;
-    suction.v = w.Step(what.c_str(), (v + " = 1/{" + rho + "}").c_str(), {{rho.c_str(), suction.state.rho}},
-                       1 / suction.state.rho, "m³/kg");
+    suction.v = w.Step(what.c_str(), (v + " = 1/{" + rho + "}").c_str(), {{rho.c_str(), suction.state.rho}}, v1,
+                       "m³/kg");
     return suction;
 }
 
@@ -40,49 +60,55 @@ CycleCompression CompressInCycle(const ammonia::VapourModel& model, const ammoni
     c.isentropic = model.Compress(from, p, {names.from, names.isentropic}, w);
     if (!c.isentropic.found) return c;
     const ammonia::VapourState& s = c.isentropic.state;
-    const std::string from_ = names.from, iso = names.isentropic, end = names.end;
-    const std::string sFrom = "s_" + from_, sIso = "s_" + iso, hFrom = "h_" + from_, hIso = "h_" + iso,
-                      hEnd = "h_" + end, TIso = "T_" + iso, TEnd = "T_" + end, tEnd = "t_" + end;
+    const std::string sFrom = Text(w, "s_", names.from), sIso = Text(w, "s_", names.isentropic),
+                      hFrom = Text(w, "h_", names.from), hIso = Text(w, "h_", names.isentropic),
+                      hEnd = Text(w, "h_", names.end), TIso = Text(w, "T_", names.isentropic),
+                      TEnd = Text(w, "T_", names.end), tEnd = Text(w, "t_", names.end);
     // The solve's end lies on the isentrope of the start.
     const Real ds = w.Step("sprawdzenie izentropy: różnica entropii końca i początku sprężania",
-                           ("Δs = {" + sIso + "} − {" + sFrom + "}").c_str(),
+                           Text(w, "Δs = {", sIso, "} − {", sFrom, "}").c_str(),
                            {{sIso.c_str(), s.s}, {sFrom.c_str(), from.s}}, s.s - from.s, "J/(kg·K)");
     if (w.Active())
         w.Assumption("Sprawdzenie: " + sIso + " = " + w.Number(s.s.value()) + " J/(kg·K), " + sFrom + " = " +
                      w.Number(from.s.value()) + " J/(kg·K); różnica Δs = " + w.Number(ds.value()) +
-                     " J/(kg·K), względnie " + w.Number((ds / from.s).value()) +
-                     ": koniec sprężania " + iso + " leży na izentropie stanu " + from_ + ".");
+                     " J/(kg·K), względnie " + w.Number((ds / from.s).value()) + ": koniec sprężania " +
+                     names.isentropic + " leży na izentropie stanu " + names.from + ".");
     if (efficiency == 1) {
         // The theoretical compression: the isentropic end itself.
         c.end = s;
-        c.h = w.Value("entalpia właściwa za sprężarką (η = 1: sprężanie izentropowe)", (hEnd + " = " + hIso).c_str(),
-                      s.h, "J/kg");
-        c.t = w.Step("temperatura za sprężarką", (tEnd + " = {" + TIso + "} − 273.15").c_str(), {{TIso.c_str(), s.T}},
-                     s.T - kKelvinOffset, "°C");
+        c.h = w.Value("entalpia właściwa za sprężarką (η = 1: sprężanie izentropowe)",
+                      Text(w, hEnd, " = ", hIso).c_str(), s.h, "J/kg");
+        c.t = w.Step("temperatura za sprężarką", Text(w, tEnd, " = {", TIso, "} − 273.15").c_str(),
+                     {{TIso.c_str(), s.T}}, s.T - kKelvinOffset, "°C");
         return c;
     }
-    const std::string eta = names.efficiency;
+    const std::string eta = Text(w, names.efficiency);
     c.h = w.Step("entalpia właściwa za sprężarką (sprężanie rzeczywiste)",
-                 (hEnd + " = {" + hFrom + "} + ({" + hIso + "} − {" + hFrom + "})/{" + eta + "}").c_str(),
+                 Text(w, hEnd, " = {", hFrom, "} + ({", hIso, "} − {", hFrom, "})/{", eta, "}").c_str(),
                  {{hFrom.c_str(), from.h}, {hIso.c_str(), s.h}, {eta.c_str(), efficiency}},
                  from.h + (s.h - from.h) / efficiency, "J/kg");
     c.end = model.StatePH(p, c.h);
-    const std::string at =
-        w.At(names.pressure, p * units::bar.fromBase, "bar") + ", " + w.At(hEnd.c_str(), c.h * units::kJ.fromBase, "kJ/kg");
-    const std::string temperature = "temperatura za sprężarką " + TEnd, density = "gęstość pary za sprężarką ρ_" + end,
-                      entropy = "entropia właściwa za sprężarką s_" + end;
-    w.Property(temperature.c_str(), at, c.end.T, "K", c.end.source);
-    w.Property(density.c_str(), at, c.end.rho, "kg/m³", c.end.source);
-    w.Property(entropy.c_str(), at, c.end.s, "J/(kg·K)", c.end.source);
-    c.t = w.Step("temperatura za sprężarką", (tEnd + " = {" + TEnd + "} − 273.15").c_str(), {{TEnd.c_str(), c.end.T}},
-                 c.end.T - kKelvinOffset, "°C");
+    if (w.Active()) {
+        const std::string at = w.At(names.pressure, p * units::bar.fromBase, "bar") + ", " +
+                               w.At(hEnd.c_str(), c.h * units::kJ.fromBase, "kJ/kg");
+        const std::string temperature = "temperatura za sprężarką " + TEnd,
+                          density = std::string("gęstość pary za sprężarką ρ_") + names.end,
+                          entropy = std::string("entropia właściwa za sprężarką s_") + names.end;
+        w.Property(temperature.c_str(), at, c.end.T, "K", c.end.source);
+        w.Property(density.c_str(), at, c.end.rho, "kg/m³", c.end.source);
+        w.Property(entropy.c_str(), at, c.end.s, "J/(kg·K)", c.end.source);
+    }
+    c.t = w.Step("temperatura za sprężarką", Text(w, tEnd, " = {", TEnd, "} − 273.15").c_str(),
+                 {{TEnd.c_str(), c.end.T}}, c.end.T - kKelvinOffset, "°C");
     return c;
 }
 
 Real QualityAt(const ammonia::SaturatedStates& sat, Real h, const std::string& index, const std::string& satIndex,
                Working& w) {
-    const std::string x = "x_" + index, hState = "h_" + index, hL = "h′_" + satIndex, hV = "h″_" + satIndex;
-    return w.Step("stopień suchości", (x + " = ({" + hState + "} − {" + hL + "})/({" + hV + "} − {" + hL + "})").c_str(),
+    const std::string x = Text(w, "x_", index), hState = Text(w, "h_", index), hL = Text(w, "h′_", satIndex),
+                      hV = Text(w, "h″_", satIndex);
+    return w.Step("stopień suchości",
+                  Text(w, x, " = ({", hState, "} − {", hL, "})/({", hV, "} − {", hL, "})").c_str(),
                   {{hState.c_str(), h}, {hL.c_str(), sat.hLiquid}, {hV.c_str(), sat.hVapour}},
                   (h - sat.hLiquid) / (sat.hVapour - sat.hLiquid), "");
 }
@@ -94,7 +120,8 @@ std::optional<EntropyVolume> TwoPhaseEntropyVolume(const ammonia::SaturatedState
     const std::string xs = "x_" + index, s = "s_" + index, v = "v_" + index, sL = "s′_" + satIndex,
                       sV = "s″_" + satIndex, vL = "v′_" + satIndex, vV = "v″_" + satIndex;
     EntropyVolume ev;
-    ev.s = w.Step("entropia właściwa pary mokrej", (s + " = {" + sL + "} + {" + xs + "}·({" + sV + "} − {" + sL + "})").c_str(),
+    ev.s = w.Step("entropia właściwa pary mokrej",
+                  (s + " = {" + sL + "} + {" + xs + "}·({" + sV + "} − {" + sL + "})").c_str(),
                   {{sL.c_str(), sat.sLiquid}, {xs.c_str(), x}, {sV.c_str(), sat.sVapour}},
                   sat.sLiquid + x * (sat.sVapour - sat.sLiquid), "J/(kg·K)");
     const Real vLiquid = 1 / sat.rhoLiquid, vVapour = 1 / sat.rhoVapour;

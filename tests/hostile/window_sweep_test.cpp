@@ -278,8 +278,14 @@ QString NumberText(long double value, char sep) {
 
 // Why a shown text is garbage, or empty when it is not.
 std::string Garbage(const QString& text) {
-    if (text.contains("nan", Qt::CaseInsensitive)) return "shows \"nan\"";
-    if (text.contains("inf", Qt::CaseInsensitive)) return "shows \"inf\"";
+    // "nan" and "inf" as words of their own: "równanie" is a Polish word.
+    static const QRegularExpression nan(R"((?<!\p{L})nan(?!\p{L}))",
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression inf(R"((?<!\p{L})inf(inity)?(?!\p{L}))", QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption);
+    if (text.contains(nan)) return "shows \"nan\"";
+    if (text.contains(inf)) return "shows \"inf\"";
     static const QRegularExpression exponent(R"(\d[eE]([+-]?\d+))");
     for (auto it = exponent.globalMatch(text); it.hasNext();) {
         bool ok = false;
