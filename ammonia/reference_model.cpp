@@ -14,6 +14,11 @@ namespace r717::ammonia {
 long double ReferenceTMin() { return ParseNumber(LimitNumber(eos::kMinTemperature - kKelvinOffset, '.'), '.').value(); }
 long double ReferenceTMax() { return ParseNumber(LimitNumber(eos::kMaxTemperature - kKelvinOffset, '.'), '.').value(); }
 long double ReferencePMax() { return eos::kMaxPressure * units::bar.fromBase; }
+long double ReferenceSaturationTMax() {
+    // 132,409999 °C rounded down to hundredths, as a range message writes
+    // it: the limit typed lies within the range.
+    return ParseNumber(FormatFixed(eos::kMaxSaturationTemperature - kKelvinOffset - 0.005L, 30, 2, '.'), '.').value();
+}
 
 namespace {
 
@@ -26,6 +31,16 @@ Real WithinRange(Real T) {
     return T;
 }
 Real Kelvin(Real t) { return WithinRange(t + kKelvinOffset); }
+// A saturation temperature in kelvin, moved onto the top of the saturation
+// range when the conversion from °C put it a rounding above it (the
+// highest temperature typed as the range messages write it).
+Real SaturationKelvin(Real t) {
+    constexpr long double kRounding = 1e-9L;  // K
+    const Real T = Kelvin(t);
+    if (T > eos::kMaxSaturationTemperature && T < eos::kMaxSaturationTemperature + kRounding)
+        return eos::kMaxSaturationTemperature;
+    return T;
+}
 
 Phase PhaseOf(eos::Region region) {
     switch (region) {
@@ -95,10 +110,13 @@ public:
         return state;
     }
 
-    CompressionEnd Compress(const VapourState& from, Real p, Working& rec) const override {
+    CompressionEnd Compress(const VapourState& from, Real p, const CompressionNames& names,
+                            Working& rec) const override {
+        const std::string start = names.from, to = names.to;
         if (rec.Active())
-            rec.Assumption("Sprężanie izentropowe w równaniu referencyjnym: temperatura na końcu sprężania z równania "
-                           "przy ciśnieniu końcowym i entropii s stanu początkowego (metoda Newtona z przedziałem).");
+            rec.Assumption("Sprężanie izentropowe " + start + " → " + to +
+                           " w równaniu referencyjnym: temperatura na końcu sprężania z równania przy ciśnieniu "
+                           "końcowym i entropii s_" + start + " stanu początkowego (metoda Newtona z przedziałem).");
         Real T;
         try {
             T = eos::TemperaturePS(p, from.s);
@@ -110,6 +128,15 @@ public:
         CompressionEnd end;
         end.found = true;
         end.state = FromPoint(T, p, eos::PropertiesTP(T, p));
+        if (rec.Active()) {
+            const std::string at = rec.At("p", p * units::bar.fromBase, "bar") + ", s = s_" + start;
+            const std::string TName = "temperatura T_" + to, rhoName = "gęstość ρ_" + to,
+                              hName = "entalpia właściwa h_" + to, sName = "entropia właściwa s_" + to;
+            rec.Property(TName.c_str(), at, end.state.T, "K", kSourceReference);
+            rec.Property(rhoName.c_str(), at, end.state.rho, "kg/m³", kSourceReference);
+            rec.Property(hName.c_str(), at, end.state.h, "J/kg", kSourceReference);
+            rec.Property(sName.c_str(), at, end.state.s, "J/(kg·K)", kSourceReference);
+        }
         return end;
     }
 
@@ -122,6 +149,18 @@ public:
         return {eos::StateTRho(T, eos::SaturationAtT(T).rhoLiquid).h, kSourceReference};
     }
 
+    VapourState LiquidState(Real t, Real p, bool saturated) const override {
+        // The same states as LiquidEnthalpy.
+        const Real T = t + kKelvinOffset;
+        if (!saturated) {
+            const eos::PointTP pt = eos::PropertiesTP(T, p);
+            if (pt.region == eos::Region::Liquid) return FromPoint(T, p, pt);
+        }
+        VapourState state = FromState(eos::StateTRho(T, eos::SaturationAtT(T).rhoLiquid));
+        state.phase = Phase::Liquid;
+        return state;
+    }
+
     VapourState StatePS(Real p, Real s) const override {
         const Real T = eos::TemperaturePS(p, s);
         return FromPoint(T, p, eos::PropertiesTP(T, p));
@@ -132,12 +171,13 @@ public:
     }
 
     std::optional<SaturatedStates> SaturationAtT(Real t) const override {
-        const Real T = t + kKelvinOffset;
+        const Real T = SaturationKelvin(t);
         if (!(T >= eos::kMinTemperature && T <= eos::kMaxSaturationTemperature)) return std::nullopt;
         try {
             const eos::Saturation sat = eos::SaturationAtT(T);
             const eos::State liquid = eos::StateTRho(T, sat.rhoLiquid), vapour = eos::StateTRho(T, sat.rhoVapour);
-            return SaturatedStates{t, sat.p, liquid.h, vapour.h, liquid.s, vapour.s};
+            return SaturatedStates{t,         sat.p,         liquid.h,      vapour.h,        liquid.s,
+                                   vapour.s,  sat.rhoLiquid, sat.rhoVapour, kSourceReference};
         } catch (const CalcError&) {
             return std::nullopt;
         }
@@ -145,7 +185,10 @@ public:
 
     std::optional<SaturatedStates> SaturationAtP(Real p) const override {
         // The saturation temperature of the pressure, bisected on the
-        // ancillary pressure, and the phases in equilibrium there.
+        // ancillary pressure (within a few 1e-6 of the equilibrium), then
+        // one Newton step on the equilibrium pressure with the slope of the
+        // Clausius–Clapeyron equation, dp/dT = (s″ − s′)/(v″ − v′): the
+        // phases in equilibrium there.
         if (!(p > 0 && p < eos::kCriticalPressure)) return std::nullopt;
         try {
             Real low = eos::kMinTemperature, high = eos::kMaxSaturationTemperature;
@@ -157,10 +200,23 @@ public:
                 else
                     high = mid;
             }
-            return SaturationAtT((low + high) / 2 - kKelvinOffset);
+            const std::optional<SaturatedStates> first = SaturationAtT((low + high) / 2 - kKelvinOffset);
+            if (!first) return first;
+            const Real slope = (first->sVapour - first->sLiquid) / (1 / first->rhoVapour - 1 / first->rhoLiquid);
+            const Real t = first->t - (first->p - p) / slope;
+            // Near the critical point the step may leave the range: the
+            // first estimate stands there.
+            if (!(SaturationKelvin(t) >= eos::kMinTemperature && SaturationKelvin(t) <= eos::kMaxSaturationTemperature))
+                return first;
+            const std::optional<SaturatedStates> refined = SaturationAtT(t);
+            return refined ? refined : first;
         } catch (const CalcError&) {
             return std::nullopt;
         }
+    }
+
+    std::optional<TemperatureRange> SaturationRange() const override {
+        return TemperatureRange{ReferenceTMin(), ReferenceSaturationTMax()};
     }
 
 private:

@@ -27,5 +27,9 @@ inline constexpr const char* kSourceReference =
 long double ReferenceTMin();
 long double ReferenceTMax();
 long double ReferencePMax();
+// The highest saturation temperature (°C) as a range message writes it
+// (132,4): below the equation's highest temperature of the phase
+// equilibrium.
+long double ReferenceSaturationTMax();
 
 }  // namespace r717::ammonia

@@ -68,6 +68,13 @@ struct Sourced {
     const char* source = "";
 };
 
+// How a worked solution names the two ends of a compression: the
+// subscripts of its start and its end ("1", "2s").
+struct CompressionNames {
+    const char* from = "1";
+    const char* to = "2s";
+};
+
 // The end of an isentropic compression.
 struct CompressionEnd {
     // False when the model's solve did not converge: `state` is then the
@@ -84,6 +91,16 @@ struct SaturatedStates {
     Real hVapour;
     Real sLiquid;  // J/(kg·K)
     Real sVapour;
+    Real rhoLiquid;  // kg/m³
+    Real rhoVapour;
+    // Where the values come from, as a worked solution names it.
+    const char* source = "";
+};
+
+// The temperatures (°C) of a model's saturation line, both belonging to it,
+// as range messages write them.
+struct TemperatureRange {
+    long double tMin = 0, tMax = 0;
 };
 
 class VapourModel {
@@ -127,11 +144,17 @@ public:
     // starts from it; with `saturated`, the saturated vapour at T (p its
     // saturation pressure).
     virtual VapourState SuctionState(Real T, Real p, bool saturated, Working& rec) const = 0;
-    // Isentropic compression of `from` to the pressure p.
-    virtual CompressionEnd Compress(const VapourState& from, Real p, Working& rec) const = 0;
+    // Isentropic compression of `from` to the pressure p. The record names
+    // the end state's values with the subscripts given (its method, its
+    // iterations and the end state's temperature, density, enthalpy and
+    // entropy).
+    virtual CompressionEnd Compress(const VapourState& from, Real p, const CompressionNames& names,
+                                    Working& rec) const = 0;
     // The enthalpy of the liquid at t (°C) and p (Pa); with `saturated`, of
     // the saturated liquid at t.
     virtual Sourced LiquidEnthalpy(Real t, Real p, bool saturated) const = 0;
+    // The same liquid's state: T, p, ρ, h (as LiquidEnthalpy gives it) and s.
+    virtual VapourState LiquidState(Real t, Real p, bool saturated) const = 0;
     // The single-phase state at (p, s) and at (p, h) within Evaluable; throws
     // where the model has none (a two-phase value, beyond its range).
     virtual VapourState StatePS(Real p, Real s) const = 0;
@@ -140,6 +163,10 @@ public:
     // nothing outside the model's saturation range.
     virtual std::optional<SaturatedStates> SaturationAtT(Real t) const = 0;
     virtual std::optional<SaturatedStates> SaturationAtP(Real p) const = 0;
+    // The temperatures SaturationAtT takes (the range messages of a cycle's
+    // temperatures); nothing when the model cannot say (its data missing:
+    // the lookups then report why).
+    virtual std::optional<TemperatureRange> SaturationRange() const = 0;
 };
 
 using VapourModelPtr = std::shared_ptr<const VapourModel>;

@@ -63,6 +63,11 @@ std::string BetweenText(const Quantity& q, long double low, long double high, ch
            Adjective(Smaller(q), q.gender) + " od " + Amount(q, high, separator);
 }
 
+std::string AboveAtMostText(const Quantity& q, long double low, long double high, char separator) {
+    return q.name + " musi być " + Adjective(Greater(q), q.gender) + " od " + Amount(q, low, separator) + " i nie " +
+           Adjective(Greater(q), q.gender) + " od " + Amount(q, high, separator);
+}
+
 std::string AboveOtherText(const Quantity& q, const std::string& other, long double value, char separator) {
     return q.name + " musi być " + Adjective(Greater(q), q.gender) + " od " + other + " (" +
            Amount(q, value, separator) + ")";
@@ -115,6 +120,10 @@ bool RangeChecks::Between(Real value, const Quantity& q, long double low, long d
     return (value > low && value < high) || Fail(BetweenText(q, low, high, Separator()));
 }
 
+bool RangeChecks::AboveAtMost(Real value, const Quantity& q, long double low, long double high) {
+    return (value > low && value <= high) || Fail(AboveAtMostText(q, low, high, Separator()));
+}
+
 bool RangeChecks::AtMostOther(Real value, const Quantity& q, Real other, const std::string& otherName) {
     return value <= other || Fail(AtMostOtherText(q, otherName, other.value(), Separator()));
 }
@@ -158,6 +167,10 @@ bool RangeChecks::Within(Real value, const InputId& input, long double low, long
 
 bool RangeChecks::Between(Real value, const InputId& input, long double low, long double high) {
     return Between(value, QuantityOf(win_.Description(), input), low, high);
+}
+
+bool RangeChecks::AboveAtMost(Real value, const InputId& input, long double low, long double high) {
+    return AboveAtMost(value, QuantityOf(win_.Description(), input), low, high);
 }
 
 bool RangeChecks::AboveOther(Real value, const InputId& input, Real other, const std::string& otherName) {

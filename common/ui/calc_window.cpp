@@ -282,7 +282,8 @@ void CalcWindow::BuildPictures(Layout& layout) {
 }
 
 // Results groups: the window's own, or those of resultGroups side by side,
-// each with the next results in order; the result notes in the first.
+// each with the next results in order; the result notes in the one group,
+// or below several across their width.
 void CalcWindow::BuildResults(Layout& layout) {
     if (spec_.results.empty() && layout.resultNotes.empty()) return;
     std::vector<WindowSpec::ResultGroup> parts = spec_.resultGroups;
@@ -314,17 +315,19 @@ void CalcWindow::BuildResults(Layout& layout) {
         groups.push_back(results);
         grids.push_back(resultsGrid);
     }
-    for (QLabel* note : layout.resultNotes) {
-        note->setParent(groups.front());
-        int r = grids.front()->count() == 0 ? 0 : grids.front()->rowCount();
-        grids.front()->addWidget(note, r, 0, 1, 2);
-    }
     if (groups.size() == 1) {
+        for (QLabel* note : layout.resultNotes) {
+            note->setParent(groups.front());
+            int r = grids.front()->count() == 0 ? 0 : grids.front()->rowCount();
+            grids.front()->addWidget(note, r, 0, 1, 2);
+        }
         layout.column->addWidget(groups.front());
     } else {
         auto* row = new QHBoxLayout;
         for (QGroupBox* group : groups) row->addWidget(group, 0, Qt::AlignTop);
         layout.column->addLayout(row);
+        // Below the groups, across all of them.
+        for (QLabel* note : layout.resultNotes) layout.column->addWidget(note);
     }
 }
 

@@ -44,6 +44,7 @@
 #include "velmira/saturated.h"
 #include "velmira/saturated_windows.h"
 #include "velmira/superheated_window.h"
+#include "velmira/two_stage_window.h"
 #include "velmira/property_table.h"
 #include "velmira/ui/cycle_pictures.h"
 #include "velmira/ui/tables_window.h"
@@ -187,13 +188,34 @@ const std::map<std::string, std::vector<Range>>& Ranges() {
           {"Edit1", velmira::kModelReference, eos::kMinTemperature - kKelvinOffset,
            eos::kMaxTemperature - kKelvinOffset, Ends::Any},
           {"Edit2", velmira::kModelReference, 0, eos::kMaxPressure * units::bar.fromBase, Ends::Any, true}}},
-        // The cycle: the thermodynamic tables' temperatures.
+        // The cycle: the thermodynamic tables' temperatures; an efficiency far
+        // below 1 may heat the discharge beyond what the model can give.
         {"Velmira4",
          {{"Edit1", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
           {"Edit2", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
           {"Edit3", nullptr, 0, kNone},
           {"Edit4", nullptr, 0, kNone},
-          {"Edit6", nullptr, 0, 1, Ends::Compute, true, true}}},
+          {"Edit6", nullptr, 0, 1, Ends::Compute, true, true},
+          {"Edit7", nullptr, 0, 1, Ends::Any, true}}},
+        // The two-stage cycle: both temperatures on the model's saturation
+        // line (a temperature at an end makes the other one impossible at its
+        // default), a typed intermediate temperature between them, the
+        // efficiencies and delivery ratios in (0, 1].
+        {"Velmira5",
+         {{"Edit1", velmira::kModelProgram, TableEnd(1, false), TableEnd(1, true), Ends::Any},
+          {"Edit2", velmira::kModelProgram, TableEnd(1, false), TableEnd(1, true), Ends::Any},
+          {"Edit1", velmira::kModelReference, ammonia::ReferenceTMin(), ammonia::ReferenceSaturationTMax(),
+           Ends::Any},
+          {"Edit2", velmira::kModelReference, ammonia::ReferenceTMin(), ammonia::ReferenceSaturationTMax(),
+           Ends::Any},
+          {"Edit3", nullptr, 0, kNone},
+          {"Edit4", nullptr, 0, kNone},
+          {"Edit5", nullptr, 0, kNone, Ends::Compute, true},
+          {"Edit6", velmira::kIntermediateTyped, -40, 35, Ends::Any, true, true},
+          {"Edit7", nullptr, 0, 1, Ends::Any, true},
+          {"Edit8", nullptr, 0, 1, Ends::Any, true},
+          {"Edit9", nullptr, 0, 1, Ends::Compute, true},
+          {"Edit10", nullptr, 0, 1, Ends::Compute, true}}},
     };
     return ranges;
 }
@@ -256,8 +278,14 @@ QString NumberText(long double value, char sep) {
 
 // Why a shown text is garbage, or empty when it is not.
 std::string Garbage(const QString& text) {
-    if (text.contains("nan", Qt::CaseInsensitive)) return "shows \"nan\"";
-    if (text.contains("inf", Qt::CaseInsensitive)) return "shows \"inf\"";
+    // "nan" and "inf" as words of their own: "równanie" is a Polish word.
+    static const QRegularExpression nan(R"((?<!\p{L})nan(?!\p{L}))",
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression inf(R"((?<!\p{L})inf(inity)?(?!\p{L}))", QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption);
+    if (text.contains(nan)) return "shows \"nan\"";
+    if (text.contains(inf)) return "shows \"inf\"";
     static const QRegularExpression exponent(R"(\d[eE]([+-]?\d+))");
     for (auto it = exponent.globalMatch(text); it.hasNext();) {
         bool ok = false;
