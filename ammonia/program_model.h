@@ -344,6 +344,8 @@ public:
     VapourState SuctionState(Real T, Real p, bool saturated, Working& rec) const override;
     CompressionEnd Compress(const VapourState& from, Real p, Working& rec) const override;
     Sourced LiquidEnthalpy(Real t, Real p, bool saturated) const override;
+    // The model has no transport properties.
+    std::optional<TransportProperties> Transport(const VapourState&, Working&) const override { return {}; }
     VapourState StatePS(Real p, Real s) const override;
     VapourState StatePH(Real p, Real h) const override;
     std::optional<SaturatedStates> SaturationAtT(Real t) const override;
