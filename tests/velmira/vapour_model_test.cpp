@@ -191,6 +191,28 @@ TEST(VapourModel, ReferenceGivesTheCheckStates) {
     }
 }
 
+// Within 2 K of the critical point (132,41 °C, 113,634 bar), the critical
+// point itself included: every state shows its results as numbers (λ with
+// its critical enhancement, large but finite) and names its phase; no
+// message, no "nan" or "inf".
+TEST(VapourModel, ReferenceNearTheCriticalPoint) {
+    RecordingWindow w = OpenSuperheated(',');
+    for (const char* t : {"130,41", "131,41", "132", "132,41", "132,5", "133,41", "134,41"}) {
+        for (const char* p : {"100", "110", "113", "113,634", "114", "120", "130"}) {
+            SCOPED_TRACE(std::string(t) + " °C, " + p + " bar");
+            PressVapour(w, velmira::kModelReference, t, p);
+            const auto seen = w.Take();
+            ASSERT_TRUE(seen.empty()) << seen[0].text;
+            for (const char* label : kVapourResults) {
+                const std::string text = w.Text(label);
+                EXPECT_EQ(text.find_first_not_of("0123456789,-"), std::string::npos) << label << ": " << text;
+                EXPECT_GT(ParseNumber(text, ',').value(), 0) << label;
+            }
+            EXPECT_EQ(w.Text(velmira::kPhaseLabel).rfind("Stan: ", 0), 0u);
+        }
+    }
+}
+
 // The reference is checked against its own range, named in its own heading;
 // states outside the program's region are computed, the compressed liquid
 // too. Nothing is written when a state is rejected.
