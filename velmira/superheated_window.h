@@ -29,7 +29,7 @@ inline constexpr const char* kFurtherNote = "FurtherNote";
 // The text shown in place of a result the model does not give.
 inline constexpr const char* kNotGiven = "—";
 inline constexpr const char* kNeedsReference =
-    "c_p, c_v, κ, w, η, ν, λ i Pr daje tylko równanie referencyjne: wybierz je w grupie „Model pary”.";
+    "cp, cv, κ, w, η, ν, λ i Pr daje tylko równanie referencyjne: wybierz je w grupie „Model pary”.";
 
 // "Własności pary przegrzanej".
 WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties);

@@ -256,8 +256,13 @@ QString NumberText(long double value, char sep) {
 
 // Why a shown text is garbage, or empty when it is not.
 std::string Garbage(const QString& text) {
-    if (text.contains("nan", Qt::CaseInsensitive)) return "shows \"nan\"";
-    if (text.contains("inf", Qt::CaseInsensitive)) return "shows \"inf\"";
+    // "nan" and "inf" where a word starts ("równanie" is Polish, "-nan" and
+    // "infinity" are not).
+    static const QRegularExpression word(R"((?<!\p{L})(nan|inf))",
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch m = word.match(text); m.hasMatch())
+        return "shows \"" + m.captured(1).toLower().toStdString() + "\"";
     static const QRegularExpression exponent(R"(\d[eE]([+-]?\d+))");
     for (auto it = exponent.globalMatch(text); it.hasNext();) {
         bool ok = false;
