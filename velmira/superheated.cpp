@@ -29,9 +29,10 @@ std::string SuperheatedRangeMessage(const ammonia::VapourModel& model, Real t, R
     return {};
 }
 
-int VolumeDecimals(Real volume, ammonia::Phase phase) {
+int VolumeDecimals(const ammonia::VapourModel& model, Real volume, ammonia::Phase phase) {
     const int decimals = kSuperheatedShown.volume.decimals;
-    if (phase == ammonia::Phase::Vapour) return decimals;
+    // The program's model, and vapour from 0,01 m³/kg on: the format's.
+    if (!model.CoversLiquid() || (phase == ammonia::Phase::Vapour && volume >= Real(0.01L))) return decimals;
     // 3 + the zeros between the separator and the first digit.
     int d = 3;
     for (long double v = volume.value(); v > 0 && v < 1 && d < 12; v *= 10) ++d;

@@ -45,9 +45,11 @@ struct SuperheatedFormats {
     ValueFormat prandtl{6, 4};
 };
 inline constexpr SuperheatedFormats kSuperheatedShown;
-// The decimals of the specific volume: those of its format for vapour, four
-// significant digits for a liquid or supercritical state (0,001603 m³/kg).
-int VolumeDecimals(Real volume, ammonia::Phase phase);
+// The decimals of the specific volume: those of its format on a model
+// without liquid (the program's) and for vapour of 0,01 m³/kg or more; on a
+// model with liquid four significant digits for a liquid or supercritical
+// state (0,001603 m³/kg) and for the denser vapour near the critical point.
+int VolumeDecimals(const ammonia::VapourModel& model, Real volume, ammonia::Phase phase);
 
 // The caloric and transport properties of a state beyond v, u, h and s,
 // each where the model gives it: c_p, c_v and w of the model's state,

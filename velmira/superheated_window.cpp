@@ -114,7 +114,7 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
             win.Message(r.message);
             return;
         }
-        win.ShowFixed(volume, r.v, f.volume.precision, VolumeDecimals(r.v, r.state.phase));
+        win.ShowFixed(volume, r.v, f.volume.precision, VolumeDecimals(model->Chosen(win), r.v, r.state.phase));
         win.Show(energy, r.state.u);
         win.Show(enthalpy, r.state.h);
         win.Show(entropy, r.state.s);

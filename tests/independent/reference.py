@@ -1810,9 +1810,11 @@ def superheated_reference_case(t, bar, phase):
     T, p = D(t.replace(",", ".")) + D("273.15"), D(bar.replace(",", ".")) * 100000
     rho, eta, lam, st = transport_case(T, p, phase)
     what = f"superheated reference {t} °C, {bar} bar"
-    # v: 4 decimals for vapour, else four significant digits.
+    # v: 4 decimals for vapour of 0.01 m³/kg or more, else four significant
+    # digits.
     v = 1 / rho
-    v_decimals = 4 if phase == "vapour" else 3 - int(v.log10().to_integral_value(rounding="ROUND_FLOOR"))
+    v_decimals = 4 if phase == "vapour" and v >= D("0.01") else \
+        3 - int(v.log10().to_integral_value(rounding="ROUND_FLOOR"))
     shown = [format_fixed(v, precision, decimals, ",", what) for v, precision, decimals in (
         (v, 6, v_decimals), (st["cp"] / 1000, 6, 4), (st["cv"] / 1000, 6, 4), (st["cp"] / st["cv"], 6, 4),
         (st["w"], 6, 1), (eta[3] * 10 ** 6, 6, 3), (eta[3] / rho * 10 ** 6, 6, 4), (lam[3] * 1000, 6, 3),

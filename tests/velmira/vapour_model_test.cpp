@@ -175,7 +175,7 @@ TEST(VapourModel, ReferenceGivesTheCheckStates) {
                                          : region == "vapour" ? ammonia::Phase::Vapour
                                                               : ammonia::Phase::Supercritical;
             EXPECT_TRUE(ShowsCheckValue(w.Text("Label4"), 1 / c.rho, 6,
-                                        velmira::VolumeDecimals(Real(1 / c.rho), phase), sep));
+                                        velmira::VolumeDecimals(*ammonia::ReferenceModel(), Real(1 / c.rho), phase), sep));
             EXPECT_TRUE(ShowsCheckValue(w.Text("Label6"), c.u, 6, 1, sep));
             EXPECT_TRUE(ShowsCheckValue(w.Text("Label8"), c.h, 6, 1, sep));
             EXPECT_TRUE(ShowsCheckValue(w.Text("Label10"), c.s, 6, 4, sep));
