@@ -366,6 +366,8 @@ public:
                             Working& rec) const override;
     Sourced LiquidEnthalpy(Real t, Real p, bool saturated) const override;
     VapourState LiquidState(Real t, Real p, bool saturated) const override;
+    // The model has no transport properties.
+    std::optional<TransportProperties> Transport(const VapourState&, Working&) const override { return {}; }
     VapourState StatePS(Real p, Real s) const override;
     VapourState StatePH(Real p, Real h) const override;
     std::optional<SaturatedStates> SaturationAtT(Real t) const override;

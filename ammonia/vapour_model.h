@@ -58,8 +58,12 @@ struct VapourState {
     Phase phase = Phase::Vapour;
     // Given by a model that has them (the reference equation).
     std::optional<Real> cp, cv, w;  // J/(kg·K), J/(kg·K), m/s
+    std::optional<Real> dpdrho;     // (∂p/∂ρ)_T [Pa·m³/kg]
     // Where the values come from, as a worked solution names it.
     const char* source = "";
+    // The two phases as full states, from a model that has them (the
+    // reference equation), for their transport properties.
+    std::optional<VapourState> liquid, vapour;
 };
 
 // A value with the source a worked solution names for it.
@@ -73,6 +77,21 @@ struct Sourced {
 struct CompressionNames {
     const char* from = "1";
     const char* to = "2s";
+};
+
+// The viscosity and thermal conductivity of a single-phase state, with the
+// sources a worked solution names for them.
+struct TransportProperties {
+    Real eta;     // η [Pa·s]
+    Real lambda;  // λ [W/(m·K)]
+    // Beyond the range the correlations were fitted in (up to the pressure
+    // viscosityMaxP, and to conductivityMaxT and conductivityMaxP; K, Pa):
+    // their values extrapolated.
+    bool viscosityExtrapolated = false;
+    bool conductivityExtrapolated = false;
+    Real viscosityMaxP, conductivityMaxT, conductivityMaxP;
+    const char* viscositySource = "";
+    const char* conductivitySource = "";
 };
 
 // The end of an isentropic compression.
@@ -95,6 +114,9 @@ struct SaturatedStates {
     Real rhoVapour;
     // Where the values come from, as a worked solution names it.
     const char* source = "";
+    // The two phases as full states, from a model that has them (the
+    // reference equation), for their transport properties.
+    std::optional<VapourState> liquid, vapour;
 };
 
 // The temperatures (°C) of a model's saturation line, both belonging to it,
@@ -155,6 +177,10 @@ public:
     virtual Sourced LiquidEnthalpy(Real t, Real p, bool saturated) const = 0;
     // The same liquid's state: T, p, ρ, h (as LiquidEnthalpy gives it) and s.
     virtual VapourState LiquidState(Real t, Real p, bool saturated) const = 0;
+    // The viscosity and thermal conductivity of a single-phase state of this
+    // model (as StateTP, StatePS or StatePH give it), each term of them
+    // recorded with its source; nothing from a model without them.
+    virtual std::optional<TransportProperties> Transport(const VapourState& state, Working& rec) const = 0;
     // The single-phase state at (p, s) and at (p, h) within Evaluable; throws
     // where the model has none (a two-phase value, beyond its range).
     virtual VapourState StatePS(Real p, Real s) const = 0;

@@ -597,8 +597,20 @@ void ModelState(const ammonia::VapourModel& model, CursorState& state) {
         if (!model.Validity().Contains(t, Real(state.p))) return;
         state.t = static_cast<double>(t.value());
         state.s = static_cast<double>((single.s * units::kJ.fromBase).value());
+        Working none;
+        if (const std::optional<ammonia::TransportProperties> tr = model.Transport(single, none)) {
+            state.eta = static_cast<double>((tr->eta * units::micro.fromBase).value());
+            state.lambda = static_cast<double>((tr->lambda * units::milli.fromBase).value());
+        }
     } catch (const CalcError&) {
     }
+}
+
+// A positive value with four significant digits, without a power of ten.
+std::string FourDigits(double value, char sep) {
+    int decimals = 3;
+    for (double v = value; v >= 10 && decimals > 0; v /= 10) --decimals;
+    return Fixed(value, decimals, sep);
 }
 
 // The decimals of a pressure in bar: four significant digits.
@@ -621,6 +633,8 @@ std::string CursorText(const CursorState& s, char sep) {
     if (s.t) text += "   t = " + Fixed(*s.t, 1, sep) + " °C";
     if (s.x) text += "   x = " + Fixed(*s.x, 3, sep);
     if (s.s) text += "   s = " + Fixed(*s.s, 3, sep) + " kJ/(kg·K)";
+    if (s.eta) text += "   η = " + FourDigits(*s.eta, sep) + "·10⁻⁶ Pa·s";
+    if (s.lambda) text += "   λ = " + FourDigits(*s.lambda, sep) + "·10⁻³ W/(m·K)";
     return text;
 }
 

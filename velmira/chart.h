@@ -158,9 +158,14 @@ struct CursorState {
     std::optional<double> t;  // °C
     std::optional<double> x;  // two-phase
     std::optional<double> s;  // kJ/(kg·K), single phase, where the model holds
+    // Single phase, where the model holds and gives them.
+    std::optional<double> eta;     // 10⁻⁶ Pa·s
+    std::optional<double> lambda;  // 10⁻³ W/(m·K)
 };
 CursorState StateAt(const ammonia::VapourModel& model, ChartPoint at);
-// "p = 2,345 bar   h = 1234,5 kJ/kg   t = -10,2 °C   x = 0,452"
+// "p = 2,345 bar   h = 1234,5 kJ/kg   t = -10,2 °C   x = 0,452"; in a single
+// phase s, and η and λ where the model gives them ("η = 9,87·10⁻⁶ Pa·s
+// λ = 24,6·10⁻³ W/(m·K)", four significant digits).
 std::string CursorText(const CursorState& state, char decimalSeparator);
 
 }  // namespace r717::velmira

@@ -480,21 +480,34 @@ INSTANTIATE_TEST_SUITE_P(AllWindows, WindowSweep, testing::ValuesIn(AllCases()),
 // either show a message and no table, or show a table without one; no cell,
 // label or edit box shows "nan", "inf" or an absurd exponent.
 struct TablesCase {
-    const char* kind;    // "Saturated" or "Superheated"
-    const char* choice;  // "ByTemperature", "ByPressure", "ModelProgram", "ModelReference"
+    const char* kind;    // "Saturated", "Superheated" or "Subcooled"
+    const char* choice;  // "ByTemperature", "ByPressure", "ModelProgram", "ModelReference", "Subcooled"
+    const char* source;  // a saturation table's transport source: "TransportTables" or "TransportReference"
     bool commaLocale;
 };
 
 std::vector<TablesCase> AllTablesCases() {
+    struct Choice {
+        const char* kind;
+        const char* choice;
+        const char* source;
+    };
     std::vector<TablesCase> cases;
-    for (auto [kind, choice] : {std::pair{"Saturated", "ByTemperature"}, std::pair{"Saturated", "ByPressure"},
-                                std::pair{"Superheated", "ModelProgram"}, std::pair{"Superheated", "ModelReference"}})
-        for (bool comma : {false, true}) cases.push_back({kind, choice, comma});
+    for (auto [kind, choice, source] : {Choice{"Saturated", "ByTemperature", "TransportTables"},
+                                        Choice{"Saturated", "ByPressure", "TransportTables"},
+                                        Choice{"Saturated", "ByTemperature", "TransportReference"},
+                                        Choice{"Saturated", "ByPressure", "TransportReference"},
+                                        Choice{"Superheated", "ModelProgram", "TransportTables"},
+                                        Choice{"Superheated", "ModelReference", "TransportTables"},
+                                        Choice{"Subcooled", "Subcooled", "TransportTables"}})
+        for (bool comma : {false, true}) cases.push_back({kind, choice, source, comma});
     return cases;
 }
 
 std::string TablesCaseName(const testing::TestParamInfo<TablesCase>& info) {
-    return std::string(info.param.choice) + (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
+    const bool reference = std::string(info.param.source) == "TransportReference";
+    return std::string(info.param.choice) + (reference ? "_TransportReference" : "") +
+           (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
 }
 
 // The ranges of the tables window's edit boxes for one choice: each end, a
@@ -509,7 +522,7 @@ std::vector<HostileNumber> TablesNumbers(const TablesCase& c, const std::string&
     if (edit == "PressureEdit") {
         if (choice == "ModelProgram") {
             low = ammonia::kSuperheatedPMin, high = ammonia::kSuperheatedPMax;
-        } else if (choice == "ModelReference") {
+        } else if (choice == "ModelReference" || choice == "Subcooled") {
             low = 0, high = ammonia::ReferencePMax(), lowOpen = true;
         } else {
             return values;  // not read for a saturation table
@@ -518,7 +531,8 @@ std::vector<HostileNumber> TablesNumbers(const TablesCase& c, const std::string&
         if (choice == "ByTemperature") low = velmira::kThermoTMin, high = velmira::kThermoTMax;
         if (choice == "ByPressure") low = velmira::kThermoPMin, high = velmira::kThermoPMax;
         if (choice == "ModelProgram") low = ammonia::kSuperheatedTMin, high = ammonia::kSuperheatedTMax;
-        if (choice == "ModelReference") low = ammonia::ReferenceTMin(), high = ammonia::ReferenceTMax();
+        if (choice == "ModelReference" || choice == "Subcooled")
+            low = ammonia::ReferenceTMin(), high = ammonia::ReferenceTMax();
     } else {
         return values;
     }
@@ -556,6 +570,7 @@ TEST_P(TablesSweep, EveryEditBoxWithEveryHostileValue) {
     window.show();
     Click(&window, c.kind);
     Click(&window, c.choice);
+    if (std::string(c.kind) == "Saturated") Click(&window, c.source);
     QApplication::processEvents();
     auto* view = window.findChild<QTableView*>("TableView");
     ASSERT_TRUE(view);
@@ -569,8 +584,8 @@ TEST_P(TablesSweep, EveryEditBoxWithEveryHostileValue) {
         for (const QString& text : HostileTexts()) values.push_back({text, Outcome::Any});
         for (const HostileNumber& n : TablesNumbers(c, edit)) values.push_back({NumberText(n.value, sep), n.outcome});
         for (const auto& [value, outcome] : values) {
-            const std::string what =
-                std::string("Tablice [") + c.choice + "], " + edit + " = \"" + Shorten(value).toStdString() + "\"";
+            const std::string what = std::string("Tablice [") + c.choice + ", " + c.source + "], " + edit + " = \"" +
+                                     Shorten(value).toStdString() + "\"";
             SCOPED_TRACE(what);
             for (const auto& [name, text] : defaults) window.findChild<QLineEdit*>(name.c_str())->setText(text);
             auto* box = window.findChild<QLineEdit*>(edit.c_str());

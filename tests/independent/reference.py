@@ -1374,6 +1374,9 @@ def superheated(c):
     c.show("Label6", superheated_energy(T, rho) / 1000, 6, 1)
     c.show("Label8", superheated_enthalpy(T, p, rho) / 1000, 6, 1)
     c.show("Label10", superheated_entropy(T, rho) / 1000, 6, 4)
+    # What the program's model does not give.
+    for label in ("LabelCp", "LabelCv", "LabelKappa", "LabelW", "LabelEta", "LabelNu", "LabelLambda", "LabelPr"):
+        c.shown.append((label, "—"))
 
 
 def cycle(c):
@@ -1824,6 +1827,51 @@ def transport_case(T, p, phase):
     return rho, nh3_viscosity(T, rho), nh3_conductivity(T, rho), st
 
 
+# The superheated window on the reference equation: t [°C] and p [bar] as
+# typed (decimal comma), and its phase; vapour, compressed liquid and
+# supercritical states, four within 2 K of the critical point (T_c =
+# 132.41 °C), and states beyond the pressures and temperature the
+# correlations were fitted to.
+SUPERHEATED_REFERENCE_CASES = [
+    ("85", "6,5", "vapour"),
+    ("-40", "0,5", "vapour"),
+    ("20", "50", "liquid"),
+    ("-70", "10", "liquid"),
+    ("100", "80", "liquid"),
+    ("150", "150", "supercritical"),
+    ("130,5", "114", "liquid"),
+    ("131", "105", "vapour"),
+    ("134", "112", "vapour"),
+    ("134", "120", "supercritical"),
+    ("300", "900", "supercritical"),
+    ("440", "1", "vapour"),
+]
+
+PHASE_TEXT = {
+    "vapour": "Stan: para przegrzana",
+    "liquid": "Stan: ciecz sprężona (poniżej temperatury nasycenia)",
+    "supercritical": "Stan: płyn nadkrytyczny (powyżej temperatury i ciśnienia krytycznego)",
+}
+
+
+def superheated_reference_case(t, bar, phase):
+    """The texts of v, c_p, c_v, κ, w, η, ν, λ, Pr (the window's formats and
+    units) and of the phase."""
+    T, p = D(t.replace(",", ".")) + D("273.15"), D(bar.replace(",", ".")) * 100000
+    rho, eta, lam, st = transport_case(T, p, phase)
+    what = f"superheated reference {t} °C, {bar} bar"
+    # v: 4 decimals for vapour of 0.01 m³/kg or more, else four significant
+    # digits.
+    v = 1 / rho
+    v_decimals = 4 if phase == "vapour" and v >= D("0.01") else \
+        3 - int(v.log10().to_integral_value(rounding="ROUND_FLOOR"))
+    shown = [format_fixed(v, precision, decimals, ",", what) for v, precision, decimals in (
+        (v, 6, v_decimals), (st["cp"] / 1000, 6, 4), (st["cv"] / 1000, 6, 4), (st["cp"] / st["cv"], 6, 4),
+        (st["w"], 6, 1), (eta[3] * 10 ** 6, 6, 3), (eta[3] / rho * 10 ** 6, 6, 4), (lam[3] * 1000, 6, 3),
+        (eta[3] * st["cp"] / lam[3], 6, 4))]
+    return shown + [PHASE_TEXT[phase]]
+
+
 def transport_inc():
     out = [HEADER]
     out.append("// The papers' check states at (T [K], ρ [kg/m³]): η₀, η₁·ρ_n, Δη, η [Pa·s];\n"
@@ -1844,6 +1892,13 @@ def transport_inc():
                    f"     {{{', '.join(ld(v) for v in eta)}}},\n"
                    f"     {{{', '.join(ld(v) for v in lam)}}},\n"
                    f"     {ld(st['cp'])}, {ld(st['cv'])}, {ld(st['w'])}}},")
+    out.append("};\n")
+    out.append("// The superheated window on the reference equation, decimal comma: t [°C], p [bar] as typed;\n"
+               "// the texts of v, c_p, c_v, κ, w, η, ν, λ, Pr and of the phase.")
+    out.append("const SuperheatedReferenceCase kSuperheatedReferenceCases[] = {")
+    for t, bar, phase in SUPERHEATED_REFERENCE_CASES:
+        texts = ", ".join(cstr(x) for x in superheated_reference_case(t, bar, phase))
+        out.append(f"    {{{cstr(t)}, {cstr(bar)}, {{{texts}}}}},")
     out.append("};\n")
     return "\n".join(out)
 

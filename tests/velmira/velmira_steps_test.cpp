@@ -109,6 +109,23 @@ const StepsCase kCases[] = {
       "gęstość ρ (z równania stanu przy T, p) przy ", "v = 1/", "entalpia właściwa h przy ",
       " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao, Wu, Bell, Harvey, Lemmon, J. Phys. Chem. "
       "Ref. Data 52, 013102, 2023)"}},
+    // The transport properties on the reference: every term of η and λ a
+    // step, the parts of the critical enhancement too, with both sources.
+    {"SuperheatedTransportOnTheReference", kSuperheated, "ModelReference", {{"Edit1", "0"}, {"Edit2", "1"}},
+     {"κ = 2176,53/1638,27 = 1,32855", "T* = 273,15/(386) = 0,707642",
+      "η_0 = 0,021357·10^-6·√(1000·0,0170305·273,15)/(0,2957^2·1,80348) = 9,2372·10^-6 Pa·s",
+      "η_1·ρ_n = (9,2372·10^-6)·(-0,0000971168)·0,761301/0,0170305 = -4,01017·10^-8 Pa·s",
+      "Δη = 10^-6·Σ_i n_i·0,673513^t_i·0,00326388^d_i = 1,6954·10^-9 Pa·s",
+      "η = (9,2372·10^-6) + (-4,01017·10^-8) + (1,6954·10^-9) = 9,19879·10^-6 Pa·s",
+      "λ_0 = 10^-3·Σ_i L_i·0,673513^i/Σ_i L′_i·0,673513^i = 0,022331 W/(m·K)",
+      "Δλ_r = Σ_i (B_1i + B_2i·0,673513)·0,00326388^i = 0,000274318 W/(m·K)",
+      "T_ref = 1,5·T_c = 608,34 K", "ξ = (1,4·10^-10)·(0,0000331493/0,053)^(0,63/1,239) = 3,28909·10^-12 m",
+      "= 1,2318·10^-6 W/(m·K)", "λ = 0,022331 + 0,000274318 + (1,2318·10^-6) = 0,0226065 W/(m·K)",
+      "ν = (9,19879·10^-6)/0,761301 = 0,000012083 m²/s", "Pr = (9,19879·10^-6)·2176,53/0,0226065 = 0,885648",
+      "lepkość dynamiczna η przy t = 0 °C, p = 1 bar: 9,19879·10^-6 Pa·s — referencyjna korelacja lepkości amoniaku "
+      "(S. A. Monogenidou, M. J. Assael, M. L. Huber",
+      "J. Phys. Chem. Ref. Data 47, 023102, 2018", "J. Phys. Chem. Ref. Data 47, 043101, 2018",
+      "Lepkość kinematyczna [10⁻⁶ m²/s]: 12,0830", "Liczba Prandtla: 0,8856"}},
     {"CycleOnTheReference", kCycle, "ModelReference", {},
      {"Wybrano: Model pary: równanie referencyjne (Gao i in. 2023)",
       "Model pary: równanie referencyjne (Gao i in. 2023).", "v_1 = 1/1,53164 = 0,652894 m³/kg",

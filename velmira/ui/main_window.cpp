@@ -1,5 +1,6 @@
 #include "velmira/ui/main_window.h"
 
+#include "ammonia/reference_model.h"
 #include "ammonia/sat_properties.h"
 #include "ammonia/vapour_model.h"
 #include "common/working.h"
@@ -125,7 +126,10 @@ const char* WindowSentence(const QString& button) {
                "cieczy i pary nasyconej dla wpisanej temperatury albo ciśnienia nasycenia.";
     if (button == "Własności pary przegrzanej")
         return "objętość właściwa, energia wewnętrzna, entalpia i entropia pary przegrzanej dla wpisanej "
-               "temperatury i ciśnienia (od -60 do 170 °C, od 0,109 do 100 bar).";
+               "temperatury i ciśnienia (od -60 do 170 °C, od 0,109 do 100 bar); z równaniem referencyjnym "
+               "w całym jego zakresie, także cieczy sprężonej i stanu nadkrytycznego, oraz ciepło właściwe cp "
+               "i cv, ich stosunek, prędkość dźwięku, lepkość dynamiczna i kinematyczna, współczynnik "
+               "przewodzenia ciepła i liczba Prandtla (korelacje referencyjne Monogenidou i in. 2018).";
     if (button == "Teoretyczny obieg jednostopniowy")
         return "stany punktów charakterystycznych i wielkości cieplne obiegu jednostopniowej sprężarkowej "
                "instalacji chłodniczej (sprężanie izentropowe albo z podaną sprawnością izentropową sprężarki), "
@@ -161,7 +165,9 @@ void VelmiraMainWindow::OpenHelp() {
                 "„Wykres log p–h…” albo kliknięciem wykresu w oknie „Teoretyczny obieg jednostopniowy” lub "
                 "„Obieg dwustopniowy” pokazuje obliczony obieg (punkty 1–4 albo 1–8).</li>\n"
                 "<li><b>Tablice</b>: własności nasycenia (według temperatury albo ciśnienia, od–do z krokiem, "
-                "do 10 000 wierszy) lub pary przegrzanej przy stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
+                "do 10 000 wierszy; własności transportowe z tablic programu albo, do porównania, z korelacji "
+                "referencyjnych), pary przegrzanej lub — z równaniem referencyjnym — cieczy przechłodzonej przy "
+                "stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
                 "zaznaczenie lub całą tablicę z nagłówkiem do arkusza kalkulacyjnego, „Zapisz CSV…” zapisuje "
                 "plik CSV w formacie liczb systemu.</li>\n</ul>\n"
                 "<p>W oknach pary przegrzanej, obu obiegów, wykresu i tablic można wybrać model pary: model programu "
@@ -171,7 +177,9 @@ void VelmiraMainWindow::OpenHelp() {
                                  {"Woda", kSourceWater},
                                  {"Suche powietrze", kSourceAir},
                                  {"Para przegrzana", ammonia::ProgramModelSource()},
-                                 {"Do wyboru jako model własności", ammonia::ReferenceModel()->Source()}}) +
+                                 {"Do wyboru jako model własności", ammonia::ReferenceModel()->Source()},
+                                 {"Lepkość (z równaniem referencyjnym)", ammonia::kSourceViscosity},
+                                 {"Przewodzenie ciepła (z równaniem referencyjnym)", ammonia::kSourceConductivity}}) +
                 MainButtonsHtml();
         help_ = new HelpWindow("VELMIRA — pomoc", html, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,12 @@ TEST_F(VelmiraWindows, ShowWhatTheirHandlersCompute) {
         EXPECT_TRUE(ok->isDefault());
         EXPECT_EQ(ok->text(), expected.computeCaption);
         EXPECT_EQ(Text(w.get(), description.exitName.c_str()), "Wyjście");
-        for (const ResultField& result : description.results) EXPECT_EQ(Text(w.get(), result.name.c_str()), "0");
+        // Before the first computation "0"; the superheated window's results
+        // that the program's model does not give "—".
+        const std::set<std::string> notGiven = {"LabelCp",  "LabelCv", "LabelKappa",  "LabelW",
+                                                "LabelEta", "LabelNu", "LabelLambda", "LabelPr"};
+        for (const ResultField& result : description.results)
+            EXPECT_EQ(Text(w.get(), result.name.c_str()), notGiven.count(result.name) ? "—" : "0") << result.name;
         ExpectSameTexts(w.get(), recorded);
         EXPECT_TRUE(w->ClipboardText().startsWith(expected.copiedInputs)) << w->ClipboardText().toStdString();
         ExpectNoClippedText(w.get());
