@@ -290,4 +290,14 @@ std::string FormatGeneral(long double value, int digits, char sep) {
     return WithSeparator(text + FixedText(m, decimals), sep);
 }
 
+std::string GroupedDigits(long long value) {
+    const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
 }  // namespace r717

@@ -77,4 +77,8 @@ std::string FormatGeneral(long double value, int digits, char decimalSeparator);
 // exponent digit: "1,2346E+9", "-5,0E-12".
 std::string FormatScientific(long double value, int digits, char decimalSeparator);
 
+// A whole number as Polish text writes it, its digits in groups of three
+// apart by a blank: "10 000", "-1 234 567".
+std::string GroupedDigits(long long value);
+
 }  // namespace r717
