@@ -300,8 +300,11 @@ void SeriesAccess::Prepare(const HeldState& held, const std::vector<std::pair<st
         if (const auto it = index_.find(name); it != index_.end() && controls_[it->second].group >= 0)
             controls_[it->second].checked = checked;
     for (const auto& [name, text] : row) {
-        if (!description_.FindInput(name)) throw std::logic_error(name + " is not an input of " + description_.className);
-        Slot(name).text = text;
+        // The inputs' slots come first.
+        const auto it = index_.find(name);
+        if (it == index_.end() || it->second >= firstResult_)
+            throw std::logic_error(name + " is not an input of " + description_.className);
+        controls_[it->second].text = text;
     }
     messages_.clear();
     pictures_.clear();

@@ -58,6 +58,38 @@ constexpr std::size_t kMarkedPoints = 40;
 // The read-out names the nearest point within this many pixels.
 constexpr double kNearPixels = 10;
 
+// The points a segment is drawn with: all of them, or, for a segment of
+// more than four points a strip, in each of `columns` strips of the varied
+// input's range the first, the lowest, the highest and the last point, in
+// order: the line through them keeps the extremes of every strip, and at a
+// strip of a few pixels it is the line through all of them to the eye (Qt
+// Charts' cost grows with the points it is given).
+QList<QPointF> DrawnPoints(const std::vector<SeriesPoint>& points, int columns) {
+    QList<QPointF> drawn;
+    const std::size_t n = points.size();
+    if (n <= 4 * static_cast<std::size_t>(columns) || !(points.back().x > points.front().x)) {
+        drawn.reserve(static_cast<qsizetype>(n));
+        for (const SeriesPoint& p : points) drawn.append(QPointF(p.x, p.y));
+        return drawn;
+    }
+    const double x0 = points.front().x, width = points.back().x - x0;
+    drawn.reserve(4 * columns);
+    std::size_t i = 0;
+    while (i < n) {
+        const int column = std::min(columns - 1, static_cast<int>((points[i].x - x0) / width * columns));
+        std::size_t first = i, low = i, high = i, last = i;
+        for (++i; i < n && std::min(columns - 1, static_cast<int>((points[i].x - x0) / width * columns)) == column; ++i) {
+            if (points[i].y < points[low].y) low = i;
+            if (points[i].y > points[high].y) high = i;
+            last = i;
+        }
+        std::size_t kept[] = {first, std::min(low, high), std::max(low, high), last};
+        for (std::size_t k = 0; k < 4; ++k)
+            if (k == 0 || kept[k] != kept[k - 1]) drawn.append(QPointF(points[kept[k]].x, points[kept[k]].y));
+    }
+    return drawn;
+}
+
 // A caption broken into lines of about `width` characters at blanks, for
 // the table's header.
 QString Wrapped(const QString& caption, int width = 22) {
@@ -586,7 +618,6 @@ void SeriesWindow::ShowCount() {
 std::size_t SeriesWindow::PlottedResult() const { return static_cast<std::size_t>(std::max(0, result_->currentIndex())); }
 
 void SeriesWindow::Replot() {
-    chart_->removeAllSeries();
     curves_.clear();
     chart_->setLocale(QLocale());
     const WindowSpec& spec = run_ ? run_->Description() : window_->description();
@@ -601,13 +632,11 @@ void SeriesWindow::Replot() {
     axisY_->setTitleText(results.empty() ? QString()
                                          : TitleHtml(Q(results[std::min(PlottedResult(), results.size() - 1)]), 45));
     chart_->legend()->setVisible(family);
-    if (!run_ || results.empty() || PlottedResult() >= results.size()) {
-        axisX_->setRange(0, 1);
-        axisY_->setRange(0, 1);
-        return;
-    }
-    curves_ = SeriesCurves(*run_, PlottedResult());
-    // A value of the second input with its unit: "-20 °C", "2 × 10⁻⁴ m²·K/W".
+    if (run_ && PlottedResult() < results.size()) curves_ = SeriesCurves(*run_, PlottedResult());
+
+    // The curves' names: the values of the second input with its unit
+    // ("-20 °C", "2 × 10⁻⁴ m²·K/W"), or the plotted result.
+    QStringList names;
     QString unit;
     if (family) {
         const InputField* field = spec.FindInput(run_->Plan().family);
@@ -615,58 +644,70 @@ void SeriesWindow::Replot() {
         if (!field->after.empty() && !field->afterWarning)
             unit = Q(OneLineText(field->after)) + (unit.isEmpty() ? "" : " " + unit);
     }
+    for (const SeriesCurve& curve : curves_)
+        names << (family ? Q(curve.family) + (unit.isEmpty() ? "" : " " + unit) : result_->currentText());
+
+    // The axes first, so that each line is laid out once: the varied
+    // input's range as it is, the results' with a margin, both to round
+    // numbers.
     double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin, yMin = xMin, yMax = -xMin;
-    for (std::size_t c = 0; c < curves_.size(); ++c) {
-        const SeriesCurve& curve = curves_[c];
-        const QColor colour = kCurveColours[c % std::size(kCurveColours)];
-        const QString name = family ? Q(curve.family) + (unit.isEmpty() ? "" : " " + unit) : result_->currentText();
-        bool first = true;
-        auto add = [&](const std::vector<SeriesPoint>& points) {
-            auto* series = new QLineSeries(chart_);
-            QList<QPointF> list;
-            list.reserve(static_cast<qsizetype>(points.size()));
-            for (const SeriesPoint& p : points) {
-                list.append(QPointF(p.x, p.y));
+    for (const SeriesCurve& curve : curves_)
+        for (const auto& segment : curve.segments)
+            for (const SeriesPoint& p : segment) {
                 xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
                 yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
             }
-            series->replace(list);
-            series->setName(name);
-            QPen pen(colour);
-            pen.setWidthF(2);
-            series->setPen(pen);
-            series->setPointsVisible(points.size() <= kMarkedPoints);
-            chart_->addSeries(series);
-            series->attachAxis(axisX_);
-            series->attachAxis(axisY_);
-            // One entry in the legend per curve, however often it breaks.
-            if (!first)
-                for (QLegendMarker* marker : chart_->legend()->markers(series)) marker->setVisible(false);
-            first = false;
-        };
-        if (curve.segments.empty()) add({});
-        for (const auto& segment : curve.segments) add(segment);
-    }
-    if (!(xMin <= xMax)) {
-        axisX_->setRange(0, 1);
-        axisY_->setRange(0, 1);
-        return;
-    }
-    // The varied input's range as it is; the results' with a margin; both
-    // to round numbers.
     auto range = [](QValueAxis* axis, double low, double high, double margin) {
-        if (low == high) {
-            const double pad = low == 0 ? 1 : std::fabs(low) * 0.05;
-            low -= pad, high += pad;
-        } else {
-            const double pad = (high - low) * margin;
-            low -= pad, high += pad;
+        if (!(low <= high)) {
+            axis->setRange(0, 1);
+            return;
         }
-        axis->setRange(low, high);
+        const double pad = low == high ? (low == 0 ? 1 : std::fabs(low) * 0.05) : (high - low) * margin;
+        axis->setRange(low - pad, high + pad);
         axis->applyNiceNumbers();
     };
     range(axisX_, xMin, xMax, 0);
     range(axisY_, yMin, yMax, 0.03);
+
+    // The lines: those of the curves before are given their new points (a
+    // new result of the same series); other curves get lines of their own.
+    if (names != drawnNames_) {
+        chart_->removeAllSeries();
+        drawn_.clear();
+        drawn_.resize(static_cast<std::size_t>(names.size()));
+        drawnNames_ = names;
+    }
+    const int columns = std::max(plot_->width() / 3, 200);
+    for (std::size_t c = 0; c < curves_.size(); ++c) {
+        const SeriesCurve& curve = curves_[c];
+        std::vector<QLineSeries*>& lines = drawn_[c];
+        const std::size_t needed = std::max<std::size_t>(curve.segments.size(), 1);
+        while (lines.size() > needed) {
+            chart_->removeSeries(lines.back());
+            delete lines.back();
+            lines.pop_back();
+        }
+        while (lines.size() < needed) {
+            auto* line = new QLineSeries(chart_);
+            line->setName(names[static_cast<qsizetype>(c)]);
+            QPen pen(kCurveColours[c % std::size(kCurveColours)]);
+            pen.setWidthF(2);
+            line->setPen(pen);
+            chart_->addSeries(line);
+            line->attachAxis(axisX_);
+            line->attachAxis(axisY_);
+            // One entry in the legend per curve, however often it breaks.
+            if (!lines.empty())
+                for (QLegendMarker* marker : chart_->legend()->markers(line)) marker->setVisible(false);
+            lines.push_back(line);
+        }
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::vector<SeriesPoint> none;
+            const std::vector<SeriesPoint>& points = k < curve.segments.size() ? curve.segments[k] : none;
+            lines[k]->setPointsVisible(points.size() <= kMarkedPoints);
+            lines[k]->replace(DrawnPoints(points, columns));
+        }
+    }
 }
 
 QString SeriesWindow::CursorText(QPointF position) const {

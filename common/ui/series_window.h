@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -44,6 +45,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QLineSeries;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -88,8 +90,13 @@ public:
     std::size_t PlottedResult() const;
     // What the plot shows: its curves (the last series' points of the
     // plotted result), redrawn after each series and each choice of result.
+    // A segment is drawn through all its points, or, with more points than
+    // the plot is wide in pixels, through those that cover the same pixels
+    // (in each strip of three pixels the first, lowest, highest and last).
     const std::vector<SeriesCurve>& Curves() const { return curves_; }
     void Replot();
+    // The chart's lines, by curve and segment of Curves().
+    const std::vector<std::vector<QLineSeries*>>& Lines() const { return drawn_; }
     // The read-out of the cursor at a point of the plot's widget.
     QString CursorText(QPointF position) const;
 
@@ -156,6 +163,10 @@ private:
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     QLabel* cursor_ = nullptr;
+    // The chart's lines, by curve and segment, and the curves' names they
+    // were made for.
+    std::vector<std::vector<QLineSeries*>> drawn_;
+    QStringList drawnNames_;
     QPointer<SolutionWindow> solution_;
 };
 

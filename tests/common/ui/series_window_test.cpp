@@ -28,6 +28,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -191,13 +192,15 @@ TEST_F(SeriesUi, EveryWindowHasItsSeries) {
         const char sep = ui::DecimalSeparator();
         for (int result = 0; result < results->count(); ++result) {
             results->setCurrentIndex(result);
-            const QList<QAbstractSeries*> drawn = Chart(s)->series();
-            int k = 0;
-            for (const SeriesCurve& curve : s->Curves())
-                for (const auto& segment : curve.segments) {
-                    ASSERT_LT(k, drawn.size());
-                    auto* line = qobject_cast<QLineSeries*>(drawn[k++]);
-                    ASSERT_TRUE(line);
+            int lines = 0;
+            ASSERT_EQ(s->Lines().size(), s->Curves().size());
+            for (std::size_t c = 0; c < s->Curves().size(); ++c) {
+                const SeriesCurve& curve = s->Curves()[c];
+                ASSERT_EQ(s->Lines()[c].size(), std::max<std::size_t>(curve.segments.size(), 1));
+                for (std::size_t k = 0; k < curve.segments.size(); ++k) {
+                    const auto& segment = curve.segments[k];
+                    QLineSeries* line = s->Lines()[c][k];
+                    EXPECT_TRUE(Chart(s)->series().contains(line));
                     ASSERT_EQ(line->count(), static_cast<int>(segment.size()));
                     for (std::size_t i = 0; i < segment.size(); ++i) {
                         const int row = static_cast<int>(segment[i].row);
@@ -208,6 +211,9 @@ TEST_F(SeriesUi, EveryWindowHasItsSeries) {
                                   static_cast<double>(ParseNumber(y.toStdString(), sep).value()));
                     }
                 }
+                lines += static_cast<int>(s->Lines()[c].size());
+            }
+            EXPECT_EQ(Chart(s)->series().size(), lines);
             // Each row with a number in the column is a point of the plot.
             int points = 0;
             for (int r = 0; r < 21; ++r)
@@ -382,6 +388,46 @@ TEST_F(SeriesUi, CurveBreaksWhereARowHasNoResult) {
     int entries = 0;
     for (QLegendMarker* marker : chart->legend()->markers()) entries += marker->isVisible();
     EXPECT_EQ(entries, 2);
+}
+
+// A curve of more points than the plot has pixels is drawn through the
+// points that keep its extremes: each drawn point is a point of the table,
+// in order, the ends and every crest and trough among them.
+TEST_F(SeriesUi, LongCurvesAreDrawnThroughTheirExtremes) {
+    auto make = [] {
+        WindowSpec w;
+        w.className = "TFormWave";
+        w.caption = "Fala";
+        const InputId x = w.Input("Edit1", "x", "1");
+        const ResultId y = w.Result("Label1", "y", 6, 4);
+        w.onCompute = [x, y](WindowAccess& win) { win.Show(y, Real(std::sin(win.Read(x).value()))); };
+        return w;
+    };
+    auto w = Open(make);
+    ui::SeriesWindow* s = OpenSeries(w.get());
+    SetRange(s, "Edit1", "0", "100", "8000", true);
+    ASSERT_TRUE(Run(s));
+    ASSERT_EQ(s->Curves().size(), 1u);
+    ASSERT_EQ(s->Curves()[0].segments.size(), 1u);
+    const std::vector<SeriesPoint>& points = s->Curves()[0].segments[0];
+    ASSERT_EQ(points.size(), 8000u);
+    QLineSeries* line = s->Lines().at(0).at(0);
+    EXPECT_LT(line->count(), 4000);
+    std::size_t at = 0;
+    for (int i = 0; i < line->count(); ++i) {
+        while (at < points.size() && QPointF(points[at].x, points[at].y) != line->at(i)) ++at;
+        ASSERT_LT(at, points.size()) << "drawn point " << i << " is no point of the table, or out of order";
+    }
+    EXPECT_EQ(line->at(0), QPointF(points.front().x, points.front().y));
+    EXPECT_EQ(line->at(line->count() - 1), QPointF(points.back().x, points.back().y));
+    int crests = 0;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i)
+        if ((points[i].y > points[i - 1].y && points[i].y > points[i + 1].y) ||
+            (points[i].y < points[i - 1].y && points[i].y < points[i + 1].y)) {
+            ++crests;
+            EXPECT_TRUE(line->points().contains(QPointF(points[i].x, points[i].y))) << points[i].x;
+        }
+    EXPECT_GE(crests, 30);
 }
 
 // The fields: "Krok" and "Liczba punktów" stand for each other; a refused
