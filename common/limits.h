@@ -117,6 +117,9 @@ public:
     char Separator() { return win_.DecimalSeparator(); }
 
 private:
+    template <typename Text>
+    bool CheckInput(bool passed, const InputId& input, Text&& text);
+
     WindowAccess& win_;
     std::string heading_;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/delimited_text.h"
 #include "common/limits.h"
 #include "common/number_text.h"
 #include "common/units.h"
@@ -430,35 +431,14 @@ void VapourRows(PropertyTable& table, const ammonia::VapourModel& model, bool li
     }
 }
 
-// A field written as a CSV or TSV field: quoted when it holds the separator,
-// a quote or a line break.
-std::string Field(const std::string& text, char separator) {
-    if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 std::vector<int> AllIndices(int count) {
     std::vector<int> all(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) all[static_cast<std::size_t>(i)] = i;
     return all;
 }
 
-// The row limit as the messages write it: digits in groups of three apart, as
-// Polish text writes numbers ("10 000").
-std::string MaxRowsText() {
-    const std::string digits = std::to_string(kMaxTableRows);
-    std::string text;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
-        text.push_back(digits[i]);
-    }
-    return text;
-}
+// The row limit as the messages write it ("10 000").
+std::string MaxRowsText() { return GroupedDigits(kMaxTableRows); }
 
 }  // namespace
 
@@ -566,30 +546,27 @@ std::string CellText(const PropertyTable& table, int row, int column, char sep) 
 std::string DelimitedText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
                           char fieldSeparator, char sep, const char* lineEnd) {
     std::string text;
-    auto line = [&](auto&& fieldAt) {
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            if (k > 0) text += fieldSeparator;
-            text += Field(fieldAt(columns[k]), fieldSeparator);
-        }
-        text += lineEnd;
-    };
-    line([&](int column) { return HeaderText(table.columns[static_cast<std::size_t>(column)]); });
-    for (int row : rows) line([&](int column) { return CellText(table, row, column, sep); });
+    AppendDelimitedLine(
+        text, columns.size(),
+        [&](std::size_t k) { return HeaderText(table.columns[static_cast<std::size_t>(columns[k])]); },
+        fieldSeparator, lineEnd);
+    for (int row : rows)
+        AppendDelimitedLine(
+            text, columns.size(), [&](std::size_t k) { return CellText(table, row, columns[k], sep); },
+            fieldSeparator, lineEnd);
     return text;
 }
 
-char CsvFieldSeparator(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
-
 std::string CsvText(const PropertyTable& table, char sep) {
-    return "\xEF\xBB\xBF" + DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()),
-                                          CsvFieldSeparator(sep), sep, "\r\n");
+    return kUtf8ByteOrderMark + DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()),
+                                              CsvFieldSeparator(sep), sep, kCsvLineEnd);
 }
 
 std::string TsvText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
                     char sep) {
     if (rows.empty() && columns.empty())
-        return DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()), '\t', sep, "\n");
-    return DelimitedText(table, rows, columns, '\t', sep, "\n");
+        return DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()), '\t', sep, kTsvLineEnd);
+    return DelimitedText(table, rows, columns, '\t', sep, kTsvLineEnd);
 }
 
 }  // namespace r717::velmira

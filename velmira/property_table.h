@@ -145,17 +145,12 @@ std::string CellText(const PropertyTable& table, int row, int column, char decim
 
 // The header line and the given rows of the given columns (indices in
 // ascending order), fields separated by `fieldSeparator`, each line ended
-// by `lineEnd`. A field holding the separator, a quote or a line break is
-// quoted, its quotes doubled.
+// by `lineEnd`, each field as common/delimited_text.h writes it.
 std::string DelimitedText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
                           char fieldSeparator, char decimalSeparator, const char* lineEnd);
 
-// The field separator a spreadsheet of the locale expects: ";" beside a
-// decimal comma, "," beside a decimal point.
-char CsvFieldSeparator(char decimalSeparator);
-// The whole table as a CSV file's bytes: UTF-8 with a byte-order mark (so
-// that a spreadsheet reads the units' characters as UTF-8), the header line
-// with the units, CsvFieldSeparator between fields, "\r\n" line ends.
+// The whole table as a CSV file's bytes (common/delimited_text.h): the
+// header line with the units, then the rows.
 std::string CsvText(const PropertyTable& table, char decimalSeparator);
 // Rows and columns as tab-separated lines with the header, for the
 // clipboard; all of them when both lists are empty.

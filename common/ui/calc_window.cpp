@@ -22,6 +22,7 @@
 #include "common/solution.h"
 #include "common/ui/app.h"
 #include "common/ui/picture.h"
+#include "common/ui/series_window.h"
 #include "common/ui/solution_window.h"
 
 namespace r717::ui {
@@ -41,6 +42,10 @@ const char* const kCopyTip =
 CalcWindow::CalcWindow(WindowSpec description, QWidget* parent) : QDialog(parent), spec_(std::move(description)) {
     Build();
     if (spec_.onCreate) RunReported(this, [this] { spec_.onCreate(*this); });
+}
+
+CalcWindow::CalcWindow(std::function<WindowSpec()> make, QWidget* parent) : CalcWindow(make(), parent) {
+    make_ = std::move(make);
 }
 
 // The windows the handlers opened stay: they pass to this window's parent
@@ -347,15 +352,39 @@ void CalcWindow::BuildExitButton(Layout& layout) {
     solution->setAutoDefault(false);
     solution->setToolTip("Oblicza jak Ok i pokazuje rozwiązanie krok po kroku (F1)");
     connect(solution, &QPushButton::clicked, this, &CalcWindow::ShowSolution);
+    QPushButton* series = BuildSeriesButton();
     auto* exitRow = new QHBoxLayout;
     exitRow->addStretch();
     exitRow->addWidget(solution);
+    exitRow->addWidget(series);
     exitRow->addWidget(exit);
     exitRow->addStretch();
     layout.root->addLayout(exitRow);
     layout.tabOrder.push_back(solution);
+    layout.tabOrder.push_back(series);
     layout.tabOrder.push_back(exit);
 }
+
+// ---------------------------------------------------------------------------
+// "Seria…"
+
+QPushButton* CalcWindow::BuildSeriesButton() {
+    auto* series = new QPushButton(QString::fromUtf8("Seria…"), this);
+    series->setObjectName("SeriesButton");
+    series->setFixedSize(97, 25);
+    series->setAutoDefault(false);
+    series->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    series->setToolTip(QString::fromUtf8("Oblicza serię: jedno pole zmieniane w zakresie, tabela i wykres (Ctrl+R)"));
+    connect(series, &QPushButton::clicked, this, &CalcWindow::ShowSeries);
+    return series;
+}
+
+void CalcWindow::ShowSeries() {
+    if (!series_) RunReported(this, [this] { series_ = new SeriesWindow(this, make_); });
+    if (series_) ShowInFront(series_);
+}
+
+SeriesWindow* CalcWindow::Series() const { return series_.data(); }
 
 void CalcWindow::ApplyFontSize() {
     if (spec_.fontPixels <= 0) return;

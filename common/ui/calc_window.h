@@ -16,6 +16,10 @@
 //   does (the same handler, labels, messages and error report) with the
 //   worked solution recorded, then show it in the window's solution window
 //   (not modal; one per calculation window, showing the latest press);
+// - "Seria…" beside "Rozwiązanie", and Ctrl+R, open the window's series
+//   window (common/ui/series_window.h: the window's handler pressed over a
+//   range of one input; not modal, one per calculation window, closed with
+//   it);
 // - Ctrl+C copies the inputs and results as "caption<TAB>value" lines; so
 //   does "Kopiuj wyniki" of the window's and the result labels' context menu,
 //   and the results group's tooltip says so;
@@ -38,6 +42,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,12 +56,19 @@ class QRadioButton;
 
 namespace r717::ui {
 
+class SeriesWindow;
 class SolutionWindow;
 
 class CalcWindow : public QDialog, public WindowAccess {
     Q_OBJECT
 public:
     explicit CalcWindow(WindowSpec description, QWidget* parent = nullptr);
+    // The window of the description `make` makes; each series of the
+    // window computes on a description of its own from `make`, so that what
+    // the handlers keep between presses (the cycle for the chart) stays the
+    // window's. A window built from a description alone runs its series on
+    // a copy of it, whose handlers share what they keep with the window.
+    explicit CalcWindow(std::function<WindowSpec()> make, QWidget* parent = nullptr);
     ~CalcWindow() override;
 
     const WindowSpec& description() const { return spec_; }
@@ -67,6 +79,10 @@ public:
     void ShowSolution();
     // The solution window, while it is open; else null.
     SolutionWindow* Solution() const;
+    // "Seria…": shows the window's series window (made at the first press).
+    void ShowSeries();
+    // The series window, once made; else null.
+    SeriesWindow* Series() const;
     // The inputs and results as "caption<TAB>value" lines, in screen order.
     QString ClipboardText() const;
     // The control of that object name; throws std::logic_error if none.
@@ -111,7 +127,8 @@ private:
     void BuildNotes(Layout& layout);
     void BuildPictures(Layout& layout);
     void BuildResults(Layout& layout);
-    void BuildExitButton(Layout& layout);  // with "Rozwiązanie" beside it
+    void BuildExitButton(Layout& layout);  // with "Rozwiązanie" and "Seria…" beside it
+    QPushButton* BuildSeriesButton();
     void RunHandler(const Handler& handler);
     void ApplyFontSize();
     void FitSize();
@@ -128,6 +145,8 @@ private:
     QAction* copyAction_ = nullptr;
     std::vector<QPointer<QWidget>> opened_;  // windows the handlers opened
     QPointer<SolutionWindow> solution_;
+    std::function<WindowSpec()> make_;  // null: built from a description alone
+    QPointer<SeriesWindow> series_;
 };
 
 // Shows a window modally and destroys it when its modal loop ends, whatever

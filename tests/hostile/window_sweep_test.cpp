@@ -1,5 +1,6 @@
-// Hostile input in every calculation window of both programs, and in the
-// property tables window of VELMIRA (its own sweep at the end).
+// Hostile input in every calculation window of both programs, in the fields
+// of their series windows, and in the property tables window of VELMIRA
+// (their own sweeps at the end).
 //
 // For each window and each of its radio choices, every edit box in turn gets
 // each hostile text and each hostile number (the other boxes at their
@@ -15,6 +16,7 @@
 // table it reads covers) and one step beyond them, in the unit typed.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,7 +37,9 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/series.h"
 #include "common/ui/calc_window.h"
+#include "common/ui/series_window.h"
 #include "ammonia/eos/eos.h"
 #include "kalvento/problems.h"
 #include "kalvento/ui/pictures.h"
@@ -473,6 +477,124 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowSweep, testing::ValuesIn(AllCases()), CaseName);
+
+// The series window of every calculation window: "Od", "Do" and "Krok" (or
+// "Liczba punktów") each get every hostile text and number (the others as
+// the window fills them from the first input's text), and "Oblicz" is
+// pressed. Each series must end in time, and either show one message and
+// compute nothing, or compute without a message; no cell of its table, no
+// label or edit box shows "nan", "inf" or an absurd exponent.
+struct SeriesCase {
+    int window;
+    bool byCount;
+    bool commaLocale;
+};
+
+std::vector<SeriesCase> AllSeriesCases() {
+    std::vector<SeriesCase> cases;
+    for (int i = 0; i < static_cast<int>(Windows().size()); ++i)
+        for (bool byCount : {false, true})
+            for (bool comma : {false, true}) cases.push_back({i, byCount, comma});
+    return cases;
+}
+
+std::string SeriesCaseName(const testing::TestParamInfo<SeriesCase>& info) {
+    return Windows()[static_cast<std::size_t>(info.param.window)].name + (info.param.byCount ? "_Count" : "_Step") +
+           (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
+}
+
+class SeriesSweep : public UiTest, public testing::WithParamInterface<SeriesCase> {
+protected:
+    SeriesSweep()
+        : locale_(GetParam().commaLocale ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c()) {
+        static const bool installed = [] {
+            g_previousHandler = qInstallMessageHandler(QuietOffscreen);
+            ui::RegisterProblemPictures();
+            ui::RegisterCyclePictures();
+            return true;
+        }();
+        (void)installed;
+    }
+
+    LocaleScope locale_;
+    DataDirectory data_;
+    HangGuard hang_;
+};
+
+TEST_P(SeriesSweep, EveryFieldWithEveryHostileValue) {
+    const SweepWindow& sweep = Windows()[static_cast<std::size_t>(GetParam().window)];
+    ASSERT_EQ(g_loadError, "") << "the data files of the source tree";
+    auto window = std::make_unique<ui::CalcWindow>(sweep.make);
+    window->show();
+    QApplication::processEvents();
+    Click(window.get(), "SeriesButton");
+    ui::SeriesWindow* series = window->Series();
+    ASSERT_TRUE(series);
+    ASSERT_TRUE(watchdog.Take().empty());
+    if (GetParam().byCount) series->findChild<QComboBox*>("SeriesStepKind")->setCurrentIndex(1);
+    const std::vector<std::string> fields = {"SeriesFrom", "SeriesTo", "SeriesStep"};
+    std::map<std::string, QString> defaults;
+    for (const std::string& field : fields) defaults[field] = series->findChild<QLineEdit*>(field.c_str())->text();
+    const char sep = GetParam().commaLocale ? ',' : '.';
+    auto* table = series->findChild<QTableView*>("SeriesTable");
+    ASSERT_TRUE(table);
+
+    for (const std::string& field : fields) {
+        std::vector<QString> values = HostileTexts();
+        for (long double v : {0.0L, -0.0L, -1.0L, 1.0L, 2.0L, 1e300L, -1e300L, 1e301L, 1e-300L, 10000.0L, 10001.0L})
+            values.push_back(NumberText(v, sep));
+        for (const QString& value : values) {
+            const std::string what = sweep.name + (GetParam().byCount ? " [count]" : "") + ", " + field + " = \"" +
+                                     Shorten(value).toStdString() + "\"";
+            SCOPED_TRACE(what);
+            for (const auto& [name, text] : defaults) series->findChild<QLineEdit*>(name.c_str())->setText(text);
+            auto* box = series->findChild<QLineEdit*>(field.c_str());
+            box->setText(value);
+            const QString typed = box->text();
+            const SeriesRun* before = series->Run();
+
+            hang_.Arm(what, kHangLimit);
+            const auto start = std::chrono::steady_clock::now();
+            Click(series, "SeriesRunButton");
+            while (series->Running()) QApplication::processEvents();
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            hang_.Disarm();
+            EXPECT_LT(elapsed, kPressLimit) << "the series took " << std::chrono::duration<double>(elapsed).count()
+                                            << " s";
+
+            auto seen = watchdog.Take();
+            ExpectSoundDialogs(seen, typed);
+            if (seen.empty()) {
+                EXPECT_NE(series->Run(), before) << "no message, and no series";
+                ASSERT_TRUE(series->Run());
+                EXPECT_EQ(table->model()->rowCount(), static_cast<int>(series->Run()->Total()));
+            } else {
+                EXPECT_EQ(seen.size(), 1u) << "one message for the series' fields";
+                EXPECT_EQ(series->Run(), before) << "a message, and a series all the same";
+            }
+            const QAbstractItemModel* model = table->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QString text = model->data(model->index(row, column)).toString();
+                    std::string fault = Garbage(text);
+                    EXPECT_TRUE(fault.empty()) << "cell " << row << ", " << column << " " << fault << ": \""
+                                               << text.toStdString() << "\"";
+                }
+            for (QLabel* label : series->findChildren<QLabel*>()) {
+                std::string fault = Garbage(label->text());
+                EXPECT_TRUE(fault.empty()) << label->objectName().toStdString() << " " << fault;
+            }
+            for (QLineEdit* other : series->findChildren<QLineEdit*>()) {
+                if (other == box) continue;  // the hostile text itself
+                std::string fault = Garbage(other->text());
+                EXPECT_TRUE(fault.empty()) << other->objectName().toStdString() << " " << fault;
+            }
+            ASSERT_TRUE(series->isVisible()) << "the series window closed";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, SeriesSweep, testing::ValuesIn(AllSeriesCases()), SeriesCaseName);
 
 // The property tables window: for each kind of table (and model), every
 // edit box in turn gets each hostile text and number (the others at their

@@ -93,7 +93,10 @@ void VelmiraMainWindow::OpenWindow(int button) {
     if (button < 1 || button > velmira::kCalcWindowCount) return;
     std::unique_ptr<QDialog> window;
     RunReported(this, [&] {
-        window = std::make_unique<CalcWindow>(velmira::CalcWindowAt(button - 1).make(properties_), this);
+        // Each series of the window on a description of its own.
+        const ammonia::SatProperties* properties = &properties_;
+        auto make = [make = velmira::CalcWindowAt(button - 1).make, properties] { return make(*properties); };
+        window = std::make_unique<CalcWindow>(std::function<WindowSpec()>(make), this);
     });
     ExecAndDestroy(std::move(window));
 }
