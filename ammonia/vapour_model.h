@@ -61,9 +61,6 @@ struct VapourState {
     std::optional<Real> dpdrho;     // (∂p/∂ρ)_T [Pa·m³/kg]
     // Where the values come from, as a worked solution names it.
     const char* source = "";
-    // The two phases as full states, from a model that has them (the
-    // reference equation), for their transport properties.
-    std::optional<VapourState> liquid, vapour;
 };
 
 // A value with the source a worked solution names for it.
