@@ -107,6 +107,7 @@ WindowSpec MakeProblem6() {
     // Read in mm: the handler converts it together with the doubling.
     const auto wallMm = w.Input({.name = "Edit6", .label = "grubość ścianki rury [mm]", .defaultText = "2.5",
                                  .range = {.text = "grubość ścianki rury", .gender = Gender::Feminine}});
+    w.Picture(kEvaporatorTubeSketch, {.name = "Image1", .width = 160, .height = 160});
     const auto alphaAmmonia =
         w.Result("Label8", "współczynnik wnikania ciepła po stronie wrzącego amoniaku [W/(m²·K)]", 5, 1);
     const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/(m²·K)]", 5, 1);
@@ -173,18 +174,21 @@ WindowSpec MakeProblem6() {
             // again, and k lies below every film coefficient.
             const Real k2 = rec.Step("sprawdzenie: opory w szeregu", "k = 1/(1/{α_a} + {R})",
                                      {{"α_a", alphaA}, {"R", r}}, 1 / (1 / alphaA + r), "W/(m²·K)");
-            const Real boilingDrop = it.q / alphaA;
-            const Real wallDrop = it.q * r;
-            rec.Assumption("Sprawdzenie bilansu: q/α_a = " + rec.Number(boilingDrop.value()) + " K, q·R = " +
-                           rec.Number(wallDrop.value()) + " K, razem " +
-                           rec.Number((boilingDrop + wallDrop).value()) + " K = Δθ = " +
-                           rec.Number(dtheta.value()) + " K.");
-            const Real alphaSOuter = alphaS * dw / dz;
-            rec.Assumption("Sprawdzenie: k = " + rec.Number(k.value()) + " W/(m²·K) = 1/(1/α_a + R) = " +
-                           rec.Number(k2.value()) + " W/(m²·K); k < α_a = " + rec.Number(alphaA.value()) +
-                           " W/(m²·K) i k < α_s·d_w/d_z = " + rec.Number(alphaSOuter.value()) +
-                           " W/(m²·K) (opory połączone szeregowo: k mniejszy od każdego współczynnika wnikania)" +
-                           (k < alphaA && k < alphaSOuter ? "." : " — NIESPEŁNIONE."));
+            rec.Check([&] {
+                const Real boilingDrop = it.q / alphaA;
+                const Real wallDrop = it.q * r;
+                return "Sprawdzenie bilansu: q/α_a = " + rec.Number(boilingDrop.value()) + " K, q·R = " +
+                       rec.Number(wallDrop.value()) + " K, razem " + rec.Number((boilingDrop + wallDrop).value()) +
+                       " K = Δθ = " + rec.Number(dtheta.value()) + " K.";
+            });
+            rec.Check([&] {
+                const Real alphaSOuter = alphaS * dw / dz;
+                return "Sprawdzenie: k = " + rec.Number(k.value()) + " W/(m²·K) = 1/(1/α_a + R) = " +
+                       rec.Number(k2.value()) + " W/(m²·K); k < α_a = " + rec.Number(alphaA.value()) +
+                       " W/(m²·K) i k < α_s·d_w/d_z = " + rec.Number(alphaSOuter.value()) +
+                       " W/(m²·K) (opory połączone szeregowo: k mniejszy od każdego współczynnika wnikania)" +
+                       (k < alphaA && k < alphaSOuter ? "." : " — NIESPEŁNIONE.");
+            });
         }
     };
     return w;

@@ -165,6 +165,31 @@ private:
     PropertyTable& table_;
 };
 
+// One format for each column of a saturation table: a column whose window
+// format changes its decimals with the value (the vapour's volume and
+// density, the pressure) is written with the most decimals any of its rows
+// asks for, and as many significant digits as that needs, so that its
+// numbers line up on the separator.
+void UniformDecimals(PropertyTable& table) {
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        TableColumn& column = table.columns[c];
+        if (!column.decimalsOf) continue;
+        int decimals = column.decimals;
+        long double largest = 0;
+        for (int row = 0; row < table.rows; ++row) {
+            const TableCell& cell = table.Cell(row, static_cast<int>(c));
+            if (cell.kind != TableCell::Kind::Number) continue;
+            decimals = std::max(decimals, column.decimalsOf(cell.number));
+            largest = std::max(largest, std::fabs(cell.number));
+        }
+        int integerDigits = 1;
+        for (long double bound = 10; largest >= bound && integerDigits < 30; bound *= 10) ++integerDigits;
+        column.decimals = decimals;
+        column.precision = std::max(column.precision, integerDigits + decimals);
+        column.decimalsOf = nullptr;
+    }
+}
+
 void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, Real to, int rows, int keyDecimals,
                     const ammonia::SatProperties& sat) {
     TableBuilder b(table);
@@ -260,6 +285,7 @@ void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, 
         b.Number(i, vapourDiffusivity, tr.vapourDiffusivity, units::milli.fromBase);  // 10⁻³ m²/s
         b.Number(i, vapourPrandtl, tr.vapourPrandtl);
     }
+    UniformDecimals(table);
 }
 
 const char* PhaseWord(ammonia::Phase phase) {
@@ -334,12 +360,13 @@ std::vector<int> AllIndices(int count) {
 }
 
 // The row limit as the messages write it: digits in groups of three apart, as
-// Polish text writes numbers ("10 000").
+// Polish text writes numbers ("10 000"), the groups joined by a no-break
+// space so that a line never breaks within the number.
 std::string MaxRowsText() {
     const std::string digits = std::to_string(kMaxTableRows);
     std::string text;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += "\u00A0";
         text.push_back(digits[i]);
     }
     return text;

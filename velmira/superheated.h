@@ -13,8 +13,14 @@
 
 namespace r717::velmira {
 
-// The message of a state below the saturation line.
+// The message of a state below the saturation line begins so.
 inline constexpr const char* kNotSuperheated = "To nie jest para przegrzana";
+// The whole message, with the figures the model's decision rests on: the
+// saturation pressure at t (°C) and the saturation temperature at p (bar)
+// where the model has them: "To nie jest para przegrzana: w temperaturze
+// 10 °C ciśnienie nasycenia wynosi 6,1505 bar, a przy ciśnieniu 7 bar
+// temperatura nasycenia wynosi 13,8 °C (stan po stronie cieczy)".
+std::string NotSuperheatedMessage(const ammonia::VapourModel& model, Real t, Real bar, char decimalSeparator);
 
 // The range message of a temperature (°C) and pressure (bar) outside the
 // model's validity region, naming the field ("Zmienna poza zakresem:
@@ -36,14 +42,14 @@ inline constexpr SuperheatedFormats kSuperheatedShown;
 
 struct SuperheatedResult {
     // Empty when computed; else the message the window shows (a range
-    // message, or kNotSuperheated), and nothing else holds.
+    // message, or NotSuperheatedMessage), and nothing else holds.
     std::string message;
     ammonia::VapourState state;
     Real v;  // m³/kg
 };
 
 // The state at t (°C) and p (bar) as typed: the range checked, the phase
-// decided by the model (liquid: kNotSuperheated), then v, u, h, s (and c_p,
+// decided by the model (liquid: NotSuperheatedMessage), then v, u, h, s (and c_p,
 // w where the model gives them), recorded in `rec` with the model's source.
 SuperheatedResult ComputeSuperheated(const ammonia::VapourModel& model, Real t, Real bar, char decimalSeparator,
                                      Working& rec);

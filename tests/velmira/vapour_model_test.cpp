@@ -17,6 +17,7 @@
 #include "ammonia/eos/eos.h"
 #include "ammonia/reference_model.h"
 #include "velmira/cycle_window.h"
+#include "velmira/superheated.h"
 #include "velmira/superheated_window.h"
 #include "velmira/vapour_model.h"
 #include "tests/support/recording_window.h"
@@ -159,7 +160,9 @@ TEST(VapourModel, ReferenceGivesTheCheckStates) {
             if (c.region == "liquid") {
                 ++liquid;
                 ASSERT_EQ(seen.size(), 1u);
-                EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
+                // The message gives the saturation pressure the decision rests on.
+                EXPECT_EQ(seen[0].text.rfind("To nie jest para przegrzana: w temperaturze ", 0), 0u) << seen[0].text;
+                EXPECT_TRUE(seen[0].text.find(" ciśnienie nasycenia wynosi ") != std::string::npos) << seen[0].text;
                 EXPECT_FALSE(seen[0].error);
                 EXPECT_EQ(VapourResults(w), before);
                 continue;
@@ -219,7 +222,12 @@ TEST(VapourModel, ReferenceRangeAndLiquidSide) {
         const auto seen = w.Take();
         if (c.message) {
             ASSERT_EQ(seen.size(), 1u);
-            EXPECT_EQ(seen[0].text, c.message);
+            if (std::string(c.message) == velmira::kNotSuperheated)
+                EXPECT_EQ(seen[0].text,
+                          velmira::NotSuperheatedMessage(*ammonia::ReferenceModel(), ParseNumber(c.t, ','),
+                                                         ParseNumber(c.p, ','), ','));
+            else
+                EXPECT_EQ(seen[0].text, c.message);
             EXPECT_FALSE(seen[0].error);
             EXPECT_TRUE(w.TakeWrites().empty());
             EXPECT_EQ(VapourResults(w), before);

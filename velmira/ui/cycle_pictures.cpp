@@ -210,9 +210,9 @@ void DrawSchematic(QPainter& p, const Plot& plot) {
     // Pressure levels, isotherms through 1 and 2, the quality line through 4.
     p.setFont(SmallFont(p, 7.5));
     p.setPen(QPen(kInk, 0.8, Qt::DashLine));
-    for (auto [u, name] : {std::pair{uk, QString("p_k")}, std::pair{uo, QString("p_o")}}) {
+    for (auto [u, name] : {std::pair{uk, QString("p_k")}, std::pair{uo, QString("p_0")}}) {
         p.drawLine(QPointF(b.left(), y(u)), QPointF(b.right(), y(u)));
-        p.drawText(QRectF(b.left() - 32, y(u) - 7, 30, 14), Qt::AlignRight | Qt::AlignVCenter, name);
+        DrawSymbol(p, QRectF(b.left() - 32, y(u) - 7, 30, 14), Qt::AlignRight | Qt::AlignVCenter, name);
     }
     auto isotherm = [&](QPointF through, const QString& name) {
         QPainterPath path;
@@ -222,15 +222,15 @@ void DrawSchematic(QPainter& p, const Plot& plot) {
         path.quadTo(through + QPointF(-0.01 * b.width(), -0.02 * b.height()), through);
         path.quadTo(through + QPointF(0.03 * b.width(), 0.10 * b.height()), end);
         p.drawPath(path);
-        p.drawText(QRectF(end.x() + 1, end.y() - 10, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, name);
+        DrawSymbol(p, QRectF(end.x() + 1, end.y() - 10, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, name);
     };
-    isotherm(p1, "t1");
-    isotherm(p2, "t2");
+    isotherm(p1, "t_1");
+    isotherm(p2, "t_2");
     const QPointF critical(b.left() + xc * b.width(), y(1));
     const QPointF bottomOfX(critical + (p4 - critical) * 1.12);
     p.drawLine(critical, bottomOfX);
     const QPointF xLabel(critical + (p4 - critical) * 0.8);
-    p.drawText(QRectF(xLabel.x() + 3, xLabel.y() - 6, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, "x4");
+    DrawSymbol(p, QRectF(xLabel.x() + 3, xLabel.y() - 6, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, "x_4");
 
     DrawCycle(p, p1, p2, p3, p4);
     DrawAxes(p, plot, "p", "h");
@@ -304,8 +304,8 @@ void DrawToScale(QPainter& p, const Plot& plot, const velmira::CycleDiagram& d) 
     p.setPen(kInk);
     const qreal yk = at(axes.hMin, d.pk).y(), yo = at(axes.hMin, d.p0).y();
     const bool kAbove = yk <= yo;
-    p.drawText(QRectF(b.left() + 2, yk + (kAbove ? -12 : 1), 30, 11), Qt::AlignLeft | Qt::AlignVCenter, "p_k");
-    p.drawText(QRectF(b.left() + 2, yo + (kAbove ? 1 : -12), 30, 11), Qt::AlignLeft | Qt::AlignVCenter, "p_o");
+    DrawSymbol(p, QRectF(b.left() + 2, yk + (kAbove ? -12 : 1), 30, 11), Qt::AlignLeft | Qt::AlignVCenter, "p_k");
+    DrawSymbol(p, QRectF(b.left() + 2, yo + (kAbove ? 1 : -12), 30, 11), Qt::AlignLeft | Qt::AlignVCenter, "p_0");
 
     DrawAxes(p, plot, "p [bar]", "h [kJ/kg]");
 }

@@ -151,7 +151,7 @@ void VelmiraMainWindow::OpenHelp() {
                 "„Wykres log p–h…” albo kliknięciem wykresu w oknie „Teoretyczny obieg jednostopniowy” "
                 "pokazuje obliczony obieg (punkty 1–4).</li>\n"
                 "<li><b>Tablice</b>: własności nasycenia (według temperatury albo ciśnienia, od–do z krokiem, "
-                "do 10 000 wierszy) lub pary przegrzanej przy stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
+                "do 10\u00A0000 wierszy) lub pary przegrzanej przy stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
                 "zaznaczenie lub całą tablicę z nagłówkiem do arkusza kalkulacyjnego, „Zapisz CSV…” zapisuje "
                 "plik CSV w formacie liczb systemu.</li>\n</ul>\n"
                 "<p>W oknach pary przegrzanej, obiegu, wykresu i tablic można wybrać model pary: model programu "

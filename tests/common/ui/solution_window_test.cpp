@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -306,9 +307,11 @@ TEST_F(SolutionUi, ASaveThatFailsLeavesNoFileAndSaysWhy) {
 TEST_F(SolutionUi, AFailingDrawingIsReportedAndWritesNoFile) {
     ui::SolutionDocument document = ProblemOneSolution();
     watchdog.Take();
-    document.pictures.push_back(
-        {.drawing = [](QPainter&, const QRect&, const std::any&) { throw std::logic_error("a drawing that fails"); },
-         .size = QSize(100, 100)});
+    // Problem 1's sketch stands on its page: its drawing fails.
+    ASSERT_FALSE(document.pictures.empty());
+    document.pictures[0].drawing = [](QPainter&, const QRect&, const std::any&) {
+        throw std::logic_error("a drawing that fails");
+    };
     ui::SolutionWindow window(document);
     QTemporaryDir dir;
     EXPECT_FALSE(window.SavePdfTo(dir.filePath("x.pdf")));
@@ -417,7 +420,15 @@ TEST_F(SolutionUi, CopyPutsHtmlAndTextOnTheClipboard) {
     ASSERT_TRUE(mime);
     EXPECT_TRUE(mime->hasHtml());
     EXPECT_TRUE(mime->hasText());
-    EXPECT_EQ(mime->html(), document.html);
+    // The pictures as PNG images within the HTML (a spreadsheet or a word
+    // processor has no drawing of its own), the rest as the document.
+    EXPECT_EQ(mime->html(), ui::ClipboardHtml(document));
+    ASSERT_TRUE(document.html.contains("src=\"picture:Image1\""));
+    EXPECT_FALSE(mime->html().contains("src=\"picture:"));
+    EXPECT_TRUE(mime->html().contains("src=\"data:image/png;base64,"));
+    QString withoutImages = mime->html();
+    withoutImages.replace(QRegularExpression("src=\"data:image/png;base64,[^\"]*\""), "src=\"picture:Image1\"");
+    EXPECT_EQ(withoutImages, document.html);
     EXPECT_EQ(mime->text(), document.text);
     EXPECT_TRUE(mime->text().contains("Problem nr 1"));
 }
