@@ -157,6 +157,14 @@ TEST_P(EveryWindow, SolutionHoldsInputsStepsAndTheLabels) {
         }
         EXPECT_FALSE(page.working.Data().empty());
         EXPECT_FALSE(page.working.Entries().empty()) << "no step recorded";
+        // Every symbol typeset: no script mark reaches the page but within a
+        // file name (r717_ol.dat).
+        std::string marks = html;
+        for (size_t at; (at = marks.find("r717_")) != std::string::npos;) marks.erase(at, 5);
+        for (const char mark : {'_', '^'}) {
+            const size_t at = marks.find(mark);
+            EXPECT_EQ(at, std::string::npos) << marks.substr(at == std::string::npos ? 0 : (at > 60 ? at - 60 : 0), 120);
+        }
     }
 }
 
