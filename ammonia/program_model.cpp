@@ -291,7 +291,8 @@ Real SuperheatedVapour::Density(Real T, Real p, Working* rec) {
     if (r.Active())
         r.Assumption("Gęstość pary: najmniejszy pierwiastek P(δ) = 0 w (0, 1), metodą Newtona w " +
                      std::to_string(newton_.iterations) +
-                     " iteracjach; sprawdzono, że P(δ) zmienia znak w sąsiednich liczbach podwójnej precyzji i że "
+                     " iteracjach; sprawdzono, że P(δ) zmienia znak w najwęższym przedziale wokół pierwiastka, jaki "
+                     "rozróżniają obliczenia, i że "
                      "P′(δ) > 0 od 0 do pierwiastka (liczba sprawdzonych przedziałów: " +
                      std::to_string(newton_.slopeChecks) + "), więc niżej nie ma innego pierwiastka.");
     const Real delta = r.Value("gęstość zredukowana pary (pierwiastek P(δ) = 0)", "δ", Real(newton_.root), "");

@@ -56,7 +56,30 @@
 
 namespace r717::ammonia {
 
-// The source of the saturation properties, as a worked solution names it.
+// The sources of the saturation properties, as a worked solution cites
+// them: the tables, interpolated, and the publications their columns come
+// from (data/reference/README.md). A property cites the tables and each
+// publication its value rests on.
+inline constexpr const char* kSourceSaturationTables =
+    "tablice nasycenia programu (pliki danych r717_ol.dat, r717_ov.dat, r717_l.dat, r717_v.dat), obliczone z "
+    "równań podanych w źródłach; interpolacja naturalną funkcją sklejaną trzeciego stopnia";
+inline constexpr const char* kSourceGao2023 =
+    "K. Gao, J. Wu, I. H. Bell, A. H. Harvey, E. W. Lemmon, „A Reference Equation of State with an Associating "
+    "Term for the Thermodynamic Properties of Ammonia”, J. Phys. Chem. Ref. Data 52, 013102 (2023); stan "
+    "odniesienia IIR: h′ = 200 kJ/kg, s′ = 1 kJ/(kg·K) dla cieczy nasyconej w 0 °C";
+inline constexpr const char* kSourceFenghour1995 =
+    "A. Fenghour, W. A. Wakeham, V. Vesovic, J. T. R. Watson, J. Millat, E. Vogel, „The Viscosity of Ammonia”, "
+    "J. Phys. Chem. Ref. Data 24, 1649 (1995); gęstość z równania stanu Gao i in. (2023)";
+inline constexpr const char* kSourceTufeu1984 =
+    "R. Tufeu, D. Y. Ivanov, Y. Garrabos, B. Le Neindre, „Thermal Conductivity of Ammonia in a Large Temperature "
+    "and Pressure Range Including the Critical Region”, Ber. Bunsenges. Phys. Chem. 88, 422 (1984), ze wzmocnieniem "
+    "krytycznym; gęstość z równania stanu Gao i in. (2023)";
+inline constexpr const char* kSourceMulero2012 =
+    "A. Mulero, I. Cachadiña, M. I. Parra, „Recommended Correlations for the Surface Tension of Common Fluids”, "
+    "J. Phys. Chem. Ref. Data 41, 043105 (2012)";
+
+// The source of the saturation properties as one citation (the cycle's
+// states).
 inline constexpr const char* kSourceSaturation =
     "tablice nasycenia programu, z referencyjnego równania stanu amoniaku (Gao i in., J. Phys. Chem. Ref. Data 52, "
     "013102, 2023); stan odniesienia IIR: h′ = 200 kJ/kg, s′ = 1 kJ/(kg·K) dla cieczy nasyconej w 0 °C; "

@@ -173,6 +173,7 @@ void WindowAccess::Show(const ResultId& result, Real value) {
 void WindowAccess::ShowFixed(const std::string& control, Real value, int precision, int decimals) {
     CheckShowable(value);
     SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
+    if (record_.Active() && Description().FindResult(control)) record_.Shown(control);
 }
 
 std::string OneLineText(const std::string& text) {

@@ -287,7 +287,9 @@ public:
     // (overflow).
     void Show(const ResultId& result, Real value);
     // Writes the value as fixed-point text with the given precision and
-    // decimals, into a result or an edit box; the same limit as Show.
+    // decimals, into a result or an edit box; the same limit as Show. A
+    // result written so is a result of the press (Working::Shown); a text
+    // written with SetText ("0") is not.
     void ShowFixed(const std::string& control, Real value, int precision, int decimals);
     void ShowFixed(const ResultId& result, Real value, int precision, int decimals) {
         ShowFixed(result.name, value * Real(UnitOf(result).fromBase), precision, decimals);

@@ -458,7 +458,7 @@ std::string GroupedDigits(long long value) {
     const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
     std::string text = value < 0 ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += "\u00A0";  // a line never breaks within it
         text.push_back(digits[i]);
     }
     return text;

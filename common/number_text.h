@@ -85,7 +85,8 @@ std::string FormatGeneralExact(long double value, int digits, char decimalSepara
 std::string FormatScientificExact(long double value, int digits, char decimalSeparator);
 
 // A whole number as Polish text writes it, its digits in groups of three
-// apart by a blank: "10 000", "-1 234 567".
+// apart by a no-break space (U+00A0, so that a line never breaks within the
+// number): "10 000", "-1 234 567".
 std::string GroupedDigits(long long value);
 
 }  // namespace r717

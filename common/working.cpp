@@ -50,6 +50,20 @@ size_t ScriptEnd(const std::string& text, size_t start, bool superscript) {
     return i;
 }
 
+// The position of the ")" that closes the "(" at `open`, or npos.
+size_t ClosingParenthesis(const std::string& text, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            ++i;
+            continue;
+        }
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')' && --depth == 0) return i;
+    }
+    return std::string::npos;
+}
+
 // Writes the notation, escaping for HTML or not.
 std::string Render(const std::string& text, char separator, bool html) {
     std::string out;
@@ -74,6 +88,19 @@ std::string Render(const std::string& text, char separator, bool html) {
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '_' || text[i + 1] == '^' || text[i + 1] == '\\')) {
+            out += text[i + 1];
+            i += 2;
+            continue;
+        }
+        if (c == '^' && i + 1 < text.size() && text[i + 1] == '(') {
+            if (const size_t close = ClosingParenthesis(text, i + 1); close != std::string::npos && close > i + 2) {
+                const std::string inner = Render(text.substr(i + 2, close - i - 2), separator, html);
+                out += html ? "<sup>" + inner + "</sup>" : "^(" + inner + ")";
+                i = close + 1;
+                continue;
+            }
+        }
         if ((c == '_' || c == '^') && i + 1 < text.size()) {
             const size_t end = ScriptEnd(text, i + 1, c == '^');
             if (end > i + 1) {
@@ -90,8 +117,8 @@ std::string Render(const std::string& text, char separator, bool html) {
                 continue;
             }
         }
-        // Copy up to the next script mark.
-        size_t next = text.find_first_of("_^", i + 1);
+        // Copy up to the next mark.
+        size_t next = text.find_first_of("_^\\", i + 1);
         if (next == std::string::npos) next = text.size();
         put(text.substr(i, next - i));
         i = next;
@@ -173,8 +200,16 @@ Real Working::Value(const char* what, const char* symbol, Real value, const char
 
 Real Working::Property(const char* quantity, const std::string& at, Real value, const char* unit,
                        const char* source) {
+    return Property(quantity, at, value, unit, {source});
+}
+
+Real Working::Property(const char* quantity, const std::string& at, Real value, const char* unit,
+                       std::initializer_list<const char*> sources) {
     if (!active_) return value;
-    properties_.push_back({quantity, at, value.value(), unit ? unit : "", source ? source : ""});
+    PropertyEntry entry{quantity, at, value.value(), unit ? unit : "", {}};
+    for (const char* source : sources)
+        if (source && *source) entry.sources.emplace_back(source);
+    properties_.push_back(std::move(entry));
     return value;
 }
 
@@ -205,9 +240,32 @@ void Working::Assumption(std::string text) {
     assumptions_.push_back(std::move(text));
 }
 
+void Working::Check(const std::function<std::string()>& text) {
+    if (!active_) return;
+    std::string checked;
+    try {
+        checked = text();
+    } catch (const ArithmeticError&) {
+        return;
+    }
+    assumptions_.push_back(std::move(checked));
+}
+
 void Working::Message(std::string text, bool error) {
     if (!active_) return;
     entries_.emplace_back(MessageEntry{std::move(text), error});
+}
+
+void Working::Picture(std::string name) {
+    if (!active_) return;
+    entries_.emplace_back(PictureEntry{std::move(name)});
+}
+
+void Working::Shown(std::string result) {
+    if (!active_) return;
+    for (const std::string& name : shown_)
+        if (name == result) return;
+    shown_.push_back(std::move(result));
 }
 
 Working& Recording(Working* rec) {
@@ -269,6 +327,15 @@ std::string FormulaNumbers(const std::string& formula, std::initializer_list<Ope
 }
 
 std::string NotationHtml(const std::string& text, char separator) { return Render(text, separator, true); }
+
+std::string Literal(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '_' || c == '^' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
 std::string NotationText(const std::string& text, char separator) { return Render(text, separator, false); }
 
 }  // namespace r717

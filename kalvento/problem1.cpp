@@ -47,6 +47,7 @@ WindowSpec MakeProblem1() {
         w.Input({.name = "Edit8", .label = "wydajność cieplna wymiennika [kW]", .defaultText = "20", .unit = units::kW,
                  .range = {.text = "wydajność cieplna wymiennika", .gender = Gender::Feminine}});
 
+    w.Picture(kCondenserTubeSketch, {.name = "Image1", .width = 160, .height = 160});
     const auto perMetre = w.Result("Label4", "współczynnik przenikania ciepła odniesiony do 1 mb rury [W/(m·K)]:", 5, 1);
     const auto perArea =
         w.Result("Label8", "współczynnik przenikania ciepła odniesiony do 1 m² powierzchni rury [W/(m²·K)]:", 5, 1);
@@ -90,12 +91,29 @@ WindowSpec MakeProblem1() {
                                  {{"R_λ", wallR}, {"R_p", vapourR}, {"R_o", foulingR}, {"R_w", waterR}},
                                  kPi / (wallR + vapourR + foulingR + waterR), "W/(m·K)");
         win.Show(perMetre, kl);
-        win.Show(perArea, rec.Step("współczynnik przenikania ciepła odniesiony do 1 m² zewnętrznej powierzchni rury",
-                                   "k = {k_l}/(π·{d_z})", {{"k_l", kl}, {"d_z", dz}}, kl / (kPi * dz), "W/(m²·K)"));
-        win.Show(length, rec.Step("całkowita długość rur wymiennika", "L = {Q}/({k_l}·{Δt_m})",
-                                  {{"Q", q}, {"k_l", kl}, {"Δt_m", dtm}}, q / (kl * dtm), "m"));
+        const Real k = rec.Step("współczynnik przenikania ciepła odniesiony do 1 m² zewnętrznej powierzchni rury",
+                                "k = {k_l}/(π·{d_z})", {{"k_l", kl}, {"d_z", dz}}, kl / (kPi * dz), "W/(m²·K)");
+        win.Show(perArea, k);
+        const Real tubes = rec.Step("całkowita długość rur wymiennika", "L = {Q}/({k_l}·{Δt_m})",
+                                    {{"Q", q}, {"k_l", kl}, {"Δt_m", dtm}}, q / (kl * dtm), "m");
+        win.Show(length, tubes);
         rec.Assumption("Ścianka rury traktowana jako cylindryczna (logarytm stosunku średnic); opór osadów po "
                        "stronie wody odniesiony do średnicy wewnętrznej d_w.");
+        // Resistances in series: k below each film coefficient referred to
+        // the same (outer) surface; the heat balance of the tubes.
+        rec.Check([&] {
+            const Real waterOuter = alphaW * dw / dz;
+            return "Sprawdzenie: k = " + rec.Number(k.value()) + " W/(m²·K) < α_p = " +
+                           rec.Number(alphaP.value()) + " W/(m²·K) i k < α_w·d_w/d_z = " +
+                           rec.Number(waterOuter.value()) +
+                           " W/(m²·K) (opory połączone szeregowo: k mniejszy od każdego współczynnika wnikania "
+                           "odniesionego do tej samej powierzchni)" +
+                           (k < alphaP && k < waterOuter ? "." : " — NIESPEŁNIONE.");
+        });
+        rec.Check([&] {
+            return "Sprawdzenie bilansu: k_l·L·Δt_m = " + rec.Number(kl.value()) + "·" + rec.Number(tubes.value()) +
+                   "·" + rec.Number(dtm.value()) + " = " + rec.Number((kl * tubes * dtm).value()) + " W = Q.";
+        });
     };
     return w;
 }

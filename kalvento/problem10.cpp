@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/limits.h"
+#include "common/number_text.h"
 #include "kalvento/power.h"
 #include "kalvento/problems.h"
 
@@ -65,7 +66,8 @@ Bisection BisectOutletTemperature(Real a, Real b, const std::function<Real(Real)
         rec->Assumption("Bisekcja na przedziale [" + rec->Number(a.value()) + "; " + rec->Number(b.value()) +
                         "] °C: R(a) = " + rec->Number(fa.value()) + ", R(b) = " + rec->Number(fb.value()) +
                         (fa * fb > 0 ? ": ten sam znak na obu końcach, brak rozwiązania."
-                                     : "; koniec, gdy |b − a| < 0.01 K lub |R(m)| < 0.01 (mantysa 40 bitów)."));
+                                     : "; koniec, gdy |b − a| < 0.01 K lub |R(m)| < 0.01 (wartości bisekcji zaokrąglane do ok. 12 cyfr "
+                                       "znaczących)."));
     if (fa * fb > 0) return result;
     if (recorded)
         rec->Table("bisekcja temperatury powietrza na wylocie",
@@ -96,7 +98,8 @@ Bisection BisectOutletTemperature(Real a, Real b, const std::function<Real(Real)
                                 : Abs(fm) < eps ? "Bisekcja zakończona: |R(m)| < 0.01; wynikiem jest ostatni punkt "
                                                   "środkowy m."
                                                 : "Bisekcja zakończona: przedziału nie da się dalej dzielić przy "
-                                                  "mantysie 40 bitów; wynikiem jest ostatni punkt środkowy m.");
+                                                  "dokładności bisekcji (ok. 12 cyfr znaczących); wynikiem jest "
+                                                  "ostatni punkt środkowy m.");
             break;
         }
     }
@@ -126,6 +129,7 @@ WindowSpec MakeProblem10() {
                  .defaultText = "90", .unit = units::percent,
                  .range = {.text = "wilgotność względna powietrza na wylocie", .gender = Gender::Feminine}});
     const auto water = w.Input("Edit4", "średnia temperatura wody chłodzącej [°C]", "32");
+    w.Picture(kEvaporativeCondenserSketch, {.name = "Image1", .width = 160, .height = 160});
     const auto intensification = w.Result("Label4", "współczynnik intensyfikacji wnikania ciepła", 5, 2);
     const auto outletAir = w.Result("Label7", "temperatura powietrza na wylocie ze skraplacza [°C]", 5, 2);
 
@@ -172,8 +176,14 @@ WindowSpec MakeProblem10() {
             return;
         }
         if (h1 >= line.hs) {
+            // The figures the comparison rests on: the inlet air holds at
+            // least the enthalpy of saturated air at the water temperature.
+            const char sep = win.DecimalSeparator();
             zeros();
-            win.Message(kBelowWetBulb);
+            win.Message(std::string(kBelowWetBulb) + ": entalpia powietrza na wlocie h₁ = " +
+                        FormatFixed(h1.value(), 7, 2, sep) + " kJ/kg nie jest mniejsza od entalpii powietrza "
+                        "nasyconego w temperaturze wody (" + FormatFixed(tw.value(), 7, 2, sep) + " °C) hₛ = " +
+                        FormatFixed(line.hs.value(), 7, 2, sep) + " kJ/kg");
             return;
         }
         RangeChecks check(win);
@@ -215,6 +225,12 @@ WindowSpec MakeProblem10() {
                                   {{"t_2", t2}, {"t_1", t1}, {"t_w", tw}}, (t2 - t1) / Ln((tw - t1) / (tw - t2)), "K");
         const Real h2 = rec.Step("entalpia powietrza na wylocie", "h_2 = h({t_2}, {φ_2})",
                                  {{"t_2", t2}, {"φ_2", phi2}}, HumidAirEnthalpy(t2, phi2), "kJ/kg");
+        rec.Check([&] {
+            return "Sprawdzenie: h_1 = " + rec.Number(h1.value()) + " kJ/kg < h_2 = " + rec.Number(h2.value()) +
+                   " kJ/kg < h_s = " + rec.Number(line.hs.value()) +
+                   " kJ/kg (stan na wylocie między stanem na wlocie a powietrzem nasyconym)" +
+                   (h1 < h2 && h2 < line.hs ? "." : " — NIESPEŁNIONE.");
+        });
         const Real dhm = rec.Step("średnia logarytmiczna różnica entalpii",
                                   "Δh_m = ({h_2} − {h_1})/ln(({h_s} − {h_1})/({h_s} − {h_2}))",
                                   {{"h_2", h2}, {"h_1", h1}, {"h_s", line.hs}},

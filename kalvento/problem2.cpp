@@ -28,6 +28,7 @@ WindowSpec MakeProblem2() {
                  .defaultText = "1200",
                  .range = {.text = "współczynnik przenikania ciepła", .gender = Gender::Masculine}});
 
+    w.Picture(kCondenserTemperaturesSketch, {.name = "Image1", .width = 160, .height = 160});
     const auto meanDifference = w.Result("Label4", "średnia logarytmiczna różnica temperatur [K]", 5, 2);
     const auto area = w.Result("Label8", "pole powierzchni wymiany ciepła skraplacza [m²]", 5, 2);
 
@@ -63,6 +64,16 @@ WindowSpec MakeProblem2() {
                                        {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²");
         win.Show(meanDifference, dtm);
         win.Show(area, heatArea);
+        rec.Check([&] {
+            return "Sprawdzenie: Δt_2 = " + rec.Number(outlet.value()) + " K < Δt_m = " + rec.Number(dtm.value()) +
+                   " K < Δt_1 = " + rec.Number(inlet.value()) +
+                   " K (średnia logarytmiczna leży między różnicami na końcach)" +
+                   (outlet < dtm && dtm < inlet ? "." : " — NIESPEŁNIONE.");
+        });
+        rec.Check([&] {
+            return "Sprawdzenie bilansu: k·A·Δt_m = " + rec.Number(k.value()) + "·" + rec.Number(heatArea.value()) +
+                   "·" + rec.Number(dtm.value()) + " = " + rec.Number((k * heatArea * dtm).value()) + " W = Q.";
+        });
     };
     return w;
 }

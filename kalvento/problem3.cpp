@@ -38,27 +38,36 @@ Real CrossFlowFactor(int c, Real x) {
 
 Real CrossFlowTheta(Real p1, Real p2, Working* rec) {
     Working& r = Recording(rec);
-    // Column search in P₂ on hundredths.
-    int h = static_cast<int>(r.Step("część całkowita 100·P₂ (wyszukiwanie kolumny wykresu)", "h = E(100·{P_2})",
-                                    {{"P_2", p2}}, Trunc(100 * p2), "")
-                                 .value());
+    // Column search in P₂ on hundredths: P₂ is cut to hundredths first.
+    const Real hundredths = r.Step("część całkowita 100·P₂ (P₂ obcięte do setnych, wyszukiwanie kolumny wykresu)",
+                                   "h = E(100·{P_2})", {{"P_2", p2}}, Trunc(100 * p2), "");
+    int h = static_cast<int>(hundredths.value());
     if (h % 10 == 0) {
-        if (r.Active())
-            r.Assumption("h = " + std::to_string(h) + " jest wielokrotnością 10: P_2 = " + r.Number(h / 100.0L) +
-                         " leży na kolumnie wykresu; θ z funkcji sklejanej wzdłuż P_1 w tej kolumnie.");
+        if (r.Active()) {
+            const long double column = h / 100.0L;
+            const bool cut = p2.value() != column;
+            r.Assumption("h = " + std::to_string(h) + " jest wielokrotnością 10: P_2 = " + r.Number(p2.value()) +
+                         (cut ? " obcięte do setnych daje " + r.Number(column) + ", kolumnę wykresu P_2 = " +
+                                    r.Number(column) + "; θ odczytane z tej kolumny bez interpolacji wzdłuż P_2 "
+                                    "(różnica P_2 − " + r.Number(column) + " = " +
+                                    r.Number((p2 - column).value()) + " pominięta)"
+                              : " leży na kolumnie wykresu P_2 = " + r.Number(column) + "; θ z tej kolumny") +
+                         "; wzdłuż P_1 funkcja sklejana przez 11 punktów kolumny.");
+        }
         return r.Value("stosunek θ odczytany z kolumny wykresu (funkcja sklejana wzdłuż P₁)", "θ",
                        CrossFlowFactor(h / 10 + 1, p1), "");
     }
-    int m = h / 10;
+    const Real column = r.Step("numer niższej z sąsiednich kolumn wykresu (kolumna P₂ = 0.1·m)", "m = E({h}/10)",
+                               {{"h", hundredths}}, Trunc(hundredths / 10), "");
+    const int m = static_cast<int>(column.value());
     if (r.Active())
         r.Assumption("h = " + std::to_string(h) + " nie jest wielokrotnością 10: θ interpolowane liniowo wzdłuż P_2 "
-                     "między kolumnami wykresu P_2 = " + r.Number(0.1L * m) + " i P_2 = " + r.Number(0.1L * (m + 1)) +
-                     " (w każdej kolumnie funkcja sklejana wzdłuż P_1).");
-    Real thetaA = r.Value("θ w niższej z sąsiednich kolumn wykresu (funkcja sklejana wzdłuż P₁)", "θ_a",
-                          CrossFlowFactor(m + 1, p1), "");  // at P₂ = 0.1·m
-    Real thetaB = r.Value("θ w wyższej z sąsiednich kolumn wykresu (funkcja sklejana wzdłuż P₁)", "θ_b",
-                          CrossFlowFactor(m + 2, p1), "");  // at P₂ = 0.1·(m + 1)
-    const Real column = m;
+                     "między kolumnami wykresu P_2 = 0.1·m = " + r.Number(0.1L * m) + " i P_2 = 0.1·(m + 1) = " +
+                     r.Number(0.1L * (m + 1)) + " (w każdej kolumnie funkcja sklejana wzdłuż P_1).");
+    Real thetaA = r.Value("θ w niższej z sąsiednich kolumn wykresu, P₂ = 0.1·m (funkcja sklejana wzdłuż P₁)", "θ_a",
+                          CrossFlowFactor(m + 1, p1), "");
+    Real thetaB = r.Value("θ w wyższej z sąsiednich kolumn wykresu, P₂ = 0.1·(m + 1) (funkcja sklejana wzdłuż P₁)",
+                          "θ_b", CrossFlowFactor(m + 2, p1), "");
     return r.Step("stosunek θ interpolowany liniowo wzdłuż P₂", "θ = {θ_a} − ({θ_a} − {θ_b})·({P_2} − 0.1·{m})·10",
                   {{"θ_a", thetaA}, {"θ_b", thetaB}, {"P_2", p2}, {"m", column}},
                   thetaA - (thetaA - thetaB) * (p2 - 0.1L * m) * 10, "");
@@ -127,8 +136,18 @@ WindowSpec MakeProblem3() {
         const Real dtm = rec.Step("średnia różnica temperatur", "Δt_m = ({t_11} − {t_21})·{θ}",
                                   {{"t_11", t11}, {"t_21", t21}, {"θ", theta}}, (t11 - t21) * theta, "K");
         win.Show(meanDifference, dtm);
-        win.Show(area, rec.Step("pole powierzchni wymiany ciepła", "A = {Q}/({k}·{Δt_m})",
-                                {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²"));
+        const Real heatArea = rec.Step("pole powierzchni wymiany ciepła", "A = {Q}/({k}·{Δt_m})",
+                                       {{"Q", q}, {"k", k}, {"Δt_m", dtm}}, q / (k * dtm), "m²");
+        win.Show(area, heatArea);
+        rec.Check([&] {
+            return "Sprawdzenie: P_1 = " + rec.Number(p1.value()) + " i P_2 = " + rec.Number(p2.value()) +
+                   " leżą w zakresie wykresu 0 … 1; θ = " + rec.Number(theta.value()) +
+                   (theta > 0 && theta <= 1 ? " (0 < θ ≤ 1)." : " — poza 0 < θ ≤ 1.");
+        });
+        rec.Check([&] {
+            return "Sprawdzenie bilansu: k·A·Δt_m = " + rec.Number(k.value()) + "·" + rec.Number(heatArea.value()) +
+                   "·" + rec.Number(dtm.value()) + " = " + rec.Number((k * heatArea * dtm).value()) + " W = Q.";
+        });
     };
     return w;
 }

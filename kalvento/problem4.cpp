@@ -39,12 +39,15 @@ Real StraightPipeFriction(Real re, Working* rec) {
     if (re < 100000) {
         if (r.Active())
             r.Assumption("2320 ≤ Re = " + r.Number(re.value()) +
-                         " < 100 000: przepływ burzliwy w rurze gładkiej, wzór Blasiusa.");
+                         " < 100\u00A0000: przepływ burzliwy w rurze gładkiej, wzór Blasiusa.");
         return r.Step(what, "λ = 0.3164·{Re}^-0.25", {{"Re", re}}, 0.3164L * Power(re, -0.25L), "");
     }
     if (r.Active())
         r.Assumption("Re = " + r.Number(re.value()) +
-                     " ≥ 100 000: przepływ burzliwy w rurze gładkiej, λ = 0.0032 + 0.221·Re^-0.237.");
+                     " ≥ 100\u00A0000: przepływ burzliwy w rurze gładkiej, λ = 0.0032 + 0.221·Re^-0.237 (wzór "
+                     "stosowany dla 10^5 ≤ Re ≤ 10^8" +
+                     (re <= 1e8L ? ": Re w zakresie)." : ": Re = " + r.Number(re.value()) +
+                                                           " poza zakresem, wartość przybliżona)."));
     return r.Step(what, "λ = 0.0032 + 0.221·{Re}^-0.237", {{"Re", re}}, 0.0032L + 0.221L * Power(re, -0.237L), "");
 }
 
@@ -74,6 +77,7 @@ WindowSpec MakeProblem4() {
     const auto angle45 = w.Choice({.name = "RadioButton1", .caption = "45°", .group = "kąt gięcia"});
     w.Choice({.name = "RadioButton2", .caption = "90°", .group = "kąt gięcia", .checked = true});
     const auto angle180 = w.Choice({.name = "RadioButton3", .caption = "180°", .group = "kąt gięcia"});
+    w.Picture(kPipeWithBendsSketch, {.name = "Image1", .width = 160, .height = 160});
     // Pressure drops in Pa, shown in kPa.
     const auto straightDrop =
         w.Result("Label4", "spadek ciśnienia na prostoliniowej części rurociągu [kPa]", 5, 2, units::kilo);
@@ -100,7 +104,8 @@ WindowSpec MakeProblem4() {
         // The same lookup of ρ that WaterReynolds records among the
         // properties.
         const Real rho = water::WaterDensity(t);
-        const Real lambda = StraightPipeFriction(WaterReynolds(v, d, t, &rec), &rec);
+        const Real re = WaterReynolds(v, d, t, &rec);
+        const Real lambda = StraightPipeFriction(re, &rec);
         const Real ratio = rec.Step("względny promień gięcia (stosunek R/d)", "r_g = {R}/{d}",
                                     {{"R", radius}, {"d", d}}, radius / d, "");
         if (ratio < kMinBendRatio || ratio > kMaxBendRatio) {
@@ -109,6 +114,13 @@ WindowSpec MakeProblem4() {
         }
         rec.Assumption("Tablica współczynników oporu miejscowego łuków obejmuje 0.75 ≤ R/d ≤ 2 i kąty gięcia 45°, "
                        "90°, 180°; ζ z funkcji sklejanej wzdłuż R/d w kolumnie wybranego kąta.");
+        if (rec.Active())
+            rec.Assumption(re < 2320 ? "Uwaga: współczynniki ζ łuków w tablicy dotyczą przepływu burzliwego, a Re = " +
+                                           rec.Number(re.value()) +
+                                           " < 2320 (przepływ laminarny): ζ i spadek ciśnienia na łuku są tylko "
+                                           "orientacyjne."
+                                     : "Współczynniki ζ łuków z tablicy dla przepływu burzliwego: Re = " +
+                                           rec.Number(re.value()) + " ≥ 2320 (sprawdzone).");
         static const char* const kZetaWhat[] = {
             "",
             "współczynnik oporu miejscowego łuku 45° (tablica)",

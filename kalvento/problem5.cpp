@@ -38,7 +38,9 @@ Real RoughPipeFriction(Real re, Real epsilon, Working* rec) {
     }
     if (r.Active())
         r.Assumption("Re = " + r.Number(re.value()) + " ≤ Re_1 = " + r.Number(re1.value()) +
-                     ": rura hydraulicznie gładka, λ = 0.3162/Re^0.25.");
+                     ": rura hydraulicznie gładka, λ = 0.3162/Re^0.25 (wzór Blasiusa, stosowany dla Re < 10^5" +
+                     (re < 1e5L ? ": Re w zakresie)."
+                                : ": Re = " + r.Number(re.value()) + " > 10^5, poza zakresem — wartość przybliżona)."));
     return r.Step(what, "λ = 0.3162/{Re}^0.25", {{"Re", re}}, 0.3162L / Power(re, 0.25L), "");
 }
 
@@ -75,6 +77,7 @@ WindowSpec MakeProblem5() {
     w.Choice({.name = "RadioButton3", .caption = "chłodzenie płynu", .group = "proces", .checked = true,
               .untitled = true});
     const auto heating = w.Choice({.name = "RadioButton4", .caption = "ogrzewanie płynu", .group = "proces"});
+    w.Picture(kRoughTubeSketch, {.name = "Image1", .width = 160, .height = 160});
     const auto flowVelocity = w.Result("Label4", "prędkość przepływu [m/s]", 5, 2);
     const auto reynolds = w.Result("Label8", "liczba Reynoldsa", 6, 0);
     const auto friction = w.Result("Label6", "współczynnik oporów liniowych", 6, 3);
@@ -87,7 +90,7 @@ WindowSpec MakeProblem5() {
         const Real n = heated ? 0.4L : 0.3L;  // exponent of Pr: heating or cooling
         Working& rec = win.Record();
         const Real volumePerHour = win.Read(volumeFlow);
-        const Real v = rec.Step("strumień objętości wody", "V = {V_h}/3600", {{"V_h", volumePerHour}},
+        const Real v = rec.Step("strumień objętości wody", "V̇ = {V̇_h}/3600", {{"V̇_h", volumePerHour}},
                                 volumePerHour / 3600, "m³/s");
         const Real t = win.Read(temperature);
         if (!RangeChecks(win, kWaterTemperatureOutOfRange)
@@ -98,16 +101,19 @@ WindowSpec MakeProblem5() {
         const Real k = win.Read(roughness);
         RangeChecks check(win);
         if (!check.Above(d, diameter)) return;
-        if (!(rec.Step("długość względna rury (stosunek L/d)", "l_w = {L}/{d}", {{"L", length}, {"d", d}}, length / d,
-                       "") > 60)) {
+        const Real relativeLength =
+            rec.Step("długość względna rury (stosunek L/d)", "l_w = {L}/{d}", {{"L", length}, {"d", d}}, length / d, "");
+        if (!(relativeLength > 60)) {
             win.Message("Stosunek L/D<60");
             return;
         }
         // The friction law needs a rough wall (ε > 0).
         if (!check.Above(v, volumeFlow) || !check.Above(k, roughness)) return;
 
-        rec.Assumption("Rura długa: L/d > 60 (korelacja bez poprawki na wlot).");
-        const Real velocity = rec.Step("prędkość przepływu", "w = 4·{V}/(π·{d}²)", {{"V", v}, {"d", d}},
+        if (rec.Active())
+            rec.Assumption("Rura długa: L/d = " + rec.Number(relativeLength.value()) +
+                           " > 60 (korelacja bez poprawki na wlot).");
+        const Real velocity = rec.Step("prędkość przepływu", "w = 4·{V̇}/(π·{d}²)", {{"V̇", v}, {"d", d}},
                                        4 * v / (kPi * d * d), "m/s");
         win.Show(flowVelocity, velocity);
         const Real re = WaterReynolds(velocity, d, t, &rec);
@@ -115,12 +121,12 @@ WindowSpec MakeProblem5() {
         if (re < 10000) {
             if (rec.Active())
                 rec.Assumption("Re = " + rec.Number(re.value()) +
-                               " < 10 000: przepływ nie jest burzliwy, korelacji nie stosuje się.");
+                               " < 10\u00A0000: przepływ nie jest burzliwy, korelacji nie stosuje się.");
             win.Message("To nie jest przepływ turbulentny");
             return;
         }
         if (rec.Active())
-            rec.Assumption("Re = " + rec.Number(re.value()) + " ≥ 10 000: przepływ burzliwy.");
+            rec.Assumption("Re = " + rec.Number(re.value()) + " ≥ 10\u00A0000: przepływ burzliwy.");
 
         const Real epsilon = rec.Step("chropowatość względna", "ε = {k}/{d}", {{"k", k}, {"d", d}}, k / d, "");
         const Real lambda = RoughPipeFriction(re, epsilon, &rec);
@@ -137,6 +143,12 @@ WindowSpec MakeProblem5() {
                                  {{"μ", mu}, {"c_p", cp}, {"λ_w", conductivity}}, mu * cp / conductivity, "");
         rec.Assumption(heated ? "Ogrzewanie płynu: wykładnik liczby Prandtla n = 0.4 (Dittus–Boelter)."
                               : "Chłodzenie płynu: wykładnik liczby Prandtla n = 0.3 (Dittus–Boelter).");
+        if (rec.Active()) {
+            const bool prandtlWithin = pr >= 0.6L && pr <= 160;
+            rec.Assumption("Zakres korelacji Dittusa–Boeltera: Re ≥ 10^4 (Re = " + rec.Number(re.value()) +
+                           ") i 0.6 ≤ Pr ≤ 160 (Pr = " + rec.Number(pr.value()) + ")" +
+                           (prandtlWithin ? ": w zakresie." : ": Pr poza zakresem — α przybliżone."));
+        }
         const Real nu = rec.Step("liczba Nusselta",
                                  heated ? "Nu = 0.023·{Re}^0.8·{Pr}^0.4" : "Nu = 0.023·{Re}^0.8·{Pr}^0.3",
                                  {{"Re", re}, {"Pr", pr}}, 0.023L * Power(re, 0.8L) * Power(pr, n), "");

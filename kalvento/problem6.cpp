@@ -1,7 +1,9 @@
 // Problem 6: overall heat transfer coefficient of a shell-and-tube
 // evaporator with ammonia boiling between the tubes and brine inside them.
 // The boiling coefficient α_a = 37.72·q^0.4 (kBoilingFactor) depends on the
-// heat flux q, which is found by iteration.
+// heat flux q, which is found by Newton's method from the heat balance: the
+// temperature drops across the boiling film (q/α_a = q^0.6/37.72), the
+// tube wall and the brine film (q·R) add up to Δθ.
 #include "kalvento/problem6.h"
 
 #include <string>
@@ -13,20 +15,29 @@
 
 namespace r717::kalvento {
 
-Real HeatFluxResidual(Real q, Real r, Real dtheta) { return 1 / (kBoilingFactor * Power(q, 0.6L)) + q * r - dtheta; }
+Real HeatFluxResidual(Real q, Real r, Real dtheta) { return Power(q, 0.6L) / kBoilingFactor + q * r - dtheta; }
 
-Real HeatFluxSlope(Real q, Real r) { return 1 / (kBoilingFactor * Power(q, 1.6L)) + r; }
+Real HeatFluxSlope(Real q, Real r) { return 0.6L * Power(q, -0.4L) / kBoilingFactor + r; }
+
+Real HeatFluxStart(Real r, Real dtheta) {
+    const Real boiling = Power(dtheta * kBoilingFactor / 2, Real(5) / 3);
+    const Real wall = dtheta / (2 * r);
+    return boiling < wall ? boiling : wall;
+}
 
 HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void()>& onFirstGrowingStep,
                                   Working* rec) {
     const bool recorded = rec && rec->Active();
-    const char* const title = "iteracja strumienia ciepła: q' = q − F(q)/S(q)";
+    const char* const title = "metoda Newtona dla strumienia ciepła: q' = q − F(q)/F'(q)";
     auto header = [] {
-        return std::vector<std::string>{"krok", "q [W/m²]", "F(q)", "S(q)", "q' [W/m²]", "|q' − q| [W/m²]"};
+        return std::vector<std::string>{"krok", "q [W/m²]", "F(q) [K]", "F'(q) [m²·K/W]", "q' [W/m²]",
+                                        "|q' − q| [W/m²]"};
     };
-    if (recorded) rec->Table(title, header());
     HeatFluxIteration it;
-    it.q = 10000;
+    it.q = Recording(rec).Step("pierwsze przybliżenie (każdy człon F nie większy od Δθ/2, więc F(q_0) ≤ 0)",
+                               "q_0 = min(({Δθ}·37.72/2)^(5/3), {Δθ}/(2·{R}))", {{"Δθ", dtheta}, {"R", r}},
+                               HeatFluxStart(r, dtheta), "W/m²");
+    if (recorded) rec->Table(title, header());
     Real smallest = 1e10L;
     bool grew = false;
     while (static_cast<int>(it.steps.size()) < kHeatFluxMaxSteps) {
@@ -48,24 +59,23 @@ HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void(
         }
         it.q = next;
         if (e < kHeatFluxTolerance) {
-            // Settled steps are not yet a solution: where the balance has
-            // no root (a temperature difference too small for any heat
-            // flux), the steps shrink with q itself towards zero.
+            // Settled steps are a solution only where the balance holds.
             it.converged = Abs(HeatFluxResidual(it.q, r, dtheta)) <= kHeatFluxBalanceTolerance * dtheta;
             break;
         }
     }
     if (recorded) {
         if (it.converged)
-            rec->Assumption("Iteracja zakończona po " + std::to_string(it.steps.size()) + " krokach: |q' − q| = " +
-                            rec->Number(it.steps.back().value()) + " W/m² < 10^-8 W/m².");
+            rec->Assumption("Metoda Newtona zakończona po " + std::to_string(it.steps.size()) +
+                            " krokach: |q' − q| = " + rec->Number(it.steps.back().value()) +
+                            " W/m² < 10^-8 W/m²; bilans F(q) = " +
+                            rec->Number(HeatFluxResidual(it.q, r, dtheta).value()) + " K.");
         else if (static_cast<int>(it.steps.size()) < kHeatFluxMaxSteps)
-            rec->Assumption("Kroki iteracji zmalały poniżej 10^-8 W/m² przy q = " + rec->Number(it.q.value()) +
-                            " W/m², lecz bilans F(q) = 0 nie jest spełniony: równanie nie ma rozwiązania, "
-                            "proces uznany za rozbieżny.");
+            rec->Assumption("Kroki metody Newtona zmalały poniżej 10^-8 W/m² przy q = " + rec->Number(it.q.value()) +
+                            " W/m², lecz bilans F(q) = 0 nie jest spełniony: proces uznany za rozbieżny.");
         else
-            rec->Assumption("Iteracja nie osiągnęła |q' − q| < 10^-8 W/m² w " + std::to_string(kHeatFluxMaxSteps) +
-                            " krokach: proces uznany za rozbieżny.");
+            rec->Assumption("Metoda Newtona nie osiągnęła |q' − q| < 10^-8 W/m² w " +
+                            std::to_string(kHeatFluxMaxSteps) + " krokach: proces uznany za rozbieżny.");
     }
     return it;
 }
@@ -97,6 +107,7 @@ WindowSpec MakeProblem6() {
     // Read in mm: the handler converts it together with the doubling.
     const auto wallMm = w.Input({.name = "Edit6", .label = "grubość ścianki rury [mm]", .defaultText = "2.5",
                                  .range = {.text = "grubość ścianki rury", .gender = Gender::Feminine}});
+    w.Picture(kEvaporatorTubeSketch, {.name = "Image1", .width = 160, .height = 160});
     const auto alphaAmmonia =
         w.Result("Label8", "współczynnik wnikania ciepła po stronie wrzącego amoniaku [W/(m²·K)]", 5, 1);
     const auto transferCoefficient = w.Result("Label4", "współczynnik przenikania ciepła [W/(m²·K)]", 5, 1);
@@ -130,9 +141,11 @@ WindowSpec MakeProblem6() {
         const Real r = rec.Step("opór ścianki i warstwy solanki", "R = {R_λ} + {R_s}",
                                 {{"R_λ", wallR}, {"R_s", brineR}}, wallR + brineR, "m²·K/W");
         rec.Assumption("Wrzenie amoniaku w przestrzeni międzyrurowej: α_a = 37.72·q^0.4 W/(m²·K), q w W/m².");
-        rec.Assumption("Strumień ciepła q z równania F(q) = 1/(37.72·q^0.6) + q·R − Δθ = 0, krokami "
-                       "q' = q − F(q)/S(q), S(q) = 1/(37.72·q^1.6) + R, od q = 10000 W/m²; koniec, gdy "
-                       "|q' − q| < 10^-8 W/m² (najwyżej 200 kroków).");
+        rec.Assumption("Bilans strumienia ciepła q: spadek temperatury na warstwie wrzącego amoniaku "
+                       "q/α_a = q^0.6/37.72 i na ściance z warstwą solanki q·R dają razem Δθ: "
+                       "F(q) = q^0.6/37.72 + q·R − Δθ = 0. Metoda Newtona: q' = q − F(q)/F'(q), "
+                       "F'(q) = 0.6·q^-0.4/37.72 + R; koniec, gdy |q' − q| < 10^-8 W/m² (najwyżej 200 kroków). "
+                       "F rośnie i jest wklęsła, a F(q_0) ≤ 0: kroki rosną ku pierwiastkowi, nie przekraczając go.");
 
         // The message is shown once a press at most; an iteration that does
         // not settle within its bound leaves both results as they were.
@@ -148,12 +161,35 @@ WindowSpec MakeProblem6() {
             if (!warned) win.Message(kDiverging);
             return;
         }
-        rec.Value("strumień ciepła (wynik iteracji)", "q", it.q, "W/m²");
-        win.Show(transferCoefficient, rec.Step("współczynnik przenikania ciepła", "k = {q}/{Δθ}",
-                                               {{"q", it.q}, {"Δθ", dtheta}}, it.q / dtheta, "W/(m²·K)"));
-        win.Show(alphaAmmonia,
-                 rec.Step("współczynnik wnikania ciepła po stronie wrzącego amoniaku", "α_a = 37.72·{q}^0.4",
-                          {{"q", it.q}}, kBoilingFactor * Power(it.q, 0.4L), "W/(m²·K)"));
+        rec.Value("strumień ciepła (wynik metody Newtona)", "q", it.q, "W/m²");
+        const Real k = rec.Step("współczynnik przenikania ciepła", "k = {q}/{Δθ}", {{"q", it.q}, {"Δθ", dtheta}},
+                                it.q / dtheta, "W/(m²·K)");
+        win.Show(transferCoefficient, k);
+        const Real alphaA = rec.Step("współczynnik wnikania ciepła po stronie wrzącego amoniaku",
+                                     "α_a = 37.72·{q}^0.4", {{"q", it.q}}, kBoilingFactor * Power(it.q, 0.4L),
+                                     "W/(m²·K)");
+        win.Show(alphaAmmonia, alphaA);
+        if (rec.Active()) {
+            // Checks a reader can repeat: the resistances in series give k
+            // again, and k lies below every film coefficient.
+            const Real k2 = rec.Step("sprawdzenie: opory w szeregu", "k = 1/(1/{α_a} + {R})",
+                                     {{"α_a", alphaA}, {"R", r}}, 1 / (1 / alphaA + r), "W/(m²·K)");
+            rec.Check([&] {
+                const Real boilingDrop = it.q / alphaA;
+                const Real wallDrop = it.q * r;
+                return "Sprawdzenie bilansu: q/α_a = " + rec.Number(boilingDrop.value()) + " K, q·R = " +
+                       rec.Number(wallDrop.value()) + " K, razem " + rec.Number((boilingDrop + wallDrop).value()) +
+                       " K = Δθ = " + rec.Number(dtheta.value()) + " K.";
+            });
+            rec.Check([&] {
+                const Real alphaSOuter = alphaS * dw / dz;
+                return "Sprawdzenie: k = " + rec.Number(k.value()) + " W/(m²·K) = 1/(1/α_a + R) = " +
+                       rec.Number(k2.value()) + " W/(m²·K); k < α_a = " + rec.Number(alphaA.value()) +
+                       " W/(m²·K) i k < α_s·d_w/d_z = " + rec.Number(alphaSOuter.value()) +
+                       " W/(m²·K) (opory połączone szeregowo: k mniejszy od każdego współczynnika wnikania)" +
+                       (k < alphaA && k < alphaSOuter ? "." : " — NIESPEŁNIONE.");
+            });
+        }
     };
     return w;
 }

@@ -16,10 +16,17 @@ inline constexpr long double kBoilingFactor = 37.72L;
 
 // Residual of the heat-flux balance at q [W/m²], for the resistance r of
 // the tube wall and the brine film [m²·K/W] and the temperature difference
-// dtheta [K]: 1/(37.72·q^0.6) + q·r − Δθ (q/α_a + q·r = Δθ).
+// dtheta [K]: the drop across the boiling film q/α_a = q^0.6/37.72, plus the
+// drop q·r across the wall and the brine film, less Δθ:
+// F(q) = q^0.6/37.72 + q·r − Δθ.
 Real HeatFluxResidual(Real q, Real r, Real dtheta);
-// The step divisor of the iteration: 1/(37.72·q^1.6) + r.
+// Its derivative, the divisor of Newton's steps: F'(q) = 0.6·q^-0.4/37.72 + r.
 Real HeatFluxSlope(Real q, Real r);
+// The first iterate: q₀ = min((Δθ/(2/37.72))^(5/3), Δθ/(2·r)), where each
+// term of F is at most Δθ/2, so that F(q₀) ≤ 0: q₀ lies at or below the
+// root. F increases and is concave, so Newton's steps from there rise
+// towards the root without passing it.
+Real HeatFluxStart(Real r, Real dtheta);
 
 // The iteration stops when a step is below this, or fails after this many
 // steps.
@@ -36,13 +43,13 @@ struct HeatFluxIteration {
     bool converged = false;
 };
 
-// q' = q − HeatFluxResidual(q)/HeatFluxSlope(q) from q = 10000 until a step
-// is below kHeatFluxTolerance, at most kHeatFluxMaxSteps steps.
+// Newton's method, q' = q − F(q)/F'(q) from HeatFluxStart, until a step is
+// below kHeatFluxTolerance, at most kHeatFluxMaxSteps steps.
 // `onFirstGrowingStep` is called, once at most, at the first step that is
 // larger than the smallest step before it; the iteration then goes on.
-// Arithmetic faults (a heat flux that becomes negative or zero) propagate.
-// With `rec`, every step is a row of the iteration's table in the worked
-// solution (q, residual, divisor, q', step), and how it ended an assumption.
+// Arithmetic faults propagate. With `rec`, every step is a row of the
+// iteration's table in the worked solution (q, F(q), F'(q), q', step), and
+// how it ended an assumption.
 HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void()>& onFirstGrowingStep,
                                   Working* rec = nullptr);
 

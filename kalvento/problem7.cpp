@@ -108,6 +108,7 @@ WindowSpec MakeProblem7() {
         w.Input({.name = "Edit6", .label = "gęstość strumienia masy amoniaku [kg/(m²·s)]", .defaultText = "150",
                  .range = {.text = "gęstość strumienia masy amoniaku", .gender = Gender::Feminine}});
     const auto bendRadius = w.Input("Edit7", "promień gięcia [mm]", "22.5", units::mm);  // m
+    w.Picture(kCoilSketch, {.name = "Image1", .width = 160, .height = 160});
     w.computeFirstInTabOrder = false;
     const auto wallDifference =
         w.Result("Label4", "średnia różnica temperatur powierzchni wewnętrznej rur i wrzącego amoniaku [K]", 5, 2);
@@ -135,15 +136,18 @@ WindowSpec MakeProblem7() {
 
         Working& rec = win.Record();
         auto at = [&rec, &t0] { return rec.At("t_0", t0, "°C"); };
-        const Real r = rec.Property("ciepło parowania r", at(), properties->LatentHeat(t0), "J/kg", ammonia::kSourceSaturation);
+        using ammonia::kSourceSaturationTables;
+        const Real r = rec.Property("ciepło parowania r", at(), properties->LatentHeat(t0), "J/kg",
+                                    {kSourceSaturationTables, ammonia::kSourceGao2023});
         const Real rhoL = rec.Property("gęstość cieczy nasyconej ρ_l", at(), properties->LiquidDensity(t0), "kg/m³",
-                                       ammonia::kSourceSaturation);
+                                       {kSourceSaturationTables, ammonia::kSourceGao2023});
         const Real rhoV = rec.Property("gęstość pary nasyconej ρ_v", at(), properties->VapourDensity(t0), "kg/m³",
-                                       ammonia::kSourceSaturation);
+                                       {kSourceSaturationTables, ammonia::kSourceGao2023});
         const Real muL = rec.Property("lepkość dynamiczna cieczy nasyconej μ_l", at(),
-                                      properties->LiquidViscosity(t0), "Pa·s", ammonia::kSourceSaturation);
+                                      properties->LiquidViscosity(t0), "Pa·s",
+                                      {kSourceSaturationTables, ammonia::kSourceFenghour1995});
         const Real muV = rec.Property("lepkość dynamiczna pary nasyconej μ_v", at(), properties->VapourViscosity(t0),
-                                      "Pa·s", ammonia::kSourceSaturation);
+                                      "Pa·s", {kSourceSaturationTables, ammonia::kSourceFenghour1995});
 
         RangeChecks check(win);
         if (!check.Above(d, diameter) || !check.Above(L, straightLength) || !check.AtLeast(N, bends) ||
@@ -170,6 +174,10 @@ WindowSpec MakeProblem7() {
                                   {{"G", G}, {"d", d}, {"μ_v", muV}}, G * d / muV, "");
         const Real lambdaV = rec.Step("współczynnik oporu przepływu pary", "λ_v = 0.0032 + 0.221·{Re_v}^-0.237",
                                       {{"Re_v", reV}}, 0.0032L + 0.221L * Power(reV, -0.237L), "");
+        if (rec.Active())
+            rec.Assumption("Współczynnik oporu pary λ_v = 0.0032 + 0.221·Re_v^-0.237 (rura gładka), wzór stosowany "
+                           "dla 10^5 ≤ Re ≤ 10^8: Re_v = " + rec.Number(reV.value()) +
+                           (reV >= 1e5L && reV <= 1e8L ? ", w zakresie." : ", poza zakresem — wartość przybliżona."));
         const Real wV = rec.Step("prędkość pary płynącej z całym strumieniem masy", "w_v = {G}/{ρ_v}",
                                  {{"G", G}, {"ρ_v", rhoV}}, G / rhoV, "m/s");
         const Real dpV = rec.Step("spadek ciśnienia samej pary na odcinkach prostoliniowych",

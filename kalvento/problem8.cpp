@@ -96,12 +96,14 @@ WindowSpec MakeProblem8() {
                  .range = {.text = "średnica zewnętrzna rur", .gender = Gender::Feminine}});
     const auto airInlet = w.Input("Edit8", "średnia temperatura powietrza na wlocie do chłodnicy [°C]", "-7");
     const auto surface = w.Input("Edit9", "średnia temperatura powierzchni chłodnicy [°C]", "-12");
+    const auto sketch = w.Picture(kTubeBankSketch, {.name = "Image1", .width = 160, .height = 160});
     const auto heatTransfer = w.Result("Label4", "Współczynnik wnikania ciepła [W/(m²·K)]", 5, 2);
     const auto bypass = w.Result("Label8", "Współczynnik obejścia", 5, 4);
     const auto airOutlet = w.Result("Label16", "średnia temperatura powietrza za chłodnicą [°C]", 5, 2);
 
     w.onCompute = [=](WindowAccess& win) {
         const bool inLine = win.IsChecked(inLineChoice) && !win.IsChecked(staggeredChoice);
+        win.SetPictureData(sketch, TubeBankSketch{inLine});
         const Real sl = win.Read(longitudinalPitch);
         const Real sq = win.Read(transversePitch);
         const Real velocity = win.Read(airVelocity);
@@ -159,7 +161,7 @@ WindowSpec MakeProblem8() {
         rec.Assumption("Własności powietrza zależą od średniej temperatury t_m, a ta od wyniku: obliczenie "
                        "powtarzane, aż t_m zmieni się o mniej niż 0.001 K (najwyżej 1000 przebiegów).");
         rec.Assumption("α = Pr^(1/3)·Re^0.63352·λ·C·c_z/d; Re i Pr przy t_m; "
-                       "BF = exp(−α·A/(c_p·ρ·V)); t_2 = t_w + BF·(t_1 − t_w).");
+                       "BF = exp(−α·A/(c_p·ρ·V̇)); t_2 = t_w + BF·(t_1 − t_w).");
         rec.Assumption("Własności suchego powietrza pod ciśnieniem atmosferycznym z tablicy -50 … 200 °C "
                        "(interpolacja funkcjami sklejanymi); t_m musi leżeć w tym zakresie.");
         Real alpha, bf, t2;
@@ -181,7 +183,7 @@ WindowSpec MakeProblem8() {
                            "α [W/(m²·K)]", "BF", "t_2 [°C]", "t_m' [°C]", "|t_m' − t_m| [K]"});
             previous = tm;
             auto at = [&rec, &tm] { return rec.At("t_m", tm, "°C"); };
-            lambda = rec.Property("przewodność cieplna powietrza λ", at(), AirConductivity(tm) * 0.01L, "W/(m·K)",
+            lambda = rec.Property("współczynnik przewodzenia ciepła powietrza λ", at(), AirConductivity(tm) * 0.01L, "W/(m·K)",
                                   kSourceAir);
             rho = rec.Property("gęstość powietrza ρ", at(), AirDensity(tm), "kg/m³", kSourceAir);
             mu = rec.Property("lepkość dynamiczna powietrza μ", at(), AirViscosity(tm) * 1e-6L, "Pa·s", kSourceAir);
@@ -204,15 +206,32 @@ WindowSpec MakeProblem8() {
                  pr, "");
         rec.Step("współczynnik wnikania ciepła (ostatni przebieg)", "α = {Pr}^(1/3)·{Re}^0.63352·{λ}·{C}·{c_z}/{d}",
                  {{"Pr", pr}, {"Re", re}, {"λ", lambda}, {"C", C}, {"c_z", cz}, {"d", d}}, alpha, "W/(m²·K)");
-        rec.Step("współczynnik obejścia (ostatni przebieg)", "BF = exp(−{α}·{A}/({c_p}·{ρ}·{V}))",
-                 {{"α", alpha}, {"A", A}, {"c_p", cp}, {"ρ", rho}, {"V", V}}, bf, "");
+        rec.Step("współczynnik obejścia (ostatni przebieg)", "BF = exp(−{α}·{A}/({c_p}·{ρ}·{V̇}))",
+                 {{"α", alpha}, {"A", A}, {"c_p", cp}, {"ρ", rho}, {"V̇", V}}, bf, "");
         rec.Step("średnia temperatura powietrza za chłodnicą (ostatni przebieg)", "t_2 = {t_w} + {BF}·({t_1} − {t_w})",
                  {{"t_w", tw}, {"BF", bf}, {"t_1", t1}}, t2, "°C");
         rec.Step("średnia temperatura powietrza (ostatni przebieg)", "t_m = ({t_2} + {t_1})·0.5",
                  {{"t_2", t2}, {"t_1", t1}}, tm, "°C");
-        if (rec.Active())
+        if (rec.Active()) {
             rec.Assumption("Obliczenie zakończone: |t_m' − t_m| = " + rec.Number(Abs(tm - previous).value()) +
                            " K < 0.001 K.");
+            // The tube-bank correlation with Re^0.63 is fitted for Re of
+            // 10³ … 2·10⁵.
+            rec.Assumption("Korelacja pęczka rur z Re^0.63352 stosowana dla 10^3 ≤ Re ≤ 2·10^5: Re = " +
+                           rec.Number(re.value()) +
+                           (re >= 1000 && re <= 2e5L ? ", w zakresie." : ", poza zakresem — α przybliżone."));
+            if (t1 != tw && t2 != tw && t1 != t2)
+                // The air's heat equals the heat through the surface at the
+                // logarithmic mean difference.
+                rec.Check([&] {
+                    const Real airHeat = rho * V * cp * (t1 - t2);
+                    const Real logMean = (t1 - t2) / Ln((t1 - tw) / (t2 - tw));
+                    return "Sprawdzenie bilansu: ρ·V̇·c_p·(t_1 − t_2) = " + rec.Number(airHeat.value()) +
+                           " W i α·A·Δt_ln = " + rec.Number(alpha.value()) + "·" + rec.Number(A.value()) + "·" +
+                           rec.Number(logMean.value()) + " = " + rec.Number((alpha * A * logMean).value()) +
+                           " W, Δt_ln = (t_1 − t_2)/ln((t_1 − t_w)/(t_2 − t_w)).";
+                });
+        }
         win.Show(heatTransfer, alpha);
         win.Show(bypass, bf);
         win.Show(airOutlet, t2);

@@ -11,9 +11,17 @@
 // temperature first and shows its range message instead).
 #pragma once
 
+#include "common/data_kinds.h"
 #include "common/real.h"
 
 namespace r717::kalvento {
+
+// The sketch of the tube bank, in the arrangement of the latest press
+// (staggered until then).
+struct TubeBankSketch {
+    bool inLine = false;
+};
+inline constexpr PictureKind<TubeBankSketch> kTubeBankSketch{"sketch_tube_bank"};
 
 inline constexpr int kAirRows = 21;
 inline constexpr int kAirColumns = 5;

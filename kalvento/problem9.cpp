@@ -59,7 +59,8 @@ WindowSpec MakeProblem9() {
     const auto waterVolume =
         w.Input({.name = "Edit10", .label = "objętość zbiornika z ochładzaną wodą [m³]", .defaultText = "10",
                  .range = {.text = "objętość zbiornika", .gender = Gender::Feminine}});
-    const auto coolingTime = w.Result("Label4", "czas schłodzania wody do temperatury zamarzania [h]", 5, 2);
+    w.Picture(kIceLayerSketch, {.name = "Image1", .width = 160, .height = 160});
+    const auto coolingTime = w.Result("Label4", "czas schładzania wody do temperatury zamarzania [h]", 5, 2);
     const auto freezingTime = w.Result("Label8", "czas wymrożenia na rurach parownika warstwy lodu [h]", 6, 2);
     const auto totalTime = w.Result("Label14", "czas całkowity [h]", 6, 2);
 
@@ -108,11 +109,20 @@ WindowSpec MakeProblem9() {
                                    {{"Λ", lnRatio}, {"W", W}, {"α_w", alphaW}, {"A", A}},
                                    lnRatio * W / (alphaW * 3600 * A), "h");
         win.Show(coolingTime, tau1);
+        if (lnRatio != 0)
+            // The heat taken from the water equals the heat through the
+            // surface at the logarithmic mean difference over τ_1.
+            rec.Check([&] {
+                const Real logMean = (tp - 0) / lnRatio;
+                return "Sprawdzenie bilansu: W·(t_p − 0) = " + rec.Number((W * tp).value()) +
+                       " J i α_w·A·Δt_ln·3600·τ_1 = " + rec.Number((alphaW * A * logMean * 3600 * tau1).value()) +
+                       " J, Δt_ln = (t_p − 0)/Λ = " + rec.Number(logMean.value()) + " K.";
+            });
 
         // Freezing of the ice layer.
         rec.Assumption("Lód: ciepło krzepnięcia 333000 J/kg, ciepło właściwe 2090 J/(kg·K), gęstość 900 kg/m³, "
-                       "przewodność cieplna 1.75 W/(m·K) (3.5 = 2·1.75, 25200 = 4·1.75·3600); przewodność ścianki "
-                       "rury 50 W/(m·K) (0.02 = 1/50 w członie ln(d_z/d_w)·1.75·0.02).");
+                       "współczynnik przewodzenia ciepła 1.75 W/(m·K) (3.5 = 2·1.75, 25200 = 4·1.75·3600); "
+                       "współczynnik przewodzenia ciepła ścianki rury 50 W/(m·K) (0.02 = 1/50 w członie ln(d_z/d_w)·1.75·0.02).");
         const Real B = rec.Step("opór ścianki i wrzenia amoniaku, w jednostkach oporu lodu",
                                 "B = ln({d_z}/{d_w})·1.75·0.02 + 3.5/({α_a}·{d_w})",
                                 {{"d_z", dz}, {"d_w", dw}, {"α_a", alphaA}}, Ln(dz / dw) * 1.75L * 0.02L + 3.5L / (alphaA * dw),

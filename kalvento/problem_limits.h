@@ -25,6 +25,6 @@ inline std::string BendRatioMessage(Real d, char separator) {
 }
 
 // The message of an iteration that does not settle (Problems 6 and 8).
-inline constexpr const char* kDiverging = "Proces iteracyjny jest rozbiezny";
+inline constexpr const char* kDiverging = "Proces iteracyjny jest rozbieżny";
 
 }  // namespace r717::kalvento

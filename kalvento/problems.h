@@ -3,8 +3,23 @@
 #pragma once
 
 #include "common/calc.h"
+#include "common/data_kinds.h"
 
 namespace r717::kalvento {
+
+// The sketches of the problems: the exchanger, pipe, coil or tank with the
+// symbols of the quantities its steps use, in the window beside the inputs
+// and on the worked solution's page (Problem 3's is its cross-flow
+// exchanger, kCrossFlowPicture; Problem 8's takes the arrangement of its
+// tube bank, TubeBankSketch in problem8.h).
+inline constexpr PictureKind<> kCondenserTubeSketch{"sketch_condenser_tube"};        // Problem 1
+inline constexpr PictureKind<> kCondenserTemperaturesSketch{"sketch_condenser_lmtd"};  // Problem 2
+inline constexpr PictureKind<> kPipeWithBendsSketch{"sketch_pipe_bends"};             // Problem 4
+inline constexpr PictureKind<> kRoughTubeSketch{"sketch_rough_tube"};                 // Problem 5
+inline constexpr PictureKind<> kEvaporatorTubeSketch{"sketch_evaporator_tube"};       // Problem 6
+inline constexpr PictureKind<> kCoilSketch{"sketch_coil"};                            // Problem 7
+inline constexpr PictureKind<> kIceLayerSketch{"sketch_ice_layer"};                   // Problem 9
+inline constexpr PictureKind<> kEvaporativeCondenserSketch{"sketch_evaporative_condenser"};  // Problem 10
 
 WindowSpec MakeProblem1();
 WindowSpec MakeProblem2();

@@ -213,6 +213,31 @@ void ModelTransportRow(TableBuilder& b, int row, const TransportColumns& c, cons
     put(c.vapourPrandtl, vapour.prandtl, 1);
 }
 
+// One format for each column of a saturation table: a column whose window
+// format changes its decimals with the value (the vapour's volume and
+// density, the pressure) is written with the most decimals any of its rows
+// asks for, and as many significant digits as that needs, so that its
+// numbers line up on the separator.
+void UniformDecimals(PropertyTable& table) {
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        TableColumn& column = table.columns[c];
+        if (!column.decimalsOf) continue;
+        int decimals = column.decimals;
+        long double largest = 0;
+        for (int row = 0; row < table.rows; ++row) {
+            const TableCell& cell = table.Cell(row, static_cast<int>(c));
+            if (cell.kind != TableCell::Kind::Number) continue;
+            decimals = std::max(decimals, column.decimalsOf(cell.number));
+            largest = std::max(largest, std::fabs(cell.number));
+        }
+        int integerDigits = 1;
+        for (long double bound = 10; largest >= bound && integerDigits < 30; bound *= 10) ++integerDigits;
+        column.decimals = decimals;
+        column.precision = std::max(column.precision, integerDigits + decimals);
+        column.decimalsOf = nullptr;
+    }
+}
+
 void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, Real to, int rows, int keyDecimals,
                     const ammonia::SatProperties& sat, const ammonia::VapourModel* transportModel) {
     TableBuilder b(table);
@@ -319,6 +344,7 @@ void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, 
         b.Number(i, vapourDiffusivity, tr.vapourDiffusivity, units::milli.fromBase);  // 10⁻³ m²/s
         b.Number(i, vapourPrandtl, tr.vapourPrandtl);
     }
+    UniformDecimals(table);
 }
 
 const char* PhaseWord(ammonia::Phase phase) {
@@ -437,7 +463,8 @@ std::vector<int> AllIndices(int count) {
     return all;
 }
 
-// The row limit as the messages write it ("10 000").
+// The row limit as the messages write it ("10 000", the groups joined by a
+// no-break space).
 std::string MaxRowsText() { return GroupedDigits(kMaxTableRows); }
 
 }  // namespace

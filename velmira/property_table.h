@@ -7,7 +7,10 @@
 //
 // Every value is the one the single-state window shows for the same state:
 //   - saturation: the calculations of the thermodynamic and transport
-//     windows (velmira/saturated.h), with their units and formats; the
+//     windows (velmira/saturated.h), with their units and formats, except
+//     that a column whose window format changes its decimals with the value
+//     keeps one number of decimals in all its rows (the most any row asks
+//     for: the window's digits and possibly more); the
 //     transport columns at the temperature as a double, as that calculation
 //     works, and only where its range reaches (the cells of the other rows
 //     are empty). With TransportSource::Reference the transport columns are
@@ -96,9 +99,8 @@ struct TableColumn {
     std::string unit;     // "kJ/kg"; empty for a pure number and for the state column
     int precision = 5;    // at most this many significant digits
     int decimals = 2;     // digits after the separator
-    // Decimals that depend on the shown value (the vapour's volume and
-    // density, the pressure), as the single-state window chooses them; null:
-    // `decimals` always.
+    // Decimals that depend on the shown value (a superheated table's
+    // six significant digits), at least `decimals`; null: `decimals` always.
     int (*decimalsOf)(Real shown) = nullptr;
     bool text = false;  // a column of words (the state), not numbers
 };

@@ -14,7 +14,7 @@ void RecordInterpolation(Working& rec, const ammonia::SatProperties& properties,
     if (!rec.Active()) return;
     const ammonia::SatTables& tables = properties.Tables();
     rec.Assumption(std::string(what) + " interpolowane naturalną funkcją sklejaną trzeciego stopnia w tablicy " +
-                   ammonia::SatTables::FileName(table) + " (" + std::to_string(ammonia::SatProperties::kLookupRows) +
+                   Literal(ammonia::SatTables::FileName(table)) + " (" + std::to_string(ammonia::SatProperties::kLookupRows) +
                    " węzły, od " + rec.Number(tables.Cell(table, 1, 1)) + " do " +
                    rec.Number(tables.Cell(table, 1, ammonia::SatProperties::kLookupRows)) +
                    " °C); każda własność na linii nasycenia przy tej samej temperaturze t.");
@@ -27,7 +27,7 @@ SaturatedThermo ThermoAt(const ammonia::SatProperties& properties, Real t, Real 
     out.p = p;
     const std::string at = rec.At("t", t, "°C");
     auto property = [&](const char* quantity, Real value, const char* unit) {
-        return rec.Property(quantity, at, value, unit, ammonia::kSourceSaturation);
+        return rec.Property(quantity, at, value, unit, {ammonia::kSourceSaturationTables, ammonia::kSourceGao2023});
     };
     out.vLiquid = property("objętość właściwa cieczy nasyconej v′", properties.LiquidVolume(t), "m³/kg");
     out.rhoLiquid =
@@ -65,30 +65,31 @@ int PressureDecimals(Real bar) { return bar < 10 ? 3 : 2; }
 
 SaturatedThermo SaturatedThermoAtT(const ammonia::SatProperties& properties, Real t, Working& rec) {
     const Real p = rec.Property("ciśnienie nasycenia p_s", rec.At("t", t, "°C"), properties.SatPressure(t), "Pa",
-                                ammonia::kSourceSaturation);
+                                {ammonia::kSourceSaturationTables, ammonia::kSourceGao2023});
     return ThermoAt(properties, t, p, rec);
 }
 
 SaturatedThermo SaturatedThermoAtP(const ammonia::SatProperties& properties, Real bar, Working& rec) {
     const Real t = rec.Property("temperatura nasycenia t_s", rec.At("p_s", bar, "bar"), properties.SatTemperature(bar),
-                                "°C", ammonia::kSourceSaturation);
+                                "°C", {ammonia::kSourceSaturationTables, ammonia::kSourceGao2023});
     const Real p = rec.Step("ciśnienie nasycenia w paskalach", "p_s = {p_bar}·10^5", {{"p_bar", bar}},
                             bar * units::bar.toBase, "Pa");
     if (rec.Active())
         rec.Assumption(std::string("Temperatura nasycenia interpolowana w tablicy ") +
-                       ammonia::SatTables::FileName(1) + " jako funkcja ciśnienia.");
+                       Literal(ammonia::SatTables::FileName(1)) + " jako funkcja ciśnienia.");
     return ThermoAt(properties, t, p, rec);
 }
 
 double TransportPressure(const ammonia::SatProperties& properties, double t, Working& rec) {
     return static_cast<double>(rec.Property("ciśnienie nasycenia p_s", rec.At("t", t, "°C"), properties.SatPressure(t),
-                                            "Pa", ammonia::kSourceSaturation)
+                                            "Pa", {ammonia::kSourceSaturationTables, ammonia::kSourceGao2023})
                                    .value());
 }
 
 double TransportTemperature(const ammonia::SatProperties& properties, double bar, Working& rec) {
     return static_cast<double>(rec.Property("temperatura nasycenia t_s", rec.At("p_s", bar, "bar"),
-                                            properties.SatTemperature(bar), "°C", ammonia::kSourceSaturation)
+                                            properties.SatTemperature(bar), "°C",
+                                            {ammonia::kSourceSaturationTables, ammonia::kSourceGao2023})
                                    .value());
 }
 
@@ -97,19 +98,29 @@ SaturatedTransport SaturatedTransportAt(const ammonia::SatProperties& properties
     out.t = t;
     const Real T = t;
     const std::string at = rec.At("t", T, "°C");
-    auto property = [&](const char* quantity, Real value, const char* unit) {
-        return rec.Property(quantity, at, value, unit, ammonia::kSourceSaturation);
+    // Each property cites the tables and the publications its value rests
+    // on: the equation of state for c_p, c_v, w and the density, the
+    // viscosity and conductivity correlations (evaluated on the equation's
+    // density), the surface-tension correlation.
+    using namespace ammonia;
+    const char* const tables = kSourceSaturationTables;
+    auto eos = [&](const char* quantity, Real value, const char* unit) {
+        return rec.Property(quantity, at, value, unit, {tables, kSourceGao2023});
     };
-    out.liquidCp = property("ciepło właściwe cieczy c_p′", properties.LiquidCp(T), "kJ/(kg·K)");
-    out.liquidConductivity =
-        property("współczynnik przewodzenia ciepła cieczy λ′", properties.LiquidConductivity(T), "W/(m·K)");
-    out.liquidViscosity = property("lepkość dynamiczna cieczy η′", properties.LiquidViscosity(T), "Pa·s");
-    out.liquidKinViscosity = property("lepkość kinematyczna cieczy ν′", properties.LiquidKinViscosity(T), "m²/s");
-    out.liquidDiffusivity =
-        property("współczynnik wyrównywania temperatury cieczy a′", properties.LiquidDiffusivity(T), "m²/s");
+    out.liquidCp = eos("ciepło właściwe cieczy c_p′", properties.LiquidCp(T), "kJ/(kg·K)");
+    out.liquidConductivity = rec.Property("współczynnik przewodzenia ciepła cieczy λ′", at,
+                                          properties.LiquidConductivity(T), "W/(m·K)", {tables, kSourceTufeu1984});
+    out.liquidViscosity = rec.Property("lepkość dynamiczna cieczy η′", at, properties.LiquidViscosity(T), "Pa·s",
+                                       {tables, kSourceFenghour1995});
+    out.liquidKinViscosity = rec.Property("lepkość kinematyczna cieczy ν′ = η′/ρ′", at,
+                                          properties.LiquidKinViscosity(T), "m²/s",
+                                          {tables, kSourceFenghour1995, kSourceGao2023});
+    out.liquidDiffusivity = rec.Property("współczynnik wyrównywania temperatury cieczy a′ = λ′/(ρ′·c_p′)", at,
+                                         properties.LiquidDiffusivity(T), "m²/s",
+                                         {tables, kSourceTufeu1984, kSourceGao2023});
     // The Prandtl number as LiquidPrandtl computes it: ν over the diffusivity
     // λ/(ρ·c_p) with c_p in kJ/(kg·K).
-    const Real vLiquid = property("objętość właściwa cieczy v′", properties.LiquidVolume(T), "m³/kg");
+    const Real vLiquid = eos("objętość właściwa cieczy v′", properties.LiquidVolume(T), "m³/kg");
     const Real rhoLiquid = rec.Step("gęstość cieczy", "ρ′ = 1/{v′}", {{"v′", vLiquid}}, 1 / vLiquid, "kg/m³");
     const Real diffusivity =
         rec.Step("współczynnik wyrównywania temperatury cieczy obliczony (c_p′ w kJ/(kg·K): wynik w 10⁻³ m²/s)",
@@ -121,19 +132,25 @@ SaturatedTransport SaturatedTransportAt(const ammonia::SatProperties& properties
                                  out.liquidKinViscosity / diffusivity, "");
     rec.Step("liczba Prandtla cieczy", "Pr′ = 1000·{Pr′/1000}", {{"Pr′/1000", out.liquidPrandtl}},
              out.liquidPrandtl * 1000, "");
-    out.surfaceTension = property("napięcie powierzchniowe cieczy σ", properties.LiquidSurfaceTension(T), "N/m");
-    out.vapourCp = property("ciepło właściwe pary c_p″", properties.VapourCp(T), "J/(kg·K)");
-    out.vapourCv = property("ciepło właściwe pary c_v″", properties.VapourCv(T), "J/(kg·K)");
-    out.vapourCpCvRatio = property("stała Poissona pary κ = c_p″/c_v″", properties.VapourCpCvRatio(T), "");
-    out.vapourExponent = property("wykładnik izentropy pary", properties.VapourIsentropicExponent(T), "");
-    out.vapourSoundSpeed = property("prędkość dźwięku w parze w", properties.VapourSoundSpeed(T), "m/s");
-    out.vapourConductivity =
-        property("współczynnik przewodzenia ciepła pary λ″", properties.VapourConductivity(T), "W/(m·K)");
-    out.vapourViscosity = property("lepkość dynamiczna pary η″", properties.VapourViscosity(T), "Pa·s");
-    out.vapourKinViscosity = property("lepkość kinematyczna pary ν″", properties.VapourKinViscosity(T), "m²/s");
-    out.vapourDiffusivity = property("współczynnik wyrównywania temperatury pary a″", properties.VapourDiffusivity(T),
-                                     "10⁻³ m²/s");
-    out.vapourPrandtl = property("liczba Prandtla pary Pr″", properties.VapourPrandtl(T), "");
+    out.surfaceTension = rec.Property("napięcie powierzchniowe cieczy σ", at, properties.LiquidSurfaceTension(T),
+                                      "N/m", {tables, kSourceMulero2012});
+    out.vapourCp = eos("ciepło właściwe pary c_p″", properties.VapourCp(T), "J/(kg·K)");
+    out.vapourCv = eos("ciepło właściwe pary c_v″", properties.VapourCv(T), "J/(kg·K)");
+    out.vapourCpCvRatio = eos("stała Poissona pary κ = c_p″/c_v″", properties.VapourCpCvRatio(T), "");
+    out.vapourExponent = eos("wykładnik izentropy pary", properties.VapourIsentropicExponent(T), "");
+    out.vapourSoundSpeed = eos("prędkość dźwięku w parze w", properties.VapourSoundSpeed(T), "m/s");
+    out.vapourConductivity = rec.Property("współczynnik przewodzenia ciepła pary λ″", at,
+                                          properties.VapourConductivity(T), "W/(m·K)", {tables, kSourceTufeu1984});
+    out.vapourViscosity = rec.Property("lepkość dynamiczna pary η″", at, properties.VapourViscosity(T), "Pa·s",
+                                       {tables, kSourceFenghour1995});
+    out.vapourKinViscosity = rec.Property("lepkość kinematyczna pary ν″ = η″/ρ″", at,
+                                          properties.VapourKinViscosity(T), "m²/s",
+                                          {tables, kSourceFenghour1995, kSourceGao2023});
+    out.vapourDiffusivity = rec.Property("współczynnik wyrównywania temperatury pary a″ = λ″/(ρ″·c_p″)", at,
+                                         properties.VapourDiffusivity(T), "10⁻³ m²/s",
+                                         {tables, kSourceTufeu1984, kSourceGao2023});
+    out.vapourPrandtl = rec.Property("liczba Prandtla pary Pr″ = η″·c_p″/λ″", at, properties.VapourPrandtl(T), "",
+                                     {tables, kSourceFenghour1995, kSourceTufeu1984, kSourceGao2023});
     RecordInterpolation(rec, properties, 3, "Własności cieczy nasyconej");
     RecordInterpolation(rec, properties, 4, "Własności pary nasyconej suchej");
     return out;

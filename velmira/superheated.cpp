@@ -65,12 +65,25 @@ FurtherProperties ComputeFurther(const ammonia::VapourModel& model, const ammoni
     return f;
 }
 
+std::string NotSuperheatedMessage(const ammonia::VapourModel& model, Real t, Real bar, char sep) {
+    std::string text = kNotSuperheated;
+    std::string figures;
+    if (const auto at = model.SaturationAtT(t))
+        figures += "w temperaturze " + FormatGeneral(t.value(), 6, sep) + " °C ciśnienie nasycenia wynosi " +
+                   FormatGeneral((at->p * units::bar.fromBase).value(), 5, sep) + " bar";
+    if (const auto at = model.SaturationAtP(bar * units::bar.toBase))
+        figures += std::string(figures.empty() ? "" : ", a ") + "przy ciśnieniu " + FormatGeneral(bar.value(), 6, sep) +
+                   " bar temperatura nasycenia wynosi " + FormatGeneral(at->t.value(), 5, sep) + " °C";
+    if (!figures.empty()) text += ": " + figures + " (stan po stronie cieczy)";
+    return text;
+}
+
 SuperheatedResult ComputeSuperheated(const ammonia::VapourModel& model, Real t, Real bar, char sep, Working& rec) {
     SuperheatedResult out;
     out.message = SuperheatedRangeMessage(model, t, bar, sep);
     if (!out.message.empty()) return out;
     if (model.PhaseAt(t, bar, rec) == ammonia::Phase::Liquid && !model.CoversLiquid()) {
-        out.message = kNotSuperheated;
+        out.message = NotSuperheatedMessage(model, t, bar, sep);
         return out;
     }
     const Real p = rec.Step("ciśnienie bezwzględne", "p = {p_bar}·10^5", {{"p_bar", bar}}, bar * units::bar.toBase,

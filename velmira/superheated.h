@@ -14,8 +14,14 @@
 
 namespace r717::velmira {
 
-// The message of a state below the saturation line.
+// The message of a state below the saturation line begins so.
 inline constexpr const char* kNotSuperheated = "To nie jest para przegrzana";
+// The whole message, with the figures the model's decision rests on: the
+// saturation pressure at t (°C) and the saturation temperature at p (bar)
+// where the model has them: "To nie jest para przegrzana: w temperaturze
+// 10 °C ciśnienie nasycenia wynosi 6,1505 bar, a przy ciśnieniu 7 bar
+// temperatura nasycenia wynosi 13,8 °C (stan po stronie cieczy)".
+std::string NotSuperheatedMessage(const ammonia::VapourModel& model, Real t, Real bar, char decimalSeparator);
 
 // The range message of a temperature (°C) and pressure (bar) outside the
 // model's validity region, naming the field ("Zmienna poza zakresem:
@@ -69,7 +75,7 @@ FurtherProperties ComputeFurther(const ammonia::VapourModel& model, const ammoni
 
 struct SuperheatedResult {
     // Empty when computed; else the message the window shows (a range
-    // message, or kNotSuperheated), and nothing else holds.
+    // message, or NotSuperheatedMessage), and nothing else holds.
     std::string message;
     ammonia::VapourState state;  // its phase as the model decides it
     Real v;  // m³/kg
@@ -77,7 +83,7 @@ struct SuperheatedResult {
 };
 
 // The state at t (°C) and p (bar) as typed: the range checked, the phase
-// decided by the model (liquid on a model without liquid: kNotSuperheated;
+// decided by the model (liquid on a model without liquid: NotSuperheatedMessage;
 // a model with liquid computes it), then v, u, h, s and the further
 // properties the model gives, recorded in `rec` with the model's sources.
 SuperheatedResult ComputeSuperheated(const ammonia::VapourModel& model, Real t, Real bar, char decimalSeparator,

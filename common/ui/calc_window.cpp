@@ -488,9 +488,11 @@ void CalcWindow::ShowSolution() {
         document.title = Q(spec_.caption);
         document.html = Q(SolutionHtml(page));
         document.text = Q(SolutionText(page));
+        document.blocks = SolutionBlocks(page);
         for (const PictureField& field : spec_.pictures)
             if (auto* box = findChild<PictureBox*>(Q(field.name)))
-                document.pictures.push_back({.drawing = box->drawing(), .size = box->size(), .data = box->data()});
+                document.pictures.push_back(
+                    {.name = field.name, .drawing = box->drawing(), .size = box->size(), .data = box->data()});
         if (solution_) {
             solution_->SetDocument(std::move(document));
         } else {

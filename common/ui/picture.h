@@ -76,6 +76,14 @@ void RegisterOpener(OpenerKind<Data> kind,
 // never registered, or one registered with data of another type.
 Opener FindOpener(const std::string& id, const std::type_info& data);
 
+// A symbol written as the worked solutions write it ("p_k", "t_1,1",
+// "d_z", "q^2"): "_" starts a subscript and "^" a superscript that run
+// over letters, digits and primes (and a comma between digits), drawn
+// smaller and lowered or raised. Drawn in `box` with
+// the alignment given (left, right or centred; vertically centred on the
+// base letter's line); returns the width it takes.
+qreal DrawSymbol(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& symbol);
+
 // A fixed-size control that paints a drawing, from the data last handed to
 // it.
 class PictureBox : public QWidget {

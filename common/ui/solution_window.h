@@ -1,10 +1,18 @@
 // The worked solution of one press of "Rozwiązanie" in a window of its own:
 // the document of the press (common/solution.h) in a text browser, saved as
 // an A4 PDF, printed, or copied to the clipboard as HTML and plain text.
+// The calculation window's pictures stand among the steps, drawn by their
+// own drawings (vector graphics, from the data the handler handed them); on
+// the clipboard as images.
+//
 // Saved and printed pages carry a header with the program and the date on
-// every page, the text as text, the calculation window's pictures drawn by
-// their own drawings (vector graphics, from the data the handler handed
-// them), and "Strona n z N" below.
+// every page, the text as text, and "Strona n z N" below. The pages are
+// laid out block by block (SolutionBlocks): a step, a paragraph, a picture
+// and a table row are never split between pages, a heading stands on the
+// page of what follows it, a table's header is repeated on every page it
+// runs onto, and a table too wide for the page is set smaller, then split
+// by columns (its first column repeated in each part). A narrow picture
+// stands at the right of the steps that follow it.
 #pragma once
 
 #include <QDate>
@@ -14,11 +22,13 @@
 #include <any>
 #include <vector>
 
+#include "common/solution.h"
 #include "common/ui/picture.h"
 
 class QPagedPaintDevice;
 class QPrinter;
 class QTextBrowser;
+class QTextDocument;
 
 namespace r717::ui {
 
@@ -33,15 +43,20 @@ struct SolutionDocument {
     QString title;     // the calculation window's caption
     QString html;      // SolutionHtml
     QString text;      // SolutionText
-    // A picture of the calculation window: its drawing, its size on the
-    // screen, and the data the handler last handed it.
+    std::vector<SolutionBlock> blocks;  // SolutionBlocks: the pages' layout
+    // A picture of the calculation window: its object name, its drawing, its
+    // size, and the data the handler last handed it.
     struct Picture {
+        std::string name;
         Drawing drawing;
         QSize size;
         std::any data;
     };
     std::vector<Picture> pictures;
 };
+
+// The HTML for the clipboard: the pictures as PNG images within it.
+QString ClipboardHtml(const SolutionDocument& document);
 
 // Paints the pages onto a paged device (a PDF writer, a printer) that has
 // not been painted on yet: A4 portrait unless the device was set otherwise.
@@ -84,5 +99,9 @@ private:
     SolutionDocument document_;
     QTextBrowser* browser_ = nullptr;
 };
+
+// Draws the pictures of `document` in a text document that shows its HTML
+// (the images of source "picture:<name>"), as vector drawings.
+void ShowPictures(QTextDocument& text, const SolutionDocument& document);
 
 }  // namespace r717::ui

@@ -93,6 +93,9 @@ void DrawCrossFlow(QPainter& p, const QRect& area) {
 }
 
 
-void RegisterProblemPictures() { RegisterPicture(kalvento::kCrossFlowPicture, DrawCrossFlow); }
+void RegisterProblemPictures() {
+    RegisterPicture(kalvento::kCrossFlowPicture, DrawCrossFlow);
+    RegisterProblemSketches();
+}
 
 }  // namespace r717::ui

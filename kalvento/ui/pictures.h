@@ -1,5 +1,6 @@
 // KALVENTO's drawings: the main window's separator above an evaporator coil,
-// and Problem 3's cross-flow exchanger.
+// Problem 3's cross-flow exchanger and the sketches of the other problems
+// (kalvento/ui/sketches.cpp).
 #pragma once
 
 #include <QPainter>
@@ -10,7 +11,9 @@ namespace r717::ui {
 void DrawSeparator(QPainter& p, const QRect& area);
 void DrawCrossFlow(QPainter& p, const QRect& area);
 
-// Registers the pictures the problem windows name.
+// Registers the pictures the problem windows name: Problem 3's exchanger
+// and the other problems' sketches (RegisterProblemSketches).
 void RegisterProblemPictures();
+void RegisterProblemSketches();
 
 }  // namespace r717::ui

@@ -2,7 +2,10 @@
 // handlers write, and the document of every calculation window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "common/solution.h"
@@ -33,11 +36,20 @@ TEST(SolutionNotation, ScriptsSeparatorsAndEscapes) {
         {"λ_ścianki/d", ',', "λ<sub>ścianki</sub>/d", "λ_ścianki/d"},
         {"t = -10 °C", ',', "t = −10 °C", "t = -10 °C"},
         {"a_", ',', "a_", "a_"},
+        // A superheated group in parentheses: the parentheses go, what they
+        // hold is set as a superscript, scripts within it included.
+        {"Pr^(1/3)·Re^0.6", ',', "Pr<sup>1/3</sup>·Re<sup>0,6</sup>", "Pr^(1/3)·Re^0,6"},
+        {"10^(t/(0.5·t_w + 2))", ',', "10<sup>t/(0,5·t<sub>w</sub> + 2)</sup>", "10^(t/(0,5·t_w + 2))"},
+        {"(a)^(", ',', "(a)^(", "(a)^("},
+        // A marked "_" is a character, not a subscript.
+        {"plik r717\\_ol.dat", ',', "plik r717_ol.dat", "plik r717_ol.dat"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NotationHtml(c.text, c.separator), c.html) << c.text;
         EXPECT_EQ(NotationText(c.text, c.separator), c.plain) << c.text;
     }
+    EXPECT_EQ(Literal("r717_ol.dat"), "r717\\_ol.dat");
+    EXPECT_EQ(NotationHtml(Literal("a_b^c\\d"), '.'), "a_b^c\\d");
 }
 
 TEST(SolutionNotation, OperandsPutInTheirBraces) {
@@ -134,7 +146,10 @@ TEST_P(EveryWindow, SolutionHoldsInputsStepsAndTheLabels) {
         EXPECT_TRUE(Contains(html, d.caption));
         for (const InputField& in : d.inputs) {
             EXPECT_TRUE(Contains(text, solved.Text(in.name))) << in.name;
-            EXPECT_TRUE(Contains(html, "<td>" + solved.Text(in.name) + "</td>")) << in.name;
+            std::string cell = ">";
+            cell += solved.Text(in.name);
+            cell += "</td>";
+            EXPECT_TRUE(Contains(html, cell)) << in.name;
         }
         for (const ResultField& r : d.results) {
             const std::string shown = solved.Text(r.name);
@@ -142,6 +157,14 @@ TEST_P(EveryWindow, SolutionHoldsInputsStepsAndTheLabels) {
         }
         EXPECT_FALSE(page.working.Data().empty());
         EXPECT_FALSE(page.working.Entries().empty()) << "no step recorded";
+        // Every symbol typeset: no script mark reaches the page but within a
+        // file name (r717_ol.dat).
+        std::string marks = html;
+        for (size_t at; (at = marks.find("r717_")) != std::string::npos;) marks.erase(at, 5);
+        for (const char mark : {'_', '^'}) {
+            const size_t at = marks.find(mark);
+            EXPECT_EQ(at, std::string::npos) << marks.substr(at == std::string::npos ? 0 : (at > 60 ? at - 60 : 0), 120);
+        }
     }
 }
 
@@ -187,6 +210,76 @@ TEST(SolutionSteps, ErrorEndsTheRecord) {
     EXPECT_EQ(error->text, reports[0].text);
     // The inputs read before the error are listed with their values.
     EXPECT_EQ(win.Record().Data().size(), 2u);
+}
+
+// A press that ended with a message or an error writes no result: its page
+// says there are no results for these data and why, and lists none of the
+// numbers an earlier press left in the labels; a press that stopped half-way
+// lists only the results it wrote. Before any press the labels' "0" are no
+// results either.
+TEST(SolutionResults, ARefusedPressListsNoEarlierResult) {
+    struct Case {
+        const char* name;
+        WindowSpec (*make)();
+        std::vector<std::pair<const char*, const char*>> typed;
+        bool pressFirst;          // the defaults pressed before: labels hold numbers
+        size_t written;           // results the refused press wrote
+        const char* why;          // part of the reason the page gives
+    };
+    const Case cases[] = {
+        {"Problem1 wall", [] { return kalvento::MakeProblem(0); }, {{"Edit2", "10"}}, true, 0,
+         "Zmienna poza zakresem: grubość ścianki"},
+        {"Problem1 not a number", [] { return kalvento::MakeProblem(0); }, {{"Edit3", "abc"}}, true, 0,
+         "nie jest liczbą"},
+        {"Problem1 before any press", [] { return kalvento::MakeProblem(0); }, {{"Edit2", "10"}}, false, 0,
+         "Zmienna poza zakresem: grubość ścianki"},
+        {"Cycle t_k", [] { return Velmira(3); }, {{"Edit2", "-20"}}, true, 0, ""},
+        // Not turbulent: the velocity and Re are written, the rest is not.
+        {"Problem5 laminar", [] { return kalvento::MakeProblem(4); }, {{"Edit1", "1"}}, true, 2,
+         "To nie jest przepływ turbulentny"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingWindow win(c.make(), ',');
+        win.Open();
+        if (c.pressFirst) {
+            win.Press();
+            ASSERT_TRUE(win.Take().empty());
+        }
+        for (const auto& [edit, text] : c.typed) win.Type(edit, text);
+        win.PressForSolution();
+        ASSERT_EQ(win.Take().size(), 1u);
+        const SolutionPage page = MakeSolutionPage(win, "P", "-");
+        EXPECT_EQ(page.results.size(), c.written);
+        const std::string text = SolutionText(page);
+        const std::string html = SolutionHtml(page);
+        const size_t at = text.find("\nWyniki\n");
+        ASSERT_NE(at, std::string::npos) << text;
+        const size_t end = text.find("\n\n", at + 1);
+        std::string results = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        while (!results.empty() && results.back() == '\n') results.pop_back();
+        if (c.written == 0) {
+            EXPECT_TRUE(Contains(results, "Brak wyników dla tych danych: ")) << results;
+            EXPECT_TRUE(Contains(html, "<b>Brak wyników dla tych danych</b>")) << html;
+            // "Wyniki" holds that one line and nothing else.
+            EXPECT_EQ(results.find("\n  Brak wyników dla tych danych: "), std::string("\nWyniki").size())
+                << results;
+            EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 2) << results;
+            EXPECT_TRUE(Contains(results, c.why)) << results;
+        } else {
+            EXPECT_TRUE(Contains(results, std::string("Pozostałych wyników nie obliczono: ") + c.why)) << results;
+        }
+        // The earlier press's numbers stand in no result line.
+        const auto& fields = win.Description().results;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const bool written = std::any_of(page.results.begin(), page.results.end(), [&](const SolutionPage::Shown& r) {
+                return r.caption == OneLineText(fields[i].caption);
+            });
+            if (!written) {
+                EXPECT_FALSE(Contains(results, OneLineText(fields[i].caption) + ": ")) << fields[i].name;
+            }
+        }
+    }
 }
 
 }  // namespace

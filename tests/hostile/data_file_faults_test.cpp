@@ -28,6 +28,7 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "kalvento/problems.h"
+#include "kalvento/ui/pictures.h"
 #include "velmira/ui/main_window.h"
 #include "tests/hostile/hostile_support.h"
 #include "tests/support/ui_fixture.h"
@@ -179,7 +180,10 @@ std::string CaseName(const testing::TestParamInfo<FaultCase>& info) {
 
 class DataFileFaults : public UiTest, public testing::WithParamInterface<FaultCase> {
 protected:
-    DataFileFaults() : locale_(QLocale::c()) { ui::SetApplicationTitle(""); }
+    DataFileFaults() : locale_(QLocale::c()) {
+        ui::SetApplicationTitle("");
+        ui::RegisterProblemPictures();  // as the main window does: Problem 7 draws its sketch
+    }
     ~DataFileFaults() override {
         chmod(data_.Path(File()).toLocal8Bit().constData(), 0644);  // so that the directory can go
     }

@@ -33,12 +33,15 @@ struct BisectionCase {
 
 #include "fixed_points_expected.inc"
 
-// Problem 6: the heat flux where 1/(37.72·q^0.6) + q·r = Δθ, by steps
-// q' = q − f/g whose divisor g is not the slope of f: they approach the root
-// linearly, each step a few 1e-4 of the one before. The iterate after the
-// first step below 1e-8 lies a few 1e-16 of q from the root; it is compared
-// within 1e-17 of q (the extended rounding of a step is below 1e-18 of q),
-// so a step more or less, or a changed step, shows.
+// Problem 6: the heat flux where q^0.6/37.72 + q·r = Δθ (the drops across
+// the boiling film and across the wall with the brine film make up Δθ), by
+// Newton's steps from below the root. Newton's method converges
+// quadratically: the iterate after the first step below 1e-8 is the root to
+// the last bits of extended precision. It is compared with the decimal
+// iteration and with the root within 1e-17 of q (the rounding of a step's
+// residual, a few 1e-19 of Δθ, moves q by less), so that a wrong residual or
+// derivative shows, and the number of steps with the decimal iteration's,
+// so that another start shows.
 TEST(IndependentFixedPoints, Problem6HeatFluxSettlesOnTheRoot) {
     for (const HeatFluxCase& c : kHeatFluxCases) {
         SCOPED_TRACE("r " + std::to_string(static_cast<double>(c.r)) + ", dtheta " +
@@ -48,7 +51,7 @@ TEST(IndependentFixedPoints, Problem6HeatFluxSettlesOnTheRoot) {
         EXPECT_TRUE(it.converged);
         EXPECT_EQ(it.steps.size(), c.steps);
         EXPECT_NEAR(it.q.value(), c.q, 1e-17L * c.q);
-        EXPECT_NEAR(it.q.value(), c.root, 1e-15L * c.root);
+        EXPECT_NEAR(it.q.value(), c.root, 1e-17L * c.root);
     }
 }
 

@@ -937,15 +937,19 @@ def tables_inc():
 # 2. Fixed points of the iterations.
 
 def heat_flux_iteration(r, dtheta, stop):
-    """Problem 6's iteration q' = q − f(q)/g(q) from q = 10000, with the
-    residual f = 1/(37.72·q^0.6) + q·r − Δθ and the divisor
-    g = 1/(37.72·q^1.6) + r, until a step is below `stop`. Returns the last
-    q and the sizes of the steps."""
+    """Problem 6's Newton iteration q' = q − f(q)/f'(q) for the heat balance
+    f = q^0.6/37.72 + q·r − Δθ (the drop across the boiling film q/α_a with
+    α_a = 37.72·q^0.4, plus q·r), f' = 0.6·q^-0.4/37.72 + r, from
+    q₀ = min((Δθ·37.72/2)^(5/3), Δθ/(2·r)), until a step is below `stop`.
+    Returns the last q and the sizes of the steps."""
     r, dtheta = D(r), D(dtheta)
-    q, steps = D(10000), []
+    a = D("37.72")
+    q = min((dtheta * a / 2) ** (D(5) / 3), dtheta / (2 * r))
+    assert q ** D("0.6") / a + q * r - dtheta <= 0  # at or below the root
+    steps = []
     while True:
-        f = 1 / (D("37.72") * q ** D("0.6")) + q * r - dtheta
-        g = 1 / (D("37.72") * q ** D("1.6")) + r
+        f = q ** D("0.6") / a + q * r - dtheta
+        g = D("0.6") * q ** D("-0.4") / a + r
         nxt = q - f / g
         steps.append(abs(nxt - q))
         q = nxt
@@ -961,7 +965,7 @@ def heat_flux_root(r, dtheta):
     _, steps = heat_flux_iteration(r, dtheta, "1e-8")
     assert all(steps[i] <= min(steps[:i]) for i in range(1, len(steps)))
     q, _ = heat_flux_iteration(r, dtheta, "1e-40")
-    assert abs(1 / (D("37.72") * q ** D("0.6")) + q * D(r) - D(dtheta)) < D("1e-40")
+    assert abs(q ** D("0.6") / D("37.72") + q * D(r) - D(dtheta)) < D("1e-40")
     return q
 
 
@@ -1012,9 +1016,9 @@ def bisection_case(t1, phi1, phi2, tw):
 
 def fixed_points_inc():
     out = [HEADER]
-    out.append("// Problem 6: r [m²·K/W], Δθ [K]; the heat flux q [W/m²] after the step that\n"
-               "// falls below 1e-8, the number of steps, and the root of\n"
-               "// 1/(37.72·q^0.6) + q·r = Δθ that the steps approach.")
+    out.append("// Problem 6: r [m²·K/W], Δθ [K]; the heat flux q [W/m²] after Newton's step\n"
+               "// that falls below 1e-8, the number of steps, and the root of\n"
+               "// q^0.6/37.72 + q·r = Δθ that the steps approach.")
     out.append("constexpr HeatFluxCase kHeatFluxCases[] = {")
     for r, dtheta in HEAT_FLUX_CASES:
         q, steps = heat_flux_iteration(r, dtheta, "1e-8")

@@ -4,6 +4,7 @@
 // checked in windows_test.cpp.)
 #include <cmath>
 
+#include "common/number_text.h"
 #include "kalvento/problem10.h"
 #include "tests/kalvento/problem_window.h"
 
@@ -124,7 +125,17 @@ TEST(Problem10, LimitCasesShowTheirMessageAndZeroBothResults) {
         ASSERT_EQ(Results(w), std::vector<std::string>({"7.08", "28.66"}));
         Inputs(w, c.t1, "70", c.phi2, c.tw);
         w.Press();
-        ExpectMessage(w, c.message);
+        if (c.message == wetBulb) {
+            // The message gives the two enthalpies it compared.
+            const long double tw = std::stold(c.tw);
+            const std::string hs = FormatFixed(kalvento::HumidAirEnthalpy(tw, 1).value(), 7, 2, '.');
+            ExpectMessage(w, std::string(wetBulb) + ": entalpia powietrza na wlocie h₁ = 60.38 kJ/kg nie jest "
+                                                    "mniejsza od entalpii powietrza nasyconego w temperaturze wody (" +
+                                 FormatFixed(tw, 7, 2, '.') + " °C) hₛ = " + hs + " kJ/kg");
+            EXPECT_LT(std::stold(hs), 60.38L);
+        } else {
+            ExpectMessage(w, c.message);
+        }
         EXPECT_EQ(Results(w), std::vector<std::string>({"0", "0"}));
     }
 }

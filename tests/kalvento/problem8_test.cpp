@@ -80,7 +80,7 @@ TEST(Problem8, DivergingOrOutOfTableIterationStopsWithAMessageAndKeepsTheResults
         const char* message;
     } cases[] = {
         // The mean temperature jumps between about 6.7 and -31.8 °C for ever.
-        {"two-cycle", "200", "99999960", "-100000040", "Proces iteracyjny jest rozbiezny"},
+        {"two-cycle", "200", "99999960", "-100000040", "Proces iteracyjny jest rozbieżny"},
         {"start above the table", "20", "250", "200", kOutsideTable},
         {"start below the table", "20", "-40", "-61", kOutsideTable},
         // Starts at -40 °C and leaves the table on a later pass.

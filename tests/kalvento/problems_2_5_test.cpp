@@ -43,7 +43,7 @@ const StepsCase kSteps[] = {
     // 0.62 and 0.57, halfway 0.595.
     {"Problem3BetweenColumns", 2, {{"Edit4", "-17,5"}}, {},
      {"h = E(100·0,25) = 25", "θ_a = 0,62", "θ_b = 0,57", "θ = 0,62 − (0,62 − 0,57)·(0,25 − 0,1·2)·10 = 0,595",
-      "Δt_m = ((-10) − (-20))·0,595 = 5,95 K", "między kolumnami wykresu P_2 = 0,2 i P_2 = 0,3"}},
+      "Δt_m = ((-10) − (-20))·0,595 = 5,95 K", "między kolumnami wykresu P_2 = 0,1·m = 0,2 i P_2 = 0,1·(m + 1) = 0,3", "m = E(25/10) = 2"}},
     {"Problem4Default", 3, {}, {},
      {"lepkość dynamiczna wody μ przy t = 20 °C: 0,0009934 Pa·s", "gęstość wody ρ przy t = 20 °C: 998,2 kg/m³",
       "Re = 2·0,02/(9,95191·10^-7) = 40193,3", "λ = 0,3164·40193,3^-0,25 = 0,0223459", "wzór Blasiusa",
@@ -55,9 +55,9 @@ const StepsCase kSteps[] = {
     {"Problem4Laminar", 3, {{"Edit1", "0,1"}}, {},
      {"< 2320: przepływ laminarny", "λ = 64/2009,66 = 0,0318461"}},
     {"Problem4HighReynolds", 3, {{"Edit1", "5"}, {"Edit3", "50"}, {"Edit6", "100"}}, {},
-     {"≥ 100 000", "λ = 0,0032 + 0,221·251208^-0,237"}},
+     {"≥ 100\u00A0000", "λ = 0,0032 + 0,221·251208^-0,237"}},
     {"Problem5Default", 4, {}, {},
-     {"V = 14,3/3600 = 0,00397222 m³/s", "l_w = 4/0,05 = 80", "w = 4·0,00397222/(π·0,05²) = 2,02304 m/s",
+     {"V̇ = 14,3/3600 = 0,00397222 m³/s", "l_w = 4/0,05 = 80", "w = 4·0,00397222/(π·0,05²) = 2,02304 m/s", "wzór Blasiusa, stosowany dla Re < 10^5: Re = 101641 > 10^5, poza zakresem",
       "Re = 2,02304·0,05/(9,95191·10^-7) = 101641", "ε = 0,000025/0,05 = 0,0005", "Re_1 = 26,9/0,0005^1,143 = 159525",
       "= 3,06648·10^6", "Re = 101641 ≤ Re_1 = 159525: rura hydraulicznie gładka", "λ = 0,3162/101641^0,25 = 0,017709",
       "ciepło właściwe wody c_p przy t = 20 °C: 4182 J/(kg·K)", "Pr = 0,0009934·4182/0,597 = 6,95879",
@@ -111,7 +111,7 @@ const MessageCase kMessages[] = {
     {"Problem4", 3, {{"Edit6", "100"}}, "r_g = 0,1/0,02 = 5", "Stosunek R/D poza zakresem", "ζ =", nullptr},
     // 1 m³/h in a 50 mm tube: Re ≈ 7100, not turbulent.
     {"Problem5", 4, {{"Edit1", "1"}}, "liczba Reynoldsa:", "To nie jest przepływ turbulentny", "ε =",
-     "< 10 000: przepływ nie jest burzliwy"}, 
+     "< 10\u00A0000: przepływ nie jest burzliwy"}, 
 };
 
 class Problems2To5Message : public ::testing::TestWithParam<MessageCase> {};

@@ -51,8 +51,9 @@ TEST(SolutionSteps6To10, WorkedExamplesShowTheirIntermediates) {
         std::vector<const char*> expected;
     } cases[] = {
         {"P6 default", 6, {}, nullptr, ',',
-         {"R = 0,0000546965 + 0,00048 = 0,000534696 m²·K/W", "k = 9350,89/5 = 1870,18 W/(m²·K)",
-          "α_a = 37,72·9350,89^0,4 = 1461,88 W/(m²·K)"}},
+         {"R = 0,0000546965 + 0,00048 = 0,000534696 m²·K/W", "q_0 = min((5·37,72/2)^(5/3), 5/(2·0,000534696)) = "
+          "1953,68 W/m²", "k = 3137,97/5 = 627,594 W/(m²·K)", "α_a = 37,72·3137,97^0,4 = 944,564 W/(m²·K)",
+          "k = 1/(1/944,564 + 0,000534696) = 627,594 W/(m²·K)", "k < α_a = 944,564 W/(m²·K)"}},
         {"P6 point separator", 6, {}, nullptr, '.', {"R = 0.0000546965 + 0.00048 = 0.000534696 m²·K/W"}},
         {"P7 default", 7, {}, nullptr, ',',
          {"C = 0,037·(-30)² − 5,195·(-30) + 739,2 = 928,35\n", "Δt = 928,35·0,015·(0,25/7,5)^0,5 = 2,54239 K",
@@ -105,7 +106,7 @@ TEST(SolutionSteps6To10, IterationTablesHoldEveryStep) {
         size_t column;
         std::vector<const char*> cells;  // that column of every row
     } cases[] = {
-        {"P6 heat flux", 6, {}, nullptr, 5, {"649,085", "0,020922", "7,35646·10^-7", "2,58664·10^-11"}},
+        {"P6 heat flux", 6, {}, nullptr, 5, {"1117,39", "66,7478", "0,157308", "8,56387·10^-7", "0"}},
         {"P8 staggered", 8, {}, nullptr, 11, {"0,525729", "0,00126464", "3,05574·10^-6"}},
         {"P8 in-line", 8, {}, "RadioButton1", 11, {"0,102177", "0,0000975579"}},
         {"P10 bisection", 10, {}, nullptr, 5,
@@ -135,11 +136,11 @@ TEST(SolutionSteps6To10, IterationTablesHoldEveryStep) {
 // message stands after that step's row, the table goes on below it under
 // the same header, and the rows are numbered on without a gap.
 TEST(SolutionSteps6To10, GrowingHeatFluxStepSplitsTheTableAroundItsMessage) {
-    RecordingWindow win = Window(6, {{"Edit2", "-9,5"}, {"Edit3", "1e8"}, {"Edit6", "0"}});
+    RecordingWindow win = Window(6, {{"Edit2", "99999990"}});
     win.PressForSolution();
     const auto reports = win.Take();
     ASSERT_EQ(reports.size(), 1u) << reports.back().text;
-    EXPECT_EQ(reports[0].text, "Proces iteracyjny jest rozbiezny");
+    EXPECT_EQ(reports[0].text, "Proces iteracyjny jest rozbieżny");
     const auto& entries = win.Record().Entries();
     size_t message = entries.size();
     for (size_t i = 0; i < entries.size(); ++i)

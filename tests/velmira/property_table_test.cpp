@@ -61,6 +61,33 @@ const Shown kTransport[] = {{11, "Label4"},  {12, "Label6"},  {13, "Label8"},  {
                             {21, "Label38"}, {22, "Label40"}, {23, "Label26"}, {24, "Label28"}, {25, "Label30"},
                             {26, "Label32"}, {27, "Label34"}};
 
+// A cell and a window's label show the same value: the cell, written with
+// its column's one format, rounds to the label's text (the label may write
+// fewer decimals where its format changes with the value). An empty label
+// goes with an empty cell.
+void ExpectSameValue(const std::string& cell, const std::string& shown, char sep) {
+    if (shown.empty() || cell.empty()) {
+        EXPECT_EQ(cell, shown);
+        return;
+    }
+    auto decimals = [sep](const std::string& text) {
+        const size_t at = text.find(sep);
+        return at == std::string::npos ? 0 : static_cast<int>(text.size() - at - 1);
+    };
+    auto value = [sep](std::string text) {
+        for (char& ch : text)
+            if (ch == sep) ch = '.';
+        return std::stold(text);
+    };
+    ASSERT_GE(decimals(cell), decimals(shown)) << cell << " against " << shown;
+    if (decimals(cell) == decimals(shown)) {
+        EXPECT_EQ(cell, shown);
+        return;
+    }
+    EXPECT_LE(std::fabs(value(cell) - value(shown)), 0.5000001L * std::pow(10.0L, -decimals(shown)))
+        << cell << " against " << shown;
+}
+
 // Every row of a saturation table equals what the two windows show for the
 // same temperature or pressure typed; where the transport window refuses
 // the state, the transport cells are empty.
@@ -86,6 +113,19 @@ TEST(PropertyTable, SaturationRowsEqualTheSingleStateWindows) {
             const velmira::PropertyTable table = Make(c.kind, from, to, step, sep);
             ASSERT_EQ(table.rows, c.rows) << c.from << " … " << c.to;
             ASSERT_EQ(table.Columns(), 28);
+            // One format per column: every number of a column has the same
+            // decimals.
+            for (int column = 0; column < table.Columns(); ++column) {
+                int decimals = -1;
+                for (int row = 0; row < table.rows; ++row) {
+                    const std::string cell = velmira::CellText(table, row, column, sep);
+                    if (cell.empty()) continue;
+                    const size_t at = cell.find(sep);
+                    const int d = at == std::string::npos ? 0 : static_cast<int>(cell.size() - at - 1);
+                    if (decimals < 0) decimals = d;
+                    EXPECT_EQ(d, decimals) << "column " << column << " row " << row << ": " << cell;
+                }
+            }
             RecordingWindow thermo(velmira::MakeSaturatedThermoWindow(DataProperties()), sep);
             RecordingWindow transport(velmira::MakeSaturatedTransportWindow(DataProperties()), sep);
             thermo.Open();
@@ -104,12 +144,14 @@ TEST(PropertyTable, SaturationRowsEqualTheSingleStateWindows) {
                 ASSERT_TRUE(thermo.Take().empty());
                 for (const Shown& s : kThermo) {
                     const int column = byPressure && s.column == 1 ? 0 : s.column;
-                    EXPECT_EQ(velmira::CellText(table, row, column, sep), thermo.Text(s.label)) << s.label;
+                    SCOPED_TRACE(s.label);
+                    ExpectSameValue(velmira::CellText(table, row, column, sep), thermo.Text(s.label), sep);
                 }
                 const bool refused = !transport.Take().empty();
                 for (const Shown& s : kTransport) {
                     const std::string expected = refused ? "" : transport.Text(s.label);
-                    EXPECT_EQ(velmira::CellText(table, row, s.column, sep), expected) << s.label;
+                    SCOPED_TRACE(s.label);
+                    ExpectSameValue(velmira::CellText(table, row, s.column, sep), expected, sep);
                 }
                 if (refused) continue;
                 ++transportRows;
@@ -142,7 +184,7 @@ TEST(PropertyTable, SuperheatedRowsEqualTheSuperheatedWindow) {
                 w.Press();
                 const auto reports = w.Take();
                 if (!reports.empty()) {
-                    ASSERT_EQ(reports[0].text, velmira::kNotSuperheated);
+                    ASSERT_EQ(reports[0].text.rfind(velmira::kNotSuperheated, 0), 0u) << reports[0].text;
                     ++below;
                     EXPECT_STREQ(table.Cell(row, 5).word, velmira::kStateBelowSaturation);
                     for (int column = 1; column <= 4; ++column) EXPECT_EQ(velmira::CellText(table, row, column, sep), "");
@@ -417,7 +459,7 @@ TEST(PropertyTable, RangesThatCannotBeTabulatedAreRefusedNamingTheField) {
         {T, prog, "", "-70", "129,98", "0,02", ""},  // 10 000 rows
         {T, prog, "", "-70", "129,98", "0,0199",
          "Za dużo wierszy: pole „Krok [°C]” przy zakresie -70 … 129,98 °C nie może być mniejsze od 0,02 °C "
-         "(tablica ma najwyżej 10 000 wierszy)."},
+         "(tablica ma najwyżej 10\u00A0000 wierszy)."},
         {T, prog, "", "-70", "132", "1e-300", "Za dużo wierszy: pole „Krok [°C]”"},
         {T, prog, "", "10", "10", "1e300", ""},  // one row
         {T, prog, "", "abc", "10", "1", "Pole „Od [°C]”: „abc” nie jest liczbą."},

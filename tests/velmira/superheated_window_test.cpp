@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "velmira/superheated.h"
 #include "velmira/superheated_window.h"
 #include "tests/support/recording_window.h"
 #include "tests/velmira/velmira_data.h"
@@ -170,7 +171,7 @@ TEST(SuperheatedWindow, SaturationCheckAtTheRoundedBoundary) {
     Press(w, "20", rejected);
     auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
+    EXPECT_EQ(seen[0].text, velmira::NotSuperheatedMessage(*DataProgramModel(), 20, ParseNumber(rejected, '.'), '.'));
     EXPECT_FALSE(seen[0].error);
     EXPECT_EQ(Results(w), results);
 
@@ -178,7 +179,8 @@ TEST(SuperheatedWindow, SaturationCheckAtTheRoundedBoundary) {
     Press(w, "0", "10");
     seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
+    EXPECT_EQ(seen[0].text, "To nie jest para przegrzana: w temperaturze 0 °C ciśnienie nasycenia wynosi 4.2925 bar, a "
+                            "przy ciśnieniu 10 bar temperatura nasycenia wynosi 24.913 °C (stan po stronie cieczy)");
 }
 
 // States where the density solve used to end without converging now give

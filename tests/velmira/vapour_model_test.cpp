@@ -251,7 +251,12 @@ TEST(VapourModel, ReferenceRangeAndLiquidSide) {
         const auto seen = w.Take();
         if (c.message) {
             ASSERT_EQ(seen.size(), 1u);
-            EXPECT_EQ(seen[0].text, c.message);
+            if (std::string(c.message) == velmira::kNotSuperheated)
+                EXPECT_EQ(seen[0].text,
+                          velmira::NotSuperheatedMessage(*ammonia::ReferenceModel(), ParseNumber(c.t, ','),
+                                                         ParseNumber(c.p, ','), ','));
+            else
+                EXPECT_EQ(seen[0].text, c.message);
             EXPECT_FALSE(seen[0].error);
             EXPECT_TRUE(w.TakeWrites().empty());
             EXPECT_EQ(VapourResults(w), before);

@@ -72,14 +72,14 @@ const StepsCase kCases[] = {
       "jako funkcja ciśnienia."}},
     {"TransportPrandtlOfTheLiquid", kTransport, nullptr, {{"Edit1", "10"}},
      {"ciepło właściwe cieczy c_p′ przy t = 10 °C: ", "a′_obl = λ′/(ρ′·c_p′)", "Pr′/1000 = ν′/a′_obl",
-      "Pr′ = 1000·Pr′/1000", "liczba Prandtla pary Pr″ przy t = 10 °C: ", "w tablicy r717_v.dat (42 węzły, od -48 do 116 °C)"}},
+      "Pr′ = 1000·Pr′/1000", "liczba Prandtla pary Pr″ = η″·c_p″/λ″ przy t = 10 °C: ", "w tablicy r717_v.dat (42 węzły, od -48 do 116 °C)"}},
     {"SuperheatedAt10CAnd1Bar", kSuperheated, nullptr, {{"Edit1", "10"}, {"Edit2", "1"}},
      {"t_s = zaokr((-33,5765); 0,001) = -33,577 °C", "T = 10 + 273,15 = 283,15 K", "τ = 283,15/405,55 = 0,698188",
       "π = 100000·(1/(1,1298·10^7)) = 0,00885112", "Metoda Newtona dla P(δ) = 0", "δ = 0,00312197\n",
       "ρ = 235,018·0,00312197 = 0,733719 kg/m³", "v = 1/0,733719 = 1,36292 m³/kg", "= 1,50993·10^6 J/kg",
       "= 6478,43 J/(kg·K)", "h = u + p/ρ", "s = 488,16·S_ρ + 6557,278/θ",
       "t = 10 °C ≥ t_s = -33,577 °C: para przegrzana", "-60 … 170 °C, ciśnienie 0,109 … 100 bar",
-      "objętość właściwa v przy t = 10 °C, p = 1 bar: 1,36292 m³/kg — model pary przegrzanej"}},
+      "objętość właściwa v przy t = 10 °C, p = 1 bar: 1,36292 m³/kg [2]", "\n  [2] model pary przegrzanej programu"}},
     {"SuperheatedAt100CAnd10Bar", kSuperheated, nullptr, {{"Edit1", "100"}, {"Edit2", "10"}},
      {"= 0,174021 m³/kg", "= 1,67591·10^6 J/kg", "= 5894,27 J/(kg·K)"}},
     {"SuperheatedAtTheLowerCorner", kSuperheated, nullptr, {{"Edit1", "-60"}, {"Edit2", "0,109"}},
@@ -107,7 +107,7 @@ const StepsCase kCases[] = {
     {"SuperheatedOnTheReference", kSuperheated, "ModelReference", {{"Edit1", "10"}, {"Edit2", "1"}},
      {"Wybrano: Model pary: równanie referencyjne (Gao i in. 2023)",
       "gęstość ρ (z równania stanu przy T, p) przy ", "v = 1/", "entalpia właściwa h przy ",
-      " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao, Wu, Bell, Harvey, Lemmon, J. Phys. Chem. "
+      "\n  [1] referencyjne równanie stanu amoniaku (energia Helmholtza; Gao, Wu, Bell, Harvey, Lemmon, J. Phys. Chem. "
       "Ref. Data 52, 013102, 2023)"}},
     // The transport properties on the reference: every term of η and λ a
     // step, the parts of the critical enhancement too, with both sources.
@@ -132,7 +132,7 @@ const StepsCase kCases[] = {
       "temperatura T_2s przy p = 13,4999 bar, s = s_1: ", "entalpia właściwa h_2s przy p = 13,4999 bar, s = s_1: ",
       "t_2 = 410,803 − 273,15 = 137,653 °C",
       "entalpia cieczy przed zaworem h_3 przy t_3 = 30 °C", "V̇ = 0,133967·0,652894/0,75 = ",
-      " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao"}},
+      "] referencyjne równanie stanu amoniaku (energia Helmholtza; Gao"}},
 };
 
 class VelmiraSteps : public ::testing::TestWithParam<StepsCase> {};
@@ -305,7 +305,8 @@ TEST(VelmiraStepsMessages, NotSuperheatedEndsAfterTheSaturationCheck) {
     EXPECT_EQ(rounded->value, -33.577L);
     const auto* message = std::get_if<Working::MessageEntry>(&record.Entries()[1]);
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->text, velmira::kNotSuperheated);
+    EXPECT_EQ(message->text, velmira::NotSuperheatedMessage(*DataProgramModel(), -40, 1, ','));
+    EXPECT_TRUE(Contains(message->text, "przy ciśnieniu 1 bar temperatura nasycenia wynosi -33,577 °C")) << message->text;
     EXPECT_FALSE(message->error);
     const std::string text = Text(win);
     EXPECT_TRUE(Contains(text, "t = -40 °C < t_s = -33,577 °C")) << text;

@@ -370,15 +370,15 @@ void DrawSchematic(QPainter& p, const Plot& plot) {
         path.quadTo(through + QPointF(-0.01 * b.width(), -0.02 * b.height()), through);
         path.quadTo(through + QPointF(0.03 * b.width(), 0.10 * b.height()), end);
         p.drawPath(path);
-        p.drawText(QRectF(end.x() + 1, end.y() - 10, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, name);
+        DrawSymbol(p, QRectF(end.x() + 1, end.y() - 10, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, name);
     };
-    isotherm(p1, "t1");
-    isotherm(p2, "t2");
+    isotherm(p1, "t_1");
+    isotherm(p2, "t_2");
     const QPointF critical(b.left() + xc * b.width(), y(1));
     const QPointF bottomOfX(critical + (p4 - critical) * 1.12);
     p.drawLine(critical, bottomOfX);
     const QPointF xLabel(critical + (p4 - critical) * 0.8);
-    p.drawText(QRectF(xLabel.x() + 3, xLabel.y() - 6, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, "x4");
+    DrawSymbol(p, QRectF(xLabel.x() + 3, xLabel.y() - 6, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, "x_4");
 
     DrawCycle(p, {p1, p2, p3, p4}, SingleStagePath());
     DrawAxes(p, plot, "p", "h");

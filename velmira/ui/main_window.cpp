@@ -168,7 +168,7 @@ void VelmiraMainWindow::OpenHelp() {
                 "„Wykres log p–h…” albo kliknięciem wykresu w oknie „Teoretyczny obieg jednostopniowy” lub "
                 "„Obieg dwustopniowy” pokazuje obliczony obieg (punkty 1–4 albo 1–8).</li>\n"
                 "<li><b>Tablice</b>: własności nasycenia (według temperatury albo ciśnienia, od–do z krokiem, "
-                "do 10 000 wierszy; własności transportowe z tablic programu albo, do porównania, z korelacji "
+                "do 10\u00A0000 wierszy; własności transportowe z tablic programu albo, do porównania, z korelacji "
                 "referencyjnych), pary przegrzanej lub — z równaniem referencyjnym — cieczy przechłodzonej przy "
                 "stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
                 "zaznaczenie lub całą tablicę z nagłówkiem do arkusza kalkulacyjnego, „Zapisz CSV…” zapisuje "

@@ -193,8 +193,7 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
     step_ = edit("StepEdit", stepLabel_);
     rangeHint_ = new QLabel(this);
     rangeHint_->setObjectName("RangeHint");
-    rangeHint_->setWordWrap(true);
-    MakeWarning(rangeHint_);
+    rangeHint_->setWordWrap(true);  // a hint, in the window's text colour: no error
     rangeLayout->addWidget(rangeHint_);
     rangeLayout->addStretch();
     upper->addWidget(rangeBox, 1);
@@ -232,6 +231,7 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);  // its resizing fits the columns
     // Ctrl+C anywhere in the window but an edit box, which copies its own text.
     auto* copyKey = new QAction(this);
     copyKey->setShortcut(QKeySequence::Copy);
@@ -341,11 +341,24 @@ bool TablesWindow::Compute() {
     }
     const int rows = table->rows;
     model_->Set(std::move(table), sep);
-    view_->resizeColumnsToContents();
+    FitColumns();
     rowCount_->setText(QString::fromUtf8("Wierszy: %1").arg(rows));
     copy_->setEnabled(true);
     save_->setEnabled(true);
     return true;
+}
+
+void TablesWindow::FitColumns() {
+    view_->resizeColumnsToContents();
+    const int columns = model_->columnCount();
+    if (columns == 0) return;
+    QHeaderView* header = view_->horizontalHeader();
+    int used = 0;
+    for (int c = 0; c < columns; ++c) used += header->sectionSize(c);
+    const int spare = view_->viewport()->width() - used;
+    if (spare <= 0) return;
+    for (int c = 0; c < columns; ++c)
+        header->resizeSection(c, header->sectionSize(c) + spare / columns + (c < spare % columns ? 1 : 0));
 }
 
 const velmira::PropertyTable* TablesWindow::Table() const { return model_->Table(); }
@@ -391,6 +404,7 @@ void TablesWindow::SaveCsvWithDialog() {
 }
 
 bool TablesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize && Table()) FitColumns();
     // Ctrl+C in the table copies the selection with the header, not only
     // the current cell as the view would.
     if (watched == view_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {

@@ -71,6 +71,9 @@ private:
     // `defaults` also writes the default texts of the table kind.
     void UpdateFields(bool defaults);
     void ClearTable();
+    // The columns as wide as their contents, and wider, evenly, when the
+    // view has room to spare.
+    void FitColumns();
 
     const ammonia::SatProperties& properties_;
     PropertyTableModel* model_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -264,6 +265,99 @@ TEST_F(SolutionUi, ThePdfHoldsTheTextPicturesAsVectorsAndPageNumbers) {
     }
 }
 
+// The text of a cell of the page's HTML: tags gone, entities as characters.
+QString CellText(const std::string& html) {
+    QString text = QString::fromStdString(html);
+    text.remove(QRegularExpression("<[^>]*>"));
+    text.replace("&nbsp;", " ").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    return text.trimmed();
+}
+
+// The saved pages read back as text (pdftotext -layout) of the windows with
+// the widest and longest tables: every number of a table stands whole on
+// its line, a table's header stands on every page its rows run onto, the
+// sources are listed once under "Źródła" and referred to by number, and no
+// page ends with a heading.
+TEST_F(SolutionUi, ThePdfKeepsNumbersWholeHeadersOnEveryPageAndListsTheSourcesOnce) {
+    LocaleScope scope(QLocale(QLocale::Polish, QLocale::Poland));
+    const std::vector<Window> windows = AllWindows();
+    QTemporaryDir out;
+    // Problem 3 (picture and chart lookup), Problem 6 (Newton's table),
+    // Problem 8 (the 12-column table of passes), the cycle (its states).
+    for (size_t index : {size_t(2), size_t(5), size_t(7), size_t(13)}) {
+        SCOPED_TRACE(windows[index].name);
+        auto w = Open(windows[index]);
+        Click(w.get(), "SolutionButton");
+        watchdog.Take();
+        ASSERT_TRUE(w->Solution());
+        const ui::SolutionDocument& document = w->Solution()->document();
+        const QString path = out.filePath(QString("s%1.pdf").arg(index));
+        ASSERT_TRUE(w->Solution()->SavePdfTo(path));
+        const ToolRun run = Tool("pdftotext", {"-layout", path, "-"});
+        ASSERT_EQ(run.exitCode, 0);
+        const QStringList pages = run.out.split('\f', Qt::SkipEmptyParts);
+        ASSERT_GE(pages.size(), 1);
+
+        // Sources (where the press looked properties up) listed once.
+        const bool cites = document.html.contains("<h2>Źródła</h2>");
+        EXPECT_EQ(run.out.count(QRegularExpression("^ *Źródła *$", QRegularExpression::MultilineOption)), cites ? 1 : 0);
+        EXPECT_EQ(run.out.contains("[1]"), cites);
+        for (const QString& page : pages) {
+            // The last line of text above the page's footer is no heading.
+            QStringList lines = page.split('\n', Qt::SkipEmptyParts);
+            while (!lines.isEmpty() && (lines.last().trimmed().isEmpty() || lines.last().contains("Strona ")))
+                lines.removeLast();
+            ASSERT_FALSE(lines.isEmpty());
+            for (const char* heading : {"Dane", "Obliczenia", "Własności", "Wyniki", "Założenia", "Źródła"})
+                EXPECT_NE(lines.last().trimmed(), QString::fromUtf8(heading)) << "a heading ends a page";
+        }
+        int tables = 0;
+        for (const SolutionBlock& block : document.blocks) {
+            if (block.kind != SolutionBlock::Kind::Table || block.header.empty()) continue;
+            ++tables;
+            // The header's first cell written without scripts.
+            QString header;
+            for (const std::string& cell : block.header)
+                if (header.isEmpty() && cell.find('<') == std::string::npos) header = CellText(cell);
+            for (const auto& row : block.rows)
+                for (size_t c = 0; c < row.size(); ++c) {
+                    const QString cell = CellText(row[c]);
+                    // A number of the table, whole, on the page.
+                    if (c < block.numeric.size() && block.numeric[c] && row[c].find('<') == std::string::npos &&
+                        cell.contains(QRegularExpression("^[-−]?[0-9][0-9 ,]*$")) && cell.size() >= 4) {
+                        EXPECT_TRUE(run.out.contains(cell)) << "broken number " << cell.toStdString();
+                    }
+                }
+            // A page that holds a row of the table holds its header: a row
+            // is found by two of its numbers on one line.
+            for (const QString& page : pages) {
+                const QStringList lines = page.split('\n');
+                bool holdsARow = false;
+                for (const auto& row : block.rows) {
+                    QStringList numbers;
+                    for (size_t c = 0; c < row.size(); ++c) {
+                        const QString cell = CellText(row[c]);
+                        if (row[c].find('<') == std::string::npos && cell.size() >= 3 &&
+                            cell.contains(QRegularExpression("^[-−]?[0-9][0-9,]*$")))
+                            numbers << cell;
+                    }
+                    numbers.removeDuplicates();
+                    if (numbers.size() < 2) continue;
+                    for (const QString& line : lines) {
+                        int found = 0;
+                        for (const QString& number : numbers) found += line.contains(number) ? 1 : 0;
+                        holdsARow = holdsARow || found >= 2;
+                    }
+                }
+                if (holdsARow && !header.isEmpty()) {
+                    EXPECT_TRUE(page.contains(header)) << "no header \"" << header.toStdString() << "\" on a page";
+                }
+            }
+        }
+        EXPECT_GE(tables, 1);
+    }
+}
+
 // A folder that cannot be written, or a folder in place of the file: the
 // message names the file and the reason, and nothing is left behind; an
 // existing file stays as it was.
@@ -306,9 +400,11 @@ TEST_F(SolutionUi, ASaveThatFailsLeavesNoFileAndSaysWhy) {
 TEST_F(SolutionUi, AFailingDrawingIsReportedAndWritesNoFile) {
     ui::SolutionDocument document = ProblemOneSolution();
     watchdog.Take();
-    document.pictures.push_back(
-        {.drawing = [](QPainter&, const QRect&, const std::any&) { throw std::logic_error("a drawing that fails"); },
-         .size = QSize(100, 100)});
+    // Problem 1's sketch stands on its page: its drawing fails.
+    ASSERT_FALSE(document.pictures.empty());
+    document.pictures[0].drawing = [](QPainter&, const QRect&, const std::any&) {
+        throw std::logic_error("a drawing that fails");
+    };
     ui::SolutionWindow window(document);
     QTemporaryDir dir;
     EXPECT_FALSE(window.SavePdfTo(dir.filePath("x.pdf")));
@@ -417,7 +513,15 @@ TEST_F(SolutionUi, CopyPutsHtmlAndTextOnTheClipboard) {
     ASSERT_TRUE(mime);
     EXPECT_TRUE(mime->hasHtml());
     EXPECT_TRUE(mime->hasText());
-    EXPECT_EQ(mime->html(), document.html);
+    // The pictures as PNG images within the HTML (a spreadsheet or a word
+    // processor has no drawing of its own), the rest as the document.
+    EXPECT_EQ(mime->html(), ui::ClipboardHtml(document));
+    ASSERT_TRUE(document.html.contains("src=\"picture:Image1\""));
+    EXPECT_FALSE(mime->html().contains("src=\"picture:"));
+    EXPECT_TRUE(mime->html().contains("src=\"data:image/png;base64,"));
+    QString withoutImages = mime->html();
+    withoutImages.replace(QRegularExpression("src=\"data:image/png;base64,[^\"]*\""), "src=\"picture:Image1\"");
+    EXPECT_EQ(withoutImages, document.html);
     EXPECT_EQ(mime->text(), document.text);
     EXPECT_TRUE(mime->text().contains("Problem nr 1"));
 }

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,6 +187,38 @@ TEST_F(TablesWindowTest, TransportSourceOfTheSaturationTable) {
     EXPECT_FALSE(Find(&w, "TransportTables")->isEnabled());
     EXPECT_FALSE(Find(&w, "TransportReference")->isEnabled());
     EXPECT_TRUE(watchdog.Take().empty());
+}
+
+// The range hint is a hint, in the window's text colour and weight (not the
+// bold red of an error), and its grouped number never breaks ("10 000" with
+// a no-break space); the columns of a narrow table fill the view.
+TEST_F(TablesWindowTest, TheHintIsPlainTextAndTheColumnsFillTheView) {
+    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
+    ui::TablesWindow w(DataProperties());
+    w.resize(1300, 700);
+    w.show();
+    QApplication::processEvents();
+    auto* hint = qobject_cast<QLabel*>(Find(&w, "RangeHint"));
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->text().contains(QString::fromUtf8("10\u00A0000"))) << hint->text().toStdString();
+    EXPECT_FALSE(hint->text().contains("10 000"));
+    EXPECT_FALSE(hint->font().bold());
+    EXPECT_EQ(hint->palette().color(QPalette::WindowText), w.palette().color(QPalette::WindowText));
+
+    Click(&w, "Superheated");
+    ASSERT_TRUE(w.Compute());
+    QApplication::processEvents();
+    QTableView* view = View(&w);
+    int used = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c) used += view->horizontalHeader()->sectionSize(c);
+    EXPECT_GE(used, view->viewport()->width() - view->model()->columnCount());
+    // Wider window, wider columns.
+    w.resize(1500, 700);
+    QApplication::processEvents();
+    int wider = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c) wider += view->horizontalHeader()->sectionSize(c);
+    EXPECT_GE(wider, view->viewport()->width() - view->model()->columnCount());
+    EXPECT_GT(wider, used);
 }
 
 // An input that cannot be tabulated: the message names the field, and the
