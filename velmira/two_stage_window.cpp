@@ -1,6 +1,7 @@
 #include "velmira/two_stage_window.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -190,7 +191,7 @@ WindowSpec MakeTwoStageWindowWith(const ammonia::SatProperties& properties, ammo
         }
         // The suction temperature within the range the model can evaluate.
         const long double tMax = model.Evaluable().tMax;
-        if (!check.AtMostOther(in.superheat, superheat, tMax - in.t0,
+        if (std::isfinite(tMax) && !check.AtMostOther(in.superheat, superheat, tMax - in.t0,
                                std::string("różnicy górnej granicy ") + model.Genitive() + " (" +
                                    LimitNumber(tMax, win.DecimalSeparator()) + " °C) i temperatury parowania"))
             return;

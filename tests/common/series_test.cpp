@@ -339,12 +339,12 @@ TEST(Series, RangeOfTheVariedInput) {
         {{"5", "1", "1"}, ',', {}, 0, "Zakres serii: pole „Do” nie może być mniejsze od pola „Od” (5)."},
         {{"0", "1", "0"}, ',', {}, 0, "Zakres serii: pole „Krok” musi być większe od 0."},
         {{"0", "1", "-1"}, ',', {}, 0, "Zakres serii: pole „Krok” musi być większe od 0."},
-        {{"0", "1", "1", true}, ',', {}, 0, "Zakres serii: pole „Liczba punktów” musi być liczbą całkowitą od 2 do 10 000."},
-        {{"0", "1", "10001", true}, ',', {}, 0, "od 2 do 10 000"},
+        {{"0", "1", "1", true}, ',', {}, 0, "Zakres serii: pole „Liczba punktów” musi być liczbą całkowitą od 2 do 10\u00A0000."},
+        {{"0", "1", "10001", true}, ',', {}, 0, "od 2 do 10\u00A0000"},
         {{"0", "1", "2,5", true}, ',', {}, 0, "Pole „Liczba punktów”: „2,5” nie jest liczbą całkowitą."},
         {{"0", "10000", "1"}, ',', {}, 0,
-         "Za dużo punktów: seria może mieć najwyżej 10 000 punktów, a zakres 0 … 10000 z krokiem 1 daje ich 10 001"},
-        {{"0", "1", "1e-300"}, '.', {}, 0, "daje ich ponad 1 000 000 000 000"},
+         "Za dużo punktów: seria może mieć najwyżej 10\u00A0000 punktów, a zakres 0 … 10000 z krokiem 1 daje ich 10\u00A0001"},
+        {{"0", "1", "1e-300"}, '.', {}, 0, "daje ich ponad 1\u00A0000\u00A0000\u00A0000\u00A0000"},
         {{"-1e300", "1e300", "1e-4000"}, '.', {}, 0, "daje ich ponad"},
         {{"1e301", "1e302", "1"}, '.', {}, 0, "Zakres serii: pole „Od” musi mieć wartość od -1E+300 do 1E+300."},
         {{"0", "1", "1e-5000"}, '.', {}, 0, "pole „Krok” musi być większe od 0"},
@@ -411,8 +411,8 @@ TEST(Series, ValuesOfTheSecondInput) {
         MakeSeriesPlan("Edit1", {"0", "1000", "1"}, "Edit2", "1;2;3;4;5;6;7;8;9;10", '.');
         ADD_FAILURE() << "accepted";
     } catch (const SeriesInputError& e) {
-        EXPECT_NE(std::string(e.what()).find("10 krzywe po 1 001 punktów to 10 010"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("najwyżej 10 000 punktów"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("10 krzywe po 1\u00A0001 punktów to 10\u00A0010"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("najwyżej 10\u00A0000 punktów"), std::string::npos) << e.what();
     }
     EXPECT_THROW(MakeSeriesPlan("Edit1", {"0", "1", "1"}, "Edit1", "1", '.'), SeriesInputError);
 }
@@ -577,9 +577,9 @@ TEST(DelimitedText, FieldsQuotedWhenTheyMustBe) {
 TEST(NumberText, GroupedDigits) {
     EXPECT_EQ(GroupedDigits(0), "0");
     EXPECT_EQ(GroupedDigits(999), "999");
-    EXPECT_EQ(GroupedDigits(10000), "10 000");
-    EXPECT_EQ(GroupedDigits(-1234567), "-1 234 567");
-    EXPECT_EQ(GroupedDigits(std::numeric_limits<long long>::min()), "-9 223 372 036 854 775 808");
+    EXPECT_EQ(GroupedDigits(10000), "10\u00A0000");
+    EXPECT_EQ(GroupedDigits(-1234567), "-1\u00A0234\u00A0567");
+    EXPECT_EQ(GroupedDigits(std::numeric_limits<long long>::min()), "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808");
 }
 
 }  // namespace

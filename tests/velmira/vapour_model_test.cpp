@@ -277,7 +277,10 @@ TEST(VapourModel, ProgramsModelRefusesTheLiquid) {
     PressVapour(w, velmira::kModelProgram, "0", "5");
     const auto seen = w.Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
+    // With the figures the decision rests on (the program's saturation
+    // tables: 4,2925 bar at 0 °C, 4,1504 °C at 5 bar).
+    EXPECT_EQ(seen[0].text, "To nie jest para przegrzana: w temperaturze 0 °C ciśnienie nasycenia wynosi 4,2925 bar, a "
+                            "przy ciśnieniu 5 bar temperatura nasycenia wynosi 4,1504 °C (stan po stronie cieczy)");
     EXPECT_EQ(VapourResults(w), before);
 }
 

@@ -122,8 +122,8 @@ const StepsCase kCases[] = {
       "T_ref = 1,5·T_c = 608,34 K", "ξ = (1,4·10^-10)·(0,0000331493/0,053)^(0,63/1,239) = 3,28909·10^-12 m",
       "= 1,2318·10^-6 W/(m·K)", "λ = 0,022331 + 0,000274318 + (1,2318·10^-6) = 0,0226065 W/(m·K)",
       "ν = (9,19879·10^-6)/0,761301 = 0,000012083 m²/s", "Pr = (9,19879·10^-6)·2176,53/0,0226065 = 0,885648",
-      "lepkość dynamiczna η przy t = 0 °C, p = 1 bar: 9,19879·10^-6 Pa·s — referencyjna korelacja lepkości amoniaku "
-      "(S. A. Monogenidou, M. J. Assael, M. L. Huber",
+      "lepkość dynamiczna η przy t = 0 °C, p = 1 bar: 9,19879·10^-6 Pa·s [2]",
+      "\n  [2] referencyjna korelacja lepkości amoniaku (S. A. Monogenidou, M. J. Assael, M. L. Huber",
       "J. Phys. Chem. Ref. Data 47, 023102, 2018", "J. Phys. Chem. Ref. Data 47, 043101, 2018",
       "Lepkość kinematyczna [10⁻⁶ m²/s]: 12,0830", "Liczba Prandtla: 0,8856"}},
     {"CycleOnTheReference", kCycle, "ModelReference", {},

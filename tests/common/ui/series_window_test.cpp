@@ -452,7 +452,7 @@ TEST_F(SeriesUi, FieldsAndTheirChecks) {
     } cases[] = {
         {"x", "4", "1", "Pole „Od”: „x” nie jest liczbą."},
         {"0", "4,5.", "1", "Pole „Do”: „4,5.” nie jest liczbą."},
-        {"0", "10000", "1", "seria może mieć najwyżej 10 000 punktów"},
+        {"0", "10000", "1", "seria może mieć najwyżej 10\u00A0000 punktów"},
         {"4", "0", "1", "pole „Do” nie może być mniejsze od pola „Od” (4)"},
     };
     for (const Case& c : cases) {
@@ -585,7 +585,7 @@ TEST_F(SeriesUi, LongSeriesShowsProgressAndStops) {
     EXPECT_FALSE(progress->isVisible());
     EXPECT_FALSE(stop->isVisible());
     EXPECT_TRUE(Find<QPushButton>(s, "SeriesRunButton")->isEnabled());
-    EXPECT_TRUE(Text(s, "SeriesCount").startsWith(QString::fromUtf8("Punktów: %1 z 10 000").arg(Q(GroupedDigits(rows)))))
+    EXPECT_TRUE(Text(s, "SeriesCount").startsWith(QString::fromUtf8("Punktów: %1 z 10\u00A0000").arg(Q(GroupedDigits(rows)))))
         << Text(s, "SeriesCount").toStdString();
     EXPECT_TRUE(Text(s, "SeriesCount").endsWith(QString::fromUtf8("przerwano")));
     // The rows computed are plotted.
