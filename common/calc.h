@@ -143,6 +143,12 @@ struct NoteField {
 
 struct WindowSpec {
     std::string className;   // "TForm4"
+    // The window's stable identifier, "<program>.<window>" in lower case
+    // ("kalvento.problem1", "velmira.cycle"): data files name the window by
+    // it (common/data_file.h), so it stays when the caption or the class
+    // name changes. Its first part names the program and the extension of
+    // the program's data files.
+    std::string id;
     std::string caption;     // "Problem nr 1"
     int width = 500;         // client area; grown when the contents need more
     int height = 400;
@@ -322,6 +328,10 @@ private:
 // A caption as one line: line breaks and runs of blanks as one blank, none
 // at the end.
 std::string OneLineText(const std::string& text);
+// The caption the user sees beside an edit box, as one line: its label, or
+// the radio button standing in its place; its object name when it has
+// neither.
+std::string InputCaption(const WindowSpec& description, const std::string& edit);
 
 // A press of "Rozwiązanie": the computing handler runs as for "Ok", with
 // the worked solution recorded (window.Record()); an error it raises is

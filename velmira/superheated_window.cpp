@@ -31,6 +31,7 @@ std::array<std::pair<std::string, std::string>, 4> ValidityLimits(char sep) {
 WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
     WindowSpec w;
     w.className = "TForm4";
+    w.id = "velmira.superheated";
     w.caption = "Własności pary przegrzanej";
     w.width = 534;
     w.height = 302;
