@@ -16,6 +16,8 @@
 //   does (the same handler, labels, messages and error report) with the
 //   worked solution recorded, then show it in the window's solution window
 //   (not modal; one per calculation window, showing the latest press);
+// - "Otwórz dane…" (Ctrl+O) and "Zapisz dane…" (Ctrl+S) beside "Rozwiązanie"
+//   open and save the window's data in a data file (common/ui/data_window.h);
 // - Ctrl+C copies the inputs and results as "caption<TAB>value" lines; so
 //   does "Kopiuj wyniki" of the window's and the result labels' context menu,
 //   and the results group's tooltip says so;
@@ -38,6 +40,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +77,10 @@ public:
     // The result label shows a value that does not belong to the inputs as
     // they stand (greyed, with its tooltip).
     bool IsResultStale(const std::string& name) const;
+    // Runs `step` once the window has been shown for the first time and its
+    // activation handler has run (at the next turn of the event loop), or
+    // at once when it has been shown already.
+    void RunWhenShown(std::function<void()> step);
 
     // WindowAccess
     const WindowSpec& Description() const override { return spec_; }
@@ -128,6 +135,7 @@ private:
     QAction* copyAction_ = nullptr;
     std::vector<QPointer<QWidget>> opened_;  // windows the handlers opened
     QPointer<SolutionWindow> solution_;
+    std::function<void()> whenShown_;
 };
 
 // Shows a window modally and destroys it when its modal loop ends, whatever
