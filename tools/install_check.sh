@@ -4,14 +4,19 @@
 # the build of ./test's first step):
 #   1. cmake --install into a temporary prefix: the layout, the data files,
 #      the desktop entries (desktop-file-validate) and the AppStream metainfo
-#      (appstreamcli validate, offline);
+#      (appstreamcli validate, offline), the MIME type of each program's data
+#      files (update-mime-database builds a database from the installed XML
+#      alone: the type, its glob, text/plain as its parent) named in the
+#      desktop entry's MimeType= with a file-list field code in Exec=;
 #   2. cpack -G DEB: the package, its dependencies computed from the binaries
 #      and its contents (the same files as the installation);
 #   3. the package unpacked into a temporary root (dpkg -x): each installed
 #      command, started offscreen from another folder, directly, through a
 #      symbolic link and through its desktop entry's Exec line, opens its main
 #      window with its icon and exits 0; the data folder is left as it was;
-#      without info.txt the program ends at once, exit 0, printing nothing.
+#      without info.txt the program ends at once, exit 0, printing nothing;
+#      started from another folder with a data file named relative to it,
+#      the program opens that file's window filled in.
 # The programs end by themselves after showing their main window because
 # R717_QUIT_AFTER_SHOW is set (see common/ui/quit_after_show.h).
 set -euo pipefail
@@ -104,7 +109,23 @@ for p in "${programs[@]}"; do
   }
   grep -q "<launchable type=\"desktop-id\">$p.desktop</launchable>" "$metainfo" ||
     fail "the metainfo of $p does not launch $p.desktop"
-  ok "$p: installed files, desktop entry and metainfo valid"
+  # The data files' MIME type: a database built from this XML alone knows
+  # it by its glob; the desktop entry takes files of that type.
+  mime_xml=$prefix/share/mime/packages/$p.xml
+  [ -f "$mime_xml" ] || fail "share/mime/packages/$p.xml is missing"
+  rm -rf "$work/mime-share" && mkdir -p "$work/mime-share/mime/packages"
+  cp "$mime_xml" "$work/mime-share/mime/packages/"
+  hints=$(XDG_DATA_DIRS=$work/mime-share XDG_DATA_HOME=$work/mime-share update-mime-database \
+    "$work/mime-share/mime" 2>&1) || fail "update-mime-database $p.xml: $hints"
+  [ -z "$hints" ] || fail "update-mime-database $p.xml: $hints"
+  grep -qx "[0-9]*:application/x-$p:\*\.$p" "$work/mime-share/mime/globs2" ||
+    fail "$p.xml does not give application/x-$p the glob *.$p"
+  grep -qx "application/x-$p text/plain" "$work/mime-share/mime/subclasses" ||
+    fail "$p.xml does not make application/x-$p a kind of text/plain"
+  [ -f "$work/mime-share/mime/application/x-$p.xml" ] || fail "$p.xml does not define application/x-$p"
+  grep -qx "MimeType=application/x-$p;" "$desktop" || fail "$p.desktop does not take application/x-$p"
+  grep -qx "Exec=$p %F" "$desktop" || fail "$p.desktop does not hand the files to $p (Exec=$p %F)"
+  ok "$p: installed files, desktop entry, metainfo and MIME type valid"
 done
 
 # 2. cpack -G DEB
