@@ -78,6 +78,21 @@ expect_window() {
   ok "$what: main window shown, exit 0"
 }
 
+# Starts an installed command with R717_QUIT_AFTER_SHOW and a data file and
+# expects the file's window, filled in, and exit code 0.
+declare -A data_sample=([kalvento]=problem8.kalvento [velmira]=saturated.velmira)
+declare -A data_window=([kalvento]="Problem nr 8" [velmira]="Własności termodynamiczne w stanie nasycenia")
+expect_data_window() {
+  local what=$1 title=$2
+  shift 2
+  run env R717_QUIT_AFTER_SHOW=1 "$@"
+  if [ "$(cat "$work/rc")" != 0 ] || [[ "$(head -n 1 "$work/out")" != "data window shown: $title, active: "* ]]; then
+    show_run
+    fail "$what did not open the window of its data file and exit 0"
+  fi
+  ok "$what: the window of the data file shown, exit 0"
+}
+
 # The state of a folder: names, sizes, modes, times and contents.
 snapshot() {
   (cd "$1" && find . -printf '%p %s %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
@@ -158,6 +173,16 @@ for p in "${programs[@]}"; do
   expect_window "$p (through a symbolic link)" "$title" "$work/links/$p"
   exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$p.desktop" | sed 's/ *%[a-zA-Z]//g')
   expect_window "$p (desktop entry: $exec_line)" "$title" env PATH="$root/usr/bin:$PATH" sh -c "exec $exec_line"
+  # A data file named relative to the folder the command starts from (the
+  # launcher changes to the data folder), and one handed over by the
+  # desktop entry as a file manager does (%F: absolute names).
+  file=${data_sample[$p]}
+  cp "$top/tests/fuzz/seeds/datafile/$file" "$work/elsewhere/"
+  expect_data_window "$p $file (from another folder)" "${data_window[$p]}" "$root/usr/bin/$p" "$file"
+  exec_file=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$p.desktop" | sed "s|%F|$work/elsewhere/$file|")
+  expect_data_window "$p $file (desktop entry: $exec_file)" "${data_window[$p]}" \
+    env PATH="$root/usr/bin:$PATH" sh -c "exec $exec_file"
+  rm "$work/elsewhere/$file"
   [ "$before" = "$(snapshot "$root/usr/share/$p")" ] || fail "$p changed its data folder"
   ok "$p: the data folder is unchanged"
 

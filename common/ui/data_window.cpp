@@ -77,6 +77,16 @@ std::string ReadDataFileBytes(const QString& path) {
     return bytes.toStdString();
 }
 
+// The dialog's own labels in Polish: the program loads no translations of
+// the toolkit.
+void PolishLabels(QFileDialog& dialog, const char* accept) {
+    dialog.setLabelText(QFileDialog::LookIn, "Folder:");
+    dialog.setLabelText(QFileDialog::FileName, "Nazwa pliku:");
+    dialog.setLabelText(QFileDialog::FileType, "Rodzaj pliku:");
+    dialog.setLabelText(QFileDialog::Accept, accept);
+    dialog.setLabelText(QFileDialog::Reject, "Anuluj");
+}
+
 // The error report of a file that could not be opened; nothing changed.
 void Refuse(QWidget* from, const QString& path, const std::string& reason, bool inWindow) {
     QString message = QString("Nie można otworzyć pliku „%1”: %2.").arg(Shown(path), Q(reason));
@@ -160,6 +170,7 @@ void SaveDataWithDialog(CalcWindow& window) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(FileFilter(program));
     dialog.setDefaultSuffix(DataFileExtension(program));
+    PolishLabels(dialog, "Zapisz");
     dialog.setDirectory(folder);
     dialog.selectFile(QDir(folder).filePath(
         SuggestedDataFileName(Q(window.description().caption), QDate::currentDate(), program)));
@@ -176,6 +187,7 @@ void OpenDataWithDialog(QWidget* from, const std::string& program, CalcWindow* c
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({FileFilter(program), "Wszystkie pliki (*)"});
+    PolishLabels(dialog, "Otwórz");
     dialog.setDirectory(DataFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     OpenDataFile(from, program, dialog.selectedFiles().front(), current);
