@@ -117,6 +117,8 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         {"Button4", "Teoretyczny obieg jednostopniowy", {32, 232, 345, 41}},
         {"Button8", "Wykres log p–h", {32, 296, 345, 41}},
         {"Button9", "Tablice", {32, 360, 345, 41}},
+        // Above the large buttons, at their right edge, as wide as its text.
+        {"OpenDataButton", "Otwórz dane…", {}},
         {"Button5", "Informacje", {32, 432, 81, 25}},
         {"Button6", "Opis", {120, 432, 81, 25}},
         {"HelpButton", "Pomoc", {208, 432, 81, 25}},
@@ -127,7 +129,13 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         QWidget* button = Find(&main, b.name);
         ASSERT_TRUE(button);
         EXPECT_EQ(Text(&main, b.name), b.caption);
-        EXPECT_EQ(button->geometry(), b.geometry) << b.name;
+        if (b.geometry.isNull()) {
+            EXPECT_EQ(button->geometry().topRight(), QPoint(32 + 345 - 1, 8)) << b.name;
+            EXPECT_EQ(button->height(), 25) << b.name;
+            EXPECT_GE(button->width(), 81) << b.name;
+        } else {
+            EXPECT_EQ(button->geometry(), b.geometry) << b.name;
+        }
         if (previous) {
             EXPECT_EQ(previous->nextInFocusChain(), button) << b.name;
         }
