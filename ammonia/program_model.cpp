@@ -40,9 +40,15 @@ std::array<double, 9> EosPolynomial(Real tau, Real pi) {
     std::array<double, 9> s{};
     s[0] = ToDouble(-5 * pi);
     const Real t1 = tau - 1;
+    const Real t1Squared = t1 * t1;
     for (int i = 1; i <= 8; ++i) {
         const EosRow& row = EosCoefficients[i - 1];
-        s[i] = ToDouble(row.a + row.b * t1 + row.c * (t1 * t1) / tau + row.e * pi);
+        // a + b·(τ − 1) + c·(τ − 1)²/τ + e·π, a term with a zero coefficient
+        // left out (adding its zero would change nothing).
+        Real value = row.a + row.b * t1;
+        if (row.c != 0) value = value + row.c * t1Squared / tau;
+        if (row.e != 0) value = value + row.e * pi;
+        s[i] = ToDouble(value);
     }
     return s;
 }
@@ -218,7 +224,7 @@ Real IdealGasEnergy(Real T) {
     return 294718.2L * theta - 655727.8L * Ln(T) - 761200.2L * PowerStrict(theta, -1);
 }
 
-Real EntropyAt(Real T, Real tau, Real delta, Working* rec) {
+Real EntropyAt(Real T, Real tau, Real delta, Working* rec, const std::string& symbol) {
     Working& r = Recording(rec);
     const Real theta = T / 100;
     const Real termB = DensityTermB(delta);
@@ -226,8 +232,10 @@ Real EntropyAt(Real T, Real tau, Real delta, Working* rec) {
     const Real bracket = r.Step("człon gęstościowy entropii", "S_ρ = {B} − ln {δ} + 0.5·(1 − 1/{τ}^2)·{A}",
                                 {{"B", termB}, {"δ", delta}, {"τ", tau}, {"A", termA}},
                                 termB - Ln(delta) + Real(0.5L) * (1 - 1 / (tau * tau)) * termA, "");
-    return r.Step("entropia właściwa (θ = T/100)",
-                  "s = 488.16·{S_ρ} + 6557.278/{θ} + 2947.182·ln {T} − 3806.001/{θ}^2 − 17241.131 + 2436.6",
+    const std::string formula =
+        r.Active() ? symbol + " = 488.16·{S_ρ} + 6557.278/{θ} + 2947.182·ln {T} − 3806.001/{θ}^2 − 17241.131 + 2436.6"
+                   : std::string();
+    return r.Step("entropia właściwa (θ = T/100)", formula.c_str(),
                   {{"S_ρ", bracket}, {"θ", theta}, {"T", T}},
                   kGasConstant * bracket + 6557.278L * PowerStrict(theta, -1) + 2947.182L * Ln(T) -
                       3806.001L * PowerStrict(theta, -2) - 17241.131L + 2436.6L,
@@ -363,13 +371,14 @@ Real SuperheatedVapour::ResidualEnergy(Real T, Real rho, Working* rec) {
                   "");
 }
 
-Real SuperheatedVapour::Energy(Real T, Real rho, Working* rec) {
+Real SuperheatedVapour::Energy(Real T, Real rho, Working* rec, const std::string& symbol) {
     Working& r = Recording(rec);
     const Real residual = ResidualEnergy(T, rho, rec);
     const Real ideal = r.Step("składnik temperaturowy energii wewnętrznej (θ = T/100)",
                               "u_0 = 294718.2·{θ} − 655727.8·ln {T} − 761200.2/{θ}", {{"θ", T / 100}, {"T", T}},
                               IdealGasEnergy(T), "J/kg");
-    return r.Step("energia wewnętrzna właściwa", "u = {R·T_c}·{U_r} + {u_0} + 4224038.9 + 78500",
+    const std::string formula = r.Active() ? symbol + " = {R·T_c}·{U_r} + {u_0} + 4224038.9 + 78500" : std::string();
+    return r.Step("energia wewnętrzna właściwa", formula.c_str(),
                   {{"R·T_c", Real(kEnergyScale)}, {"U_r", residual}, {"u_0", ideal}},
                   kEnergyScale * residual + ideal + kEnergyOffset + kReferenceOffset, "J/kg");
 }

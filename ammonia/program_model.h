@@ -187,8 +187,9 @@ Real IdealGasEnergy(Real T);
 // Entropy [J/(kg·K)] at the temperature T = T_c·τ given both as T and as τ
 // (so that a caller working in reduced variables need not convert back), at
 // the reduced density δ.
-// With `rec`, its terms are recorded as steps of the worked solution.
-Real EntropyAt(Real T, Real tau, Real delta, Working* rec = nullptr);
+// With `rec`, its terms are recorded as steps of the worked solution, the
+// entropy under the symbol given.
+Real EntropyAt(Real T, Real tau, Real delta, Working* rec = nullptr, const std::string& symbol = "s");
 
 // ---------------------------------------------------------------------------
 // The model.
@@ -214,8 +215,9 @@ public:
     // kDensityStartFactors in turn until one solve succeeds, and the root
     // SelectVapourRoot picks. The same errors as Density.
     Real DensityByRootFinder(Real T, Real p);
-    // Internal energy from temperature and density.
-    Real Energy(Real T, Real rho, Working* rec = nullptr);
+    // Internal energy from temperature and density; recorded under the
+    // symbol given.
+    Real Energy(Real T, Real rho, Working* rec = nullptr, const std::string& symbol = "u");
     // Enthalpy: Energy(T, ρ) + p/ρ.
     Real Enthalpy(Real T, Real p, Real rho, Working* rec = nullptr);
     // Entropy; the pressure does not enter the result.
@@ -288,10 +290,15 @@ public:
     // for k = 2, 0 for any other k. Works on its own copy of x.
     Real DischargeResidual(int k, int n, const double* x) const;
     // Σ_{j=0…8} s_j·δ^j, the polynomial of the density solve at τ and πk;
-    // the powers through the strict power function (δ ≤ 0 is an arithmetic
-    // error), the sum accumulated in double.
+    // the powers of δ by repeated multiplication in extended precision
+    // (δ ≤ 0 is an arithmetic error, as for the strict power function), the
+    // sum accumulated in double. The coefficients of the latest τ are kept:
+    // the solve evaluates several δ at one τ.
     Real EosResidual(double tau, double delta) const;
-    // Entropy at T = T_c·τ, ρ = ρ_c·δ, less s₁ [J/(kg·K)].
+    // Entropy at T = T_c·τ, ρ = ρ_c·δ, less s₁ [J/(kg·K)]: EntropyAt's
+    // formula with the powers of δ and θ = T/100 multiplied out (within a
+    // few units in the last place of EntropyAt, far below the solve's
+    // tolerance; two logarithms where EntropyAt takes eight).
     Real EntropyResidual(double tau, double delta) const;
 
     double ReducedCondensingPressure() const { return piK_; }
@@ -300,6 +307,18 @@ public:
 private:
     double piK_;
     Real s1_;
+    // Caches of what the latest arguments gave: the coefficients of the two
+    // latest τ (the solve returns to a τ after a difference step in it), and
+    // the logarithms of the latest T and δ. The results depend on the
+    // arguments alone.
+    struct Coefficients {
+        double tau = -1;
+        std::array<double, 9> s{};
+    };
+    mutable std::array<Coefficients, 2> coefficients_{};
+    mutable std::size_t older_ = 0;
+    mutable double lnTau_ = -1, lnDelta_ = -1;
+    mutable Real lnT_, lnD_;
 };
 
 // Settings of the compression solve: one tolerance for both of the
@@ -316,8 +335,9 @@ struct DischargeSolve {
 };
 // Solves the compression system from (T₁, ρ₁) with entropy s₁ to the
 // pressure p (Pa), starting at x₁ = T₁/T_c, x₂ = ρ₁/ρ_c. Arithmetic faults
-// of the residuals are raised.
-DischargeSolve SolveDischarge(Real T1, double rho1, Real s1, Real p);
+// of the residuals are raised. `observe`, when given, sees each iterate
+// (x₁ = τ, x₂ = δ).
+DischargeSolve SolveDischarge(Real T1, double rho1, Real s1, Real p, const IterationObserver& observe = {});
 
 // The program's model. The saturation line and the liquid are those of the
 // saturation tables (`properties`, which must outlive it): a state at or
@@ -342,12 +362,17 @@ public:
     Phase PhaseAt(Real t, Real bar, Working& rec) const override;
     VapourState StateTP(Real T, Real p, Working& rec) const override;
     VapourState SuctionState(Real T, Real p, bool saturated, Working& rec) const override;
-    CompressionEnd Compress(const VapourState& from, Real p, Working& rec) const override;
+    CompressionEnd Compress(const VapourState& from, Real p, const CompressionNames& names,
+                            Working& rec) const override;
     Sourced LiquidEnthalpy(Real t, Real p, bool saturated) const override;
+    VapourState LiquidState(Real t, Real p, bool saturated) const override;
+    // The model has no transport properties.
+    std::optional<TransportProperties> Transport(const VapourState&, Working&) const override { return {}; }
     VapourState StatePS(Real p, Real s) const override;
     VapourState StatePH(Real p, Real h) const override;
     std::optional<SaturatedStates> SaturationAtT(Real t) const override;
     std::optional<SaturatedStates> SaturationAtP(Real p) const override;
+    std::optional<TemperatureRange> SaturationRange() const override;
 
     const SatProperties& Properties() const { return *sat_; }
 

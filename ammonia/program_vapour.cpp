@@ -2,9 +2,12 @@
 // the phase by the saturation tables, states from the model's equations,
 // isentropic compression by the two equations of DischargeSystem, and the
 // inverse solves.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ammonia/program_model.h"
 #include "ammonia/sat_properties.h"
@@ -42,6 +45,34 @@ std::string ToleranceText(double tolerance) {
     return "10^" + std::to_string(static_cast<int>(std::lround(std::log10(tolerance))));
 }
 
+// The iterates of a compression solve as a table of the worked solution:
+// the start (iteration 0) and each sweep with both residuals there.
+void RecordDischargeIterations(Working& rec, const VapourState& from, Real p, const CompressionNames& names,
+                               const std::vector<std::array<double, 2>>& iterates) {
+    const std::string start = names.from;
+    rec.Table("Sprężanie " + start + " → " + names.to + " do p = " + rec.Number((p * units::bar.fromBase).value()) +
+                  " bar, iteracje metody Browna: F_1 — równanie stanu przy π = p/p_c, F_2 = s − s_" + start,
+              {"iteracja", "τ", "δ", "F_1", "F_2 [J/(kg·K)]"});
+    const DischargeSystem system(static_cast<double>((p * kReducedPressureFactor).value()), from.s);
+    auto row = [&](int iteration, double tau, double delta) {
+        std::vector<std::string> cells{std::to_string(iteration), rec.Number(tau), rec.Number(delta)};
+        // An iterate of a solve that went astray may lie where the
+        // equations have no value.
+        try {
+            cells.push_back(rec.Number(system.EosResidual(tau, delta).value()));
+            cells.push_back(rec.Number(system.EntropyResidual(tau, delta).value()));
+        } catch (const CalcError&) {
+            cells.resize(3);
+            cells.push_back("—");
+            cells.push_back("—");
+        }
+        rec.Row(std::move(cells));
+    };
+    row(0, static_cast<double>((from.T / kCriticalTemperature).value()),
+        static_cast<double>((Real(static_cast<double>(from.rho.value())) / kCriticalDensity).value()));
+    for (std::size_t i = 0; i < iterates.size(); ++i) row(static_cast<int>(i + 1), iterates[i][0], iterates[i][1]);
+}
+
 }  // namespace
 
 Real RoundToPattern000(Real value) {
@@ -67,24 +98,57 @@ Real DischargeSystem::DischargeResidual(int k, int n, const double* x) const {
 }
 
 Real DischargeSystem::EosResidual(double tau, double delta) const {
-    const std::array<double, 9> s = EosPolynomial(tau, piK_);
+    if (!(delta > 0)) ThrowArithmetic(kInvalidOperation);
+    const std::array<double, 9>* s = nullptr;
+    for (const Coefficients& c : coefficients_)
+        if (c.tau == tau) s = &c.s;
+    if (!s) {
+        Coefficients& replaced = coefficients_[older_];
+        older_ = 1 - older_;
+        replaced.s = EosPolynomial(tau, piK_);
+        replaced.tau = tau;
+        s = &replaced.s;
+    }
     double sum = 0;
-    for (int j = 0; j <= 8; ++j) sum = static_cast<double>((sum + s[j] * PowerStrict(delta, j)).value());
+    Real power = 1;
+    for (int j = 0; j <= 8; ++j) {
+        sum = static_cast<double>((sum + (*s)[j] * power).value());
+        power = power * delta;
+    }
     return sum;
 }
 
 Real DischargeSystem::EntropyResidual(double tau, double delta) const {
-    return EntropyAt(kCriticalTemperature * Real(tau), tau, delta) - s1_;
+    // EntropyAt, term by term.
+    const Real T = kCriticalTemperature * Real(tau);
+    if (tau != lnTau_) {
+        lnT_ = Ln(T);
+        lnTau_ = tau;
+    }
+    if (delta != lnDelta_) {
+        lnD_ = Ln(Real(delta));
+        lnDelta_ = delta;
+    }
+    const Real d = delta, d2 = d * d, d3 = d2 * d;
+    const Real termB = 1.822851L * d2 - 3.186056L * d - 0.141627L * d3 - 0.270423L * (d3 * d) +
+                       0.048565L * (d3 * d2);
+    const Real termA = 7.841928L * (d3 / 3 - 1.315L * d2 + 1.494L * d);
+    const Real t = tau;
+    const Real bracket = termB - lnD_ + Real(0.5L) * (1 - 1 / (t * t)) * termA;
+    const Real inverseTheta = 100 / T;
+    const Real s = kGasConstant * bracket + 6557.278L * inverseTheta + 2947.182L * lnT_ -
+                   3806.001L * (inverseTheta * inverseTheta) - 17241.131L + 2436.6L;
+    return s - s1_;
 }
 
-DischargeSolve SolveDischarge(Real T1, double rho1, Real s1, Real p) {
+DischargeSolve SolveDischarge(Real T1, double rho1, Real s1, Real p, const IterationObserver& observe) {
     const DischargeSystem system(static_cast<double>((p * kReducedPressureFactor).value()), s1);
     double x[2] = {static_cast<double>((T1 / kCriticalTemperature).value()),
                    static_cast<double>((Real(rho1) / kCriticalDensity).value())};
     DischargeSolve out;
     out.outcome = SolveNonlinearSystem(
         2, x, [&system](int k, int n, const double* v) { return system.DischargeResidual(k, n, v); },
-        kDischargeIterationLimit, kDischargeTolerance, kDischargeTolerance);
+        kDischargeIterationLimit, kDischargeTolerance, kDischargeTolerance, observe);
     out.tau = x[0];
     out.delta = x[1];
     return out;
@@ -152,16 +216,24 @@ VapourState ProgramModel::SuctionState(Real T, Real p, bool /*saturated*/, Worki
     return state;
 }
 
-CompressionEnd ProgramModel::Compress(const VapourState& from, Real p, Working& rec) const {
-    const DischargeSolve d = SolveDischarge(from.T, static_cast<double>(from.rho.value()), from.s, p);
+CompressionEnd ProgramModel::Compress(const VapourState& from, Real p, const CompressionNames& names,
+                                      Working& rec) const {
+    // The iterates, kept only for the worked solution.
+    std::vector<std::array<double, 2>> iterates;
+    IterationObserver observe;
+    if (rec.Active()) observe = [&iterates](int, int, const double* x) { iterates.push_back({x[0], x[1]}); };
+    const DischargeSolve d = SolveDischarge(from.T, static_cast<double>(from.rho.value()), from.s, p, observe);
     const int status = d.outcome.status;
+    const std::string start = rec.Active() ? names.from : "", to = rec.Active() ? names.to : "";
     if (rec.Active()) {
-        rec.Assumption("Sprężanie izentropowe w modelu pary przegrzanej: układ dwóch równań w zmiennych τ, δ — "
-                       "równanie stanu przy π = p/p_c oraz s(τ, δ) = s na początku sprężania — rozwiązany metodą "
-                       "Browna od τ = T/T_c, δ = ρ/ρ_c stanu początkowego (ε = ε_2 = " +
+        rec.Assumption("Sprężanie izentropowe " + start + " → " + to +
+                       " w modelu pary przegrzanej: układ dwóch równań w zmiennych τ, δ — F_1: równanie stanu przy "
+                       "π = p/p_c, F_2: s(τ, δ) − s_" + start +
+                       " = 0 — rozwiązany metodą Browna od τ = T/T_c, δ = ρ/ρ_c stanu " + start + " (ε = ε_2 = " +
                        ToleranceText(kDischargeTolerance) + ", najwyżej " + std::to_string(kDischargeIterationLimit) +
                        " iteracji): status " + std::to_string(status) + " (" + SolveStatusText(status) + "), " +
                        std::to_string(d.outcome.iterations) + " iteracji.");
+        RecordDischargeIterations(rec, from, p, names, iterates);
         rec.Value("liczba iteracji metody Browna", "n_it", Real(d.outcome.iterations), "");
     }
     CompressionEnd end;
@@ -171,22 +243,45 @@ CompressionEnd ProgramModel::Compress(const VapourState& from, Real p, Working& 
     end.state.source = Source();
     if (status != 0) return end;
     end.found = true;
-    const Real tau = rec.Value("temperatura zredukowana na końcu sprężania", "τ", Real(d.tau), "");
-    const Real delta = rec.Value("gęstość zredukowana na końcu sprężania", "δ", Real(d.delta), "");
-    rec.Step("temperatura na końcu sprężania", "T = {T_c}·{τ}", {{"T_c", Real(kCriticalTemperature)}, {"τ", tau}},
-             end.state.T, "K");
-    rec.Step("gęstość pary na końcu sprężania", "ρ = {ρ_c}·{δ}", {{"ρ_c", Real(kCriticalDensity)}, {"δ", delta}},
-             end.state.rho, "kg/m³");
+    // The symbols of the end state, written only into a record.
+    auto named = [&rec, &to](const char* symbol) { return rec.Active() ? symbol + to : std::string(); };
+    const std::string tauName = named("τ_"), deltaName = named("δ_"), TName = named("T_"), rhoName = named("ρ_"),
+                      uName = named("u_"), hName = named("h_"), sName = named("s_");
+    const Real tau = rec.Value("temperatura zredukowana na końcu sprężania (rozwiązanie układu)", tauName.c_str(),
+                               Real(d.tau), "");
+    const Real delta = rec.Value("gęstość zredukowana na końcu sprężania (rozwiązanie układu)", deltaName.c_str(),
+                                 Real(d.delta), "");
+    rec.Step("temperatura na końcu sprężania", (TName + " = {T_c}·{" + tauName + "}").c_str(),
+             {{"T_c", Real(kCriticalTemperature)}, {tauName.c_str(), tau}}, end.state.T, "K");
+    rec.Step("gęstość pary na końcu sprężania", (rhoName + " = {ρ_c}·{" + deltaName + "}").c_str(),
+             {{"ρ_c", Real(kCriticalDensity)}, {deltaName.c_str(), delta}}, end.state.rho, "kg/m³");
     SuperheatedVapour vapour;
-    end.state.u = vapour.Energy(end.state.T, end.state.rho);
-    end.state.h = EnthalpyFromEnergy(end.state.u, p, end.state.rho);
-    end.state.s = EntropyAt(end.state.T, d.tau, d.delta);
+    end.state.u = vapour.Energy(end.state.T, end.state.rho, &rec, uName);
+    end.state.h = rec.Step("entalpia właściwa na końcu sprężania",
+                           (hName + " = {" + uName + "} + {p}/{" + rhoName + "}").c_str(),
+                           {{uName.c_str(), end.state.u}, {"p", p}, {rhoName.c_str(), end.state.rho}},
+                           end.state.u + p / end.state.rho, "J/kg");
+    end.state.s = EntropyAt(end.state.T, d.tau, d.delta, &rec, sName);
     return end;
 }
 
 Sourced ProgramModel::LiquidEnthalpy(Real t, Real /*p*/, bool /*saturated*/) const {
     // The liquid as the saturated liquid at its temperature.
     return {sat_->LiquidEnthalpy(t), kSourceSaturation};
+}
+
+VapourState ProgramModel::LiquidState(Real t, Real p, bool /*saturated*/) const {
+    // As LiquidEnthalpy: the saturated liquid of the tables at t.
+    VapourState liquid;
+    liquid.T = t + kKelvinOffset;
+    liquid.p = p;
+    liquid.rho = sat_->LiquidDensity(t);
+    liquid.h = sat_->LiquidEnthalpy(t);
+    liquid.u = liquid.h - p / liquid.rho;
+    liquid.s = sat_->LiquidEntropy(t);
+    liquid.phase = Phase::Liquid;
+    liquid.source = kSourceSaturation;
+    return liquid;
 }
 
 Real ProgramModel::TemperatureAt(Real p, Real target, bool entropy) const {
@@ -238,10 +333,30 @@ std::optional<SaturatedStates> ProgramModel::SaturationAtT(Real t) const {
                                sat_->LiquidEnthalpy(t),
                                sat_->VapourEnthalpy(t),
                                sat_->LiquidEntropy(t),
-                               sat_->VapourEntropy(t)};
+                               sat_->VapourEntropy(t),
+                               sat_->LiquidDensity(t),
+                               sat_->VapourDensity(t),
+                               kSourceSaturation};
     } catch (const CalcError&) {
         return std::nullopt;
     }
+}
+
+std::optional<TemperatureRange> ProgramModel::SaturationRange() const {
+    // The temperatures both thermodynamic tables hold (rows 1 … 42), when
+    // their lookups work.
+    const SatTables& tables = sat_->Tables();
+    const int last = SatProperties::kLookupRows;
+    const TemperatureRange range{std::max(tables.Cell(1, 1, 1), tables.Cell(2, 1, 1)),
+                                 std::min(tables.Cell(1, 1, last), tables.Cell(2, 1, last))};
+    if (!(range.tMax > range.tMin)) return std::nullopt;
+    try {
+        sat_->SatPressure(range.tMin);
+        sat_->VapourEnthalpy(range.tMax);
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+    return range;
 }
 
 std::optional<SaturatedStates> ProgramModel::SaturationAtP(Real p) const {

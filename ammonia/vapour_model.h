@@ -58,6 +58,7 @@ struct VapourState {
     Phase phase = Phase::Vapour;
     // Given by a model that has them (the reference equation).
     std::optional<Real> cp, cv, w;  // J/(kg·K), J/(kg·K), m/s
+    std::optional<Real> dpdrho;     // (∂p/∂ρ)_T [Pa·m³/kg]
     // Where the values come from, as a worked solution names it.
     const char* source = "";
 };
@@ -66,6 +67,28 @@ struct VapourState {
 struct Sourced {
     Real value;
     const char* source = "";
+};
+
+// How a worked solution names the two ends of a compression: the
+// subscripts of its start and its end ("1", "2s").
+struct CompressionNames {
+    const char* from = "1";
+    const char* to = "2s";
+};
+
+// The viscosity and thermal conductivity of a single-phase state, with the
+// sources a worked solution names for them.
+struct TransportProperties {
+    Real eta;     // η [Pa·s]
+    Real lambda;  // λ [W/(m·K)]
+    // Beyond the range the correlations were fitted in (up to the pressure
+    // viscosityMaxP, and to conductivityMaxT and conductivityMaxP; K, Pa):
+    // their values extrapolated.
+    bool viscosityExtrapolated = false;
+    bool conductivityExtrapolated = false;
+    Real viscosityMaxP, conductivityMaxT, conductivityMaxP;
+    const char* viscositySource = "";
+    const char* conductivitySource = "";
 };
 
 // The end of an isentropic compression.
@@ -84,6 +107,19 @@ struct SaturatedStates {
     Real hVapour;
     Real sLiquid;  // J/(kg·K)
     Real sVapour;
+    Real rhoLiquid;  // kg/m³
+    Real rhoVapour;
+    // Where the values come from, as a worked solution names it.
+    const char* source = "";
+    // The two phases as full states, from a model that has them (the
+    // reference equation), for their transport properties.
+    std::optional<VapourState> liquid, vapour;
+};
+
+// The temperatures (°C) of a model's saturation line, both belonging to it,
+// as range messages write them.
+struct TemperatureRange {
+    long double tMin = 0, tMax = 0;
 };
 
 class VapourModel {
@@ -127,11 +163,21 @@ public:
     // starts from it; with `saturated`, the saturated vapour at T (p its
     // saturation pressure).
     virtual VapourState SuctionState(Real T, Real p, bool saturated, Working& rec) const = 0;
-    // Isentropic compression of `from` to the pressure p.
-    virtual CompressionEnd Compress(const VapourState& from, Real p, Working& rec) const = 0;
+    // Isentropic compression of `from` to the pressure p. The record names
+    // the end state's values with the subscripts given (its method, its
+    // iterations and the end state's temperature, density, enthalpy and
+    // entropy).
+    virtual CompressionEnd Compress(const VapourState& from, Real p, const CompressionNames& names,
+                                    Working& rec) const = 0;
     // The enthalpy of the liquid at t (°C) and p (Pa); with `saturated`, of
     // the saturated liquid at t.
     virtual Sourced LiquidEnthalpy(Real t, Real p, bool saturated) const = 0;
+    // The same liquid's state: T, p, ρ, h (as LiquidEnthalpy gives it) and s.
+    virtual VapourState LiquidState(Real t, Real p, bool saturated) const = 0;
+    // The viscosity and thermal conductivity of a single-phase state of this
+    // model (as StateTP, StatePS or StatePH give it), each term of them
+    // recorded with its source; nothing from a model without them.
+    virtual std::optional<TransportProperties> Transport(const VapourState& state, Working& rec) const = 0;
     // The single-phase state at (p, s) and at (p, h) within Evaluable; throws
     // where the model has none (a two-phase value, beyond its range).
     virtual VapourState StatePS(Real p, Real s) const = 0;
@@ -140,6 +186,10 @@ public:
     // nothing outside the model's saturation range.
     virtual std::optional<SaturatedStates> SaturationAtT(Real t) const = 0;
     virtual std::optional<SaturatedStates> SaturationAtP(Real p) const = 0;
+    // The temperatures SaturationAtT takes (the range messages of a cycle's
+    // temperatures); nothing when the model cannot say (its data missing:
+    // the lookups then report why).
+    virtual std::optional<TemperatureRange> SaturationRange() const = 0;
 };
 
 using VapourModelPtr = std::shared_ptr<const VapourModel>;

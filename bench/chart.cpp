@@ -19,10 +19,9 @@ namespace {
 // A cycle of the cycle window's defaults (−20 °C / 35 °C, 10 K, 5 K).
 r717::velmira::ChartCycle DefaultCycle() {
     r717::velmira::ChartCycle c;
-    c.points[0] = {1447.0, 1.902, -10, {}};
-    c.points[1] = {1707.0, 13.5, 114, {}};
-    c.points[2] = {540.0, 13.5, 30, {}};
-    c.points[3] = {540.0, 1.902, -20, 0.19};
+    c.points = {{1447.0, 1.902, -10, {}}, {1707.0, 13.5, 114, {}}, {540.0, 13.5, 30, {}}, {540.0, 1.902, -20, 0.19}};
+    c.path = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    c.name = "obieg 1–2–3–4";
     return c;
 }
 

@@ -1,7 +1,7 @@
 // One press of "Ok" in the single-stage cycle window, without the window:
 // saturation lookups, suction state, discharge solve and every result, and
 // the same with the diagram the window hands to its picture; the same press
-// on the reference equation of state.
+// on the reference equation of state. The same of the two-stage cycle.
 #include <benchmark/benchmark.h>
 
 
@@ -10,6 +10,7 @@
 #include "ammonia/vapour_model.h"
 #include "velmira/cycle.h"
 #include "velmira/cycle_diagram.h"
+#include "velmira/two_stage.h"
 
 namespace {
 
@@ -92,5 +93,65 @@ void BM_CyclePressReferenceRange(benchmark::State& state) {
     state.SetItemsProcessed(presses);
 }
 BENCHMARK(BM_CyclePressReferenceRange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The two-stage cycle: one press of "Ok" without the window (the saturation
+// line, both compressions, the liquid line, the flows and the single-stage
+// comparison). Goals: under 100 µs on the reference equation, under 60 µs on
+// the program's model, with the worked solution recorded under 2 ms.
+
+namespace {
+
+// The window's defaults: −40 °C / 35 °C, 5 K, 5 K, 150 kW, p_m = √(p₀·p_k).
+r717::velmira::TwoStageInputs TwoStageDefaults() { return {-40, 35, 5, 5, 150000, std::nullopt}; }
+
+void TwoStagePress(benchmark::State& state, const r717::ammonia::VapourModelPtr& model) {
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    r717::velmira::TwoStageInputs in = TwoStageDefaults();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(r717::velmira::ComputeTwoStage(in, sat, *model));
+    }
+}
+
+void BM_TwoStagePress(benchmark::State& state) {
+    TwoStagePress(state, r717::ammonia::MakeProgramModel(r717::bench::Saturation()));
+}
+BENCHMARK(BM_TwoStagePress)->Unit(benchmark::kMicrosecond);
+
+void BM_TwoStagePressReference(benchmark::State& state) { TwoStagePress(state, r717::ammonia::ReferenceModel()); }
+BENCHMARK(BM_TwoStagePressReference)->Unit(benchmark::kMicrosecond);
+
+// Real compressors: each discharge state from the model at (p, h).
+void BM_TwoStagePressEfficiencies(benchmark::State& state) {
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::VapourModelPtr model = state.range(0) == 0 ? r717::ammonia::MakeProgramModel(sat)
+                                                                      : r717::ammonia::ReferenceModel();
+    r717::velmira::TwoStageInputs in = TwoStageDefaults();
+    in.etaLP = 0.78L;
+    in.etaHP = 0.82L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(r717::velmira::ComputeTwoStage(in, sat, *model));
+    }
+}
+BENCHMARK(BM_TwoStagePressEfficiencies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The press of "Rozwiązanie": the same with every step recorded.
+void BM_TwoStagePressWithSolution(benchmark::State& state) {
+    const r717::ammonia::SatProperties& sat = r717::bench::Saturation();
+    const r717::ammonia::VapourModelPtr model = state.range(0) == 0 ? r717::ammonia::MakeProgramModel(sat)
+                                                                      : r717::ammonia::ReferenceModel();
+    r717::velmira::TwoStageInputs in = TwoStageDefaults();
+    for (auto _ : state) {
+        r717::Working rec;
+        rec.Start(',');
+        benchmark::DoNotOptimize(r717::velmira::ComputeTwoStage(in, sat, *model, {}, &rec));
+        benchmark::DoNotOptimize(rec.Entries().size());
+    }
+}
+BENCHMARK(BM_TwoStagePressWithSolution)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "ammonia/eos/eos.h"
 #include "ammonia/eos/transport.h"
+#include "ammonia/reference_model.h"
+#include "common/working.h"
 
 namespace {
 
@@ -132,3 +134,22 @@ void BM_ConductivityTRho(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConductivityTRho);
+
+// The same through the vapour model, as the superheated window and tables
+// compute it: the state at (T, p) (with c_p, c_v, w), then its transport
+// properties, the compressibility at T_ref evaluated afresh.
+void ModelTransportTP(benchmark::State& state, long double T, long double p) {
+    const r717::ammonia::VapourModelPtr model = r717::ammonia::ReferenceModel();
+    Real t = T, pr = p;
+    r717::Working none;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(pr);
+        const r717::ammonia::VapourState st = model->StateTP(t, pr, none);
+        const auto tr = model->Transport(st, none);
+        benchmark::DoNotOptimize(tr->eta);
+        benchmark::DoNotOptimize(tr->lambda);
+    }
+}
+BENCHMARK_CAPTURE(ModelTransportTP, Vapour, 283.15L, 1.9e5L);
+BENCHMARK_CAPTURE(ModelTransportTP, Liquid, 303.15L, 13.5e5L);

@@ -1,6 +1,9 @@
 // The property tables of the tables window: a table of the largest size the
-// window accepts (10 000 rows), computed and written as CSV. Goal: a
-// saturation table of 10 000 rows with all its columns under 50 ms.
+// window accepts (10 000 rows), computed and written as CSV. Goals: a
+// saturation table of 10 000 rows with all its columns under 50 ms; a
+// superheated table of 1000 rows on the reference equation with every
+// column (c_p, c_v, κ, w and the reference correlations' η, ν, λ, Pr too)
+// under 10 ms.
 #include <benchmark/benchmark.h>
 
 
@@ -64,8 +67,40 @@ BENCHMARK(BM_SuperheatedProgram10000)->Unit(benchmark::kMillisecond);
 void BM_SuperheatedReference1000(benchmark::State& state) {
     const r717::velmira::TableInput input{TableKind::Superheated, r717::ammonia::ReferenceModel(), "-60", "169,77", "0,23",
                                          "1"};
-    for (auto _ : state) benchmark::DoNotOptimize(Make(input).cells.data());
+    for (auto _ : state) {
+        auto table = Make(input);
+        if (table.rows != 1000 || table.Columns() != 15) state.SkipWithError("not 1000 rows of every column");
+        benchmark::DoNotOptimize(table.cells.data());
+    }
 }
 BENCHMARK(BM_SuperheatedReference1000)->Unit(benchmark::kMillisecond);
+
+// Compressed liquid at 100 bar, -77,6 … 122,2 °C: 1000 rows of the
+// reference equation, every one liquid.
+void BM_SubcooledReference1000(benchmark::State& state) {
+    const r717::velmira::TableInput input{TableKind::Subcooled, r717::ammonia::ReferenceModel(), "-77,6", "122,2",
+                                         "0,2", "100"};
+    for (auto _ : state) {
+        auto table = Make(input);
+        if (table.rows != 1000 || table.Columns() != 15) state.SkipWithError("not 1000 rows of every column");
+        benchmark::DoNotOptimize(table.cells.data());
+    }
+}
+BENCHMARK(BM_SubcooledReference1000)->Unit(benchmark::kMillisecond);
+
+// The saturation table by temperature with the transport columns of the
+// reference (the equation's phase equilibrium and both saturated phases
+// each row): 1000 rows, -70 … 129,8 °C by 0,2 K.
+void BM_SaturationTableReferenceTransport1000(benchmark::State& state) {
+    r717::velmira::TableInput input{TableKind::SaturationByTemperature, r717::ammonia::ReferenceModel(), "-70",
+                                    "129,8", "0,2", ""};
+    input.transport = r717::velmira::TransportSource::Reference;
+    for (auto _ : state) {
+        auto table = Make(input);
+        if (table.rows != 1000) state.SkipWithError("not 1000 rows");
+        benchmark::DoNotOptimize(table.cells.data());
+    }
+}
+BENCHMARK(BM_SaturationTableReferenceTransport1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

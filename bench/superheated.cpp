@@ -101,7 +101,7 @@ void BM_DischargeSolve(benchmark::State& state) {
     Real pk = 13.5e5L;
     for (auto _ : state) {
         benchmark::DoNotOptimize(pk);
-        benchmark::DoNotOptimize(model.Compress(suction, pk, none));
+        benchmark::DoNotOptimize(model.Compress(suction, pk, {}, none));
     }
 }
 BENCHMARK(BM_DischargeSolve);
@@ -116,7 +116,7 @@ void BM_CompressorStates(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(T1);
         const r717::ammonia::VapourState suction = model.SuctionState(T1, p0, false, none);
-        benchmark::DoNotOptimize(model.Compress(suction, pk, none));
+        benchmark::DoNotOptimize(model.Compress(suction, pk, {}, none));
     }
 }
 BENCHMARK(BM_CompressorStates);

@@ -135,7 +135,9 @@ struct NoteField {
     std::string name;  // "Label15"; empty for a note that no handler writes
     std::string text;
     bool warning = false;    // red and bold
-    bool inResults = false;  // in the results group instead of the inputs group
+    // In the results group instead of the inputs group (below several
+    // results groups, across them).
+    bool inResults = false;
     // A note a handler writes: it wraps within the group's width, and room
     // for this many lines is kept from the start (0: one line, no wrap).
     int lines = 0;

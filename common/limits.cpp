@@ -63,6 +63,11 @@ std::string BetweenText(const Quantity& q, long double low, long double high, ch
            Adjective(Smaller(q), q.gender) + " od " + Amount(q, high, separator);
 }
 
+std::string AboveAtMostText(const Quantity& q, long double low, long double high, char separator) {
+    return q.name + " musi być " + Adjective(Greater(q), q.gender) + " od " + Amount(q, low, separator) + " i nie " +
+           Adjective(Greater(q), q.gender) + " od " + Amount(q, high, separator);
+}
+
 std::string AboveOtherText(const Quantity& q, const std::string& other, long double value, char separator) {
     return q.name + " musi być " + Adjective(Greater(q), q.gender) + " od " + other + " (" +
            Amount(q, value, separator) + ")";
@@ -115,6 +120,10 @@ bool RangeChecks::Between(Real value, const Quantity& q, long double low, long d
     return (value > low && value < high) || Fail(BetweenText(q, low, high, Separator()));
 }
 
+bool RangeChecks::AboveAtMost(Real value, const Quantity& q, long double low, long double high) {
+    return (value > low && value <= high) || Fail(AboveAtMostText(q, low, high, Separator()));
+}
+
 bool RangeChecks::AtMostOther(Real value, const Quantity& q, Real other, const std::string& otherName) {
     return value <= other || Fail(AtMostOtherText(q, otherName, other.value(), Separator()));
 }
@@ -140,36 +149,56 @@ Quantity QuantityOf(const WindowSpec& description, const InputId& input) {
             .temperature = field->range.temperature};
 }
 
+// A check of an input's value: the input must have a name for range
+// messages whatever the value (a fault of the program otherwise); the
+// message, and the Quantity it names, are only made for a value that fails.
+template <typename Text>
+bool RangeChecks::CheckInput(bool passed, const InputId& input, Text&& text) {
+    const WindowSpec& description = win_.Description();
+    const InputField* field = description.FindInput(input.name);
+    if (!field || field->range.text.empty()) QuantityOf(description, input);  // throws std::logic_error
+    return passed || Fail(text(QuantityOf(description, input)));
+}
+
 bool RangeChecks::Above(Real value, const InputId& input, long double limit) {
-    return Above(value, QuantityOf(win_.Description(), input), limit);
+    return CheckInput(value > limit, input, [&](const Quantity& q) { return AboveText(q, limit, Separator()); });
 }
 
 bool RangeChecks::AtLeast(Real value, const InputId& input, long double limit) {
-    return AtLeast(value, QuantityOf(win_.Description(), input), limit);
+    return CheckInput(value >= limit, input, [&](const Quantity& q) { return AtLeastText(q, limit, Separator()); });
 }
 
 bool RangeChecks::Below(Real value, const InputId& input, long double limit) {
-    return Below(value, QuantityOf(win_.Description(), input), limit);
+    return CheckInput(value < limit, input, [&](const Quantity& q) { return BelowText(q, limit, Separator()); });
 }
 
 bool RangeChecks::Within(Real value, const InputId& input, long double low, long double high) {
-    return Within(value, QuantityOf(win_.Description(), input), low, high);
+    return CheckInput(value >= low && value <= high, input,
+                      [&](const Quantity& q) { return WithinText(q, low, high, Separator()); });
 }
 
 bool RangeChecks::Between(Real value, const InputId& input, long double low, long double high) {
-    return Between(value, QuantityOf(win_.Description(), input), low, high);
+    return CheckInput(value > low && value < high, input,
+                      [&](const Quantity& q) { return BetweenText(q, low, high, Separator()); });
+}
+
+bool RangeChecks::AboveAtMost(Real value, const InputId& input, long double low, long double high) {
+    return AboveAtMost(value, QuantityOf(win_.Description(), input), low, high);
 }
 
 bool RangeChecks::AboveOther(Real value, const InputId& input, Real other, const std::string& otherName) {
-    return AboveOther(value, QuantityOf(win_.Description(), input), other, otherName);
+    return CheckInput(value > other, input,
+                      [&](const Quantity& q) { return AboveOtherText(q, otherName, other.value(), Separator()); });
 }
 
 bool RangeChecks::BelowOther(Real value, const InputId& input, Real other, const std::string& otherName) {
-    return BelowOther(value, QuantityOf(win_.Description(), input), other, otherName);
+    return CheckInput(value < other, input,
+                      [&](const Quantity& q) { return BelowOtherText(q, otherName, other.value(), Separator()); });
 }
 
 bool RangeChecks::AtMostOther(Real value, const InputId& input, Real other, const std::string& otherName) {
-    return AtMostOther(value, QuantityOf(win_.Description(), input), other, otherName);
+    return CheckInput(value <= other, input,
+                      [&](const Quantity& q) { return AtMostOtherText(q, otherName, other.value(), Separator()); });
 }
 
 bool RangeChecks::FailWithin(const InputId& input, long double low, long double high) {

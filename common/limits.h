@@ -51,11 +51,14 @@ std::string RangeMessage(const std::string& heading, const std::string& detail);
 //   "<name> <low> … <high> <unit>"                       Within
 //   "<name> musi być większa od <low> <unit> i mniejsza od <high> <unit>"
 //                                                        Between
+//   "<name> musi być większa od <low> <unit> i nie większa od <high> <unit>"
+//                                                        AboveAtMost
 std::string AboveText(const Quantity& q, long double limit, char separator);
 std::string AtLeastText(const Quantity& q, long double limit, char separator);
 std::string BelowText(const Quantity& q, long double limit, char separator);
 std::string WithinText(const Quantity& q, long double low, long double high, char separator);
 std::string BetweenText(const Quantity& q, long double low, long double high, char separator);
+std::string AboveAtMostText(const Quantity& q, long double low, long double high, char separator);
 // Against another value, named in the genitive ("temperatury wody na
 // wylocie"), shown in brackets:
 //   "<name> musi być wyższa od <other> (<value> <unit>)"   AboveOther
@@ -86,6 +89,8 @@ public:
     bool Within(Real value, const Quantity& q, long double low, long double high);
     // low < value < high.
     bool Between(Real value, const Quantity& q, long double low, long double high);
+    // low < value ≤ high.
+    bool AboveAtMost(Real value, const Quantity& q, long double low, long double high);
     // value > other / value < other, the other value named in the genitive.
     bool AboveOther(Real value, const Quantity& q, Real other, const std::string& otherName);
     bool BelowOther(Real value, const Quantity& q, Real other, const std::string& otherName);
@@ -101,6 +106,7 @@ public:
     bool Below(Real value, const InputId& input, long double limit);
     bool Within(Real value, const InputId& input, long double low, long double high);
     bool Between(Real value, const InputId& input, long double low, long double high);
+    bool AboveAtMost(Real value, const InputId& input, long double low, long double high);
     bool AboveOther(Real value, const InputId& input, Real other, const std::string& otherName);
     bool BelowOther(Real value, const InputId& input, Real other, const std::string& otherName);
     bool AtMostOther(Real value, const InputId& input, Real other, const std::string& otherName);
@@ -111,6 +117,9 @@ public:
     char Separator() { return win_.DecimalSeparator(); }
 
 private:
+    template <typename Text>
+    bool CheckInput(bool passed, const InputId& input, Text&& text);
+
     WindowAccess& win_;
     std::string heading_;
 };

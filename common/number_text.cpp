@@ -1,10 +1,12 @@
 #include "common/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace r717 {
@@ -116,7 +118,109 @@ Mantissa RoundDigits(const Mantissa& exact, int keep) {
     return m;
 }
 
-Mantissa RoundSignificant(long double value, int digits) { return RoundDigits(ExactDigits(value), digits); }
+// 10^0 … 10^27, each exact in extended precision.
+long double PowerOfTen(int k) {
+    static const auto powers = [] {
+        std::array<long double, 28> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    return powers[static_cast<std::size_t>(k)];
+}
+
+// The digits of one value, rounded half away from zero at the positions its
+// output asks for. The exact decimal expansion (ExactDigits) decides every
+// rounding, but writing it costs microseconds; a rounding is first done in
+// extended arithmetic (the value scaled by a power of ten, one or two
+// roundings of about 10^-19 relative), which decides it unless the scaled
+// value lies within a few units of its last place of a half (or the value
+// of a power of ten): only then are the exact digits written. Both give the
+// same digits for every value (tests/common/number_text_test.cpp compares
+// them); `exactOnly` skips the arithmetic.
+class Digits {
+public:
+    Digits(long double value, bool exactOnly) : magnitude_(std::fabs(value)), exactOnly_(exactOnly) {}
+
+    // The decimal exponent of the value's first digit.
+    int Exponent() {
+        if (const std::optional<int> e = FastExponent()) return *e;
+        return Exact().exponent;
+    }
+    // The digits rounded to `keep` significant digits (RoundDigits).
+    Mantissa Rounded(int keep) {
+        if (std::optional<Mantissa> m = FastRounded(keep)) return std::move(*m);
+        return RoundDigits(Exact(), keep);
+    }
+
+private:
+    // The arithmetic's error bound, relative: about five units of the last
+    // place of an extended value (one or two roundings, a power of ten
+    // beyond 10^27 from powl within one unit).
+    static constexpr long double kError = 5e-19L;
+    static long double Power(int k) { return PowerOfTen(k); }
+    // magnitude × 10^k.
+    long double Scaled(int k) const {
+        if (k >= 0) return k <= 27 ? magnitude_ * Power(k) : magnitude_ * std::pow(10.0L, k);
+        return -k <= 27 ? magnitude_ / Power(-k) : magnitude_ * std::pow(10.0L, k);
+    }
+    bool Arithmetic() const { return !exactOnly_ && magnitude_ >= 1e-300L && magnitude_ <= 1e300L; }
+
+    std::optional<int> FastExponent() {
+        if (fastExponentTried_) return fastExponent_;
+        fastExponentTried_ = true;
+        if (!Arithmetic()) return std::nullopt;
+        int e = static_cast<int>(std::floor(std::log10(magnitude_)));
+        for (int tries = 0; tries < 3; ++tries) {
+            const long double s = Scaled(-e);  // within [1, 10) for the right e
+            if (s < 1) {
+                --e;
+            } else if (s >= 10) {
+                ++e;
+            } else {
+                // Within the error of a power of ten the exact digits decide.
+                if (s - 1 > s * kError && 10 - s > 10 * kError) fastExponent_ = e;
+                break;
+            }
+        }
+        return fastExponent_;
+    }
+
+    std::optional<Mantissa> FastRounded(int keep) {
+        if (keep > 17) return std::nullopt;
+        const std::optional<int> e = FastExponent();
+        if (!e) return std::nullopt;
+        if (keep < 0) return Mantissa{"0", *e + 1 - keep};
+        if (keep == 0) {
+            const long double s = Scaled(-*e);
+            if (std::fabs(s - 5) <= 10 * kError) return std::nullopt;
+            return Mantissa{s >= 5 ? "1" : "0", *e + 1};
+        }
+        const long double s = Scaled(keep - 1 - *e);  // within [10^(keep-1), 10^keep)
+        if (s < Power(keep - 1) || s >= Power(keep)) return std::nullopt;
+        const long double whole = std::floor(s);
+        const long double fraction = s - whole;
+        if (std::fabs(fraction - 0.5L) <= s * kError) return std::nullopt;
+        const auto n = static_cast<unsigned long long>(whole) + (fraction > 0.5L ? 1 : 0);
+        Mantissa m{std::to_string(n), *e};
+        if (m.digits.size() > static_cast<std::size_t>(keep)) {  // rounded up to 10^keep
+            m.digits.pop_back();
+            ++m.exponent;
+        }
+        return m;
+    }
+
+    const Mantissa& Exact() {
+        if (!exact_) exact_ = ExactDigits(magnitude_);
+        return *exact_;
+    }
+
+    long double magnitude_;
+    bool exactOnly_;
+    bool fastExponentTried_ = false;
+    std::optional<int> fastExponent_;
+    std::optional<Mantissa> exact_;
+};
 
 // Plain decimal text of a rounded mantissa with exactly `decimals` digits
 // after the point (no sign).
@@ -160,6 +264,46 @@ long DecimalExponent(const std::string& canonical) {
         if (negative) exponent = -exponent;
     }
     return first + exponent;
+}
+
+// A canonical number text without sign ("12.5e-3") of at most 19
+// significant digits and a decimal exponent of at most 27 either way: its
+// digits as a whole number M and the exponent q are exact in extended
+// precision, and M·10^q (or M/10^-q) rounds once, to the value nearest the
+// text, as the library's conversion gives it. Other texts: none.
+std::optional<long double> ExactlyConverted(const char* first, const char* last) {
+    unsigned long long digits = 0;
+    int significant = 0, exponent = 0;
+    bool fraction = false;
+    const char* p = first;
+    for (; p < last && *p != 'e'; ++p) {
+        if (*p == '.') {
+            fraction = true;
+            continue;
+        }
+        if (significant == 0 && *p == '0') {
+            if (fraction) --exponent;
+            continue;
+        }
+        if (++significant > 19) return std::nullopt;
+        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        if (fraction) --exponent;
+    }
+    if (p < last) {  // the exponent's text
+        ++p;
+        bool negative = false;
+        if (p < last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+        int written = 0;
+        for (; p < last; ++p) {
+            written = written * 10 + (*p - '0');
+            if (written > 1000) return std::nullopt;
+        }
+        exponent += negative ? -written : written;
+    }
+    if (digits == 0) return 0.0L;
+    if (exponent > 27 || exponent < -27) return std::nullopt;
+    const auto m = static_cast<long double>(digits);
+    return exponent >= 0 ? m * PowerOfTen(exponent) : m / PowerOfTen(-exponent);
 }
 
 std::string WithSeparator(std::string text, char sep) {
@@ -209,6 +353,10 @@ Real ParseNumber(std::string_view text, char sep) {
     const char* last = first + canonical.size();
     long double v = 0.0L;
     if (*first == '-') ++first;  // from_chars takes no '+', and the sign is applied below
+    if (const std::optional<long double> exact = ExactlyConverted(first, last)) {
+        v = canonical[0] == '-' ? -*exact : *exact;
+        return Real(v);
+    }
     auto [ptr, ec] = std::from_chars(first, last, v);
     if (ec == std::errc::result_out_of_range) {
         // Too large is an error; too small underflows to zero.
@@ -241,10 +389,12 @@ long ParseInteger(std::string_view text) {
     return static_cast<long>(value);
 }
 
-std::string FormatScientific(long double value, int digits, char sep) {
+namespace {
+
+std::string Scientific(long double value, int digits, char sep, bool exactOnly) {
     if (digits < 1) digits = 1;
     if (value == 0.0L) value = 0.0L;  // no "-0"
-    Mantissa m = RoundSignificant(value, digits);
+    Mantissa m = Digits(value, exactOnly).Rounded(digits);
     std::string text = value < 0 ? "-" : "";
     text += m.digits.substr(0, 1);
     if (m.digits.size() > 1) text += sep + m.digits.substr(1);
@@ -253,31 +403,31 @@ std::string FormatScientific(long double value, int digits, char sep) {
     return text;
 }
 
-std::string FormatFixed(long double value, int precision, int decimals, char sep) {
+std::string Fixed(long double value, int precision, int decimals, char sep, bool exactOnly) {
     if (precision < 1) precision = 1;
     if (decimals < 0) decimals = 0;
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
     if (value == 0.0L) return WithSeparator(FixedText({"0", 0}, decimals), sep);
 
-    Mantissa exact = ExactDigits(value);
+    Digits digits(value, exactOnly);
     // The integer part after rounding to `precision` significant digits
     // decides between fixed and scientific notation.
-    if (RoundDigits(exact, precision).exponent + 1 > precision) return FormatScientific(value, precision, sep);
+    if (digits.Rounded(precision).exponent + 1 > precision) return Scientific(value, precision, sep, exactOnly);
     // Round once, at whichever limit is tighter: the significant digits or
     // the decimals.
-    int keep = std::min(precision, exact.exponent + 1 + decimals);
-    Mantissa rounded = RoundDigits(exact, keep);
+    int keep = std::min(precision, digits.Exponent() + 1 + decimals);
+    Mantissa rounded = digits.Rounded(keep);
     std::string text = FixedText(rounded, decimals);
     bool zero = rounded.digits.find_first_not_of('0') == std::string::npos;
     if (value < 0 && !zero) text.insert(text.begin(), '-');
     return WithSeparator(text, sep);
 }
 
-std::string FormatGeneral(long double value, int digits, char sep) {
+std::string General(long double value, int digits, char sep, bool exactOnly) {
     if (digits < 1) digits = 1;
     if (value == 0.0L) return "0";
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    Mantissa m = RoundSignificant(value, digits);
+    Mantissa m = Digits(value, exactOnly).Rounded(digits);
     while (m.digits.size() > 1 && m.digits.back() == '0') m.digits.pop_back();
     std::string text = value < 0 ? "-" : "";
     if (m.exponent < -5 || m.exponent >= digits) {
@@ -288,6 +438,30 @@ std::string FormatGeneral(long double value, int digits, char sep) {
     }
     int decimals = std::max(0, static_cast<int>(m.digits.size()) - 1 - m.exponent);
     return WithSeparator(text + FixedText(m, decimals), sep);
+}
+
+}  // namespace
+
+std::string FormatScientific(long double value, int digits, char sep) { return Scientific(value, digits, sep, false); }
+std::string FormatFixed(long double value, int precision, int decimals, char sep) {
+    return Fixed(value, precision, decimals, sep, false);
+}
+std::string FormatGeneral(long double value, int digits, char sep) { return General(value, digits, sep, false); }
+
+std::string FormatScientificExact(long double value, int digits, char sep) { return Scientific(value, digits, sep, true); }
+std::string FormatFixedExact(long double value, int precision, int decimals, char sep) {
+    return Fixed(value, precision, decimals, sep, true);
+}
+std::string FormatGeneralExact(long double value, int digits, char sep) { return General(value, digits, sep, true); }
+
+std::string GroupedDigits(long long value) {
+    const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
+        text.push_back(digits[i]);
+    }
+    return text;
 }
 
 }  // namespace r717

@@ -14,7 +14,7 @@ void BrownSolver::BackSubstitute(int k) {
 }
 
 SolveOutcome BrownSolver::Solve(int n, double* x, const ResidualFunction& f, int maxIterations, double eps,
-                                double eps2) {
+                                double eps2, const IterationObserver& observe) {
     SolveOutcome out;
     if (n < 1 || n > kMaxSystemSize || maxIterations < 1 || !(eps > 0.0)) {
         out.status = 1;
@@ -95,6 +95,7 @@ SolveOutcome BrownSolver::Solve(int n, double* x, const ResidualFunction& f, int
         if (out.status == 3) {
             x[pivot_[n] - 1] = coef_[n][0];
             if (n > 1) BackSubstitute(n);
+            if (observe) observe(iteration, n, x);
             if (iteration >= 2) {
                 bool still = haveReference;
                 for (int i = 0; still && i < n; ++i) still = std::fabs(reference[i] - x[i]) < eps2;
@@ -115,8 +116,8 @@ SolveOutcome BrownSolver::Solve(int n, double* x, const ResidualFunction& f, int
 }
 
 SolveOutcome SolveNonlinearSystem(int n, double* x, const ResidualFunction& f, int maxIterations, double eps,
-                                  double eps2) {
-    return BrownSolver().Solve(n, x, f, maxIterations, eps, eps2);
+                                  double eps2, const IterationObserver& observe) {
+    return BrownSolver().Solve(n, x, f, maxIterations, eps, eps2, observe);
 }
 
 }  // namespace r717

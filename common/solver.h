@@ -18,6 +18,9 @@ inline constexpr int kMaxSystemSize = 2;
 // The residual of equation k (1 … n) at the unknowns x[0] … x[n − 1]
 // (x_1 … x_n). It may raise any error; the solver passes it on at once.
 using ResidualFunction = std::function<Real(int k, int n, const double* x)>;
+// Shown each iterate at the end of a sweep: the iteration number (1, 2, …)
+// and the unknowns x[0] … x[n − 1]. It does not change the solve.
+using IterationObserver = std::function<void(int iteration, int n, const double* x)>;
 
 struct SolveOutcome {
     // 0 converged; 1 invalid arguments; 2 no usable derivative; 3 iteration
@@ -37,8 +40,10 @@ public:
     // convergence of successive iterates: success takes two iterations after
     // the reference copy in which no unknown moves by eps2 or more from it.
     // Status 1 (n outside 1 … 2, maxIterations < 1, eps ≤ 0) leaves x
-    // untouched and calls no residual.
-    SolveOutcome Solve(int n, double* x, const ResidualFunction& f, int maxIterations, double eps, double eps2);
+    // untouched and calls no residual. `observe`, when given, sees each
+    // iterate.
+    SolveOutcome Solve(int n, double* x, const ResidualFunction& f, int maxIterations, double eps, double eps2,
+                       const IterationObserver& observe = {});
 
     // Recomputes the unknowns eliminated at levels k − 1 down to 1 from the
     // current values of the others.
@@ -57,6 +62,6 @@ private:
 
 // One solve on fresh working data.
 SolveOutcome SolveNonlinearSystem(int n, double* x, const ResidualFunction& f, int maxIterations, double eps,
-                                  double eps2);
+                                  double eps2, const IterationObserver& observe = {});
 
 }  // namespace r717

@@ -12,6 +12,7 @@ r717_packages=(
   clang libclang-rt-14-dev        # libFuzzer and the sanitizer runtimes
   libqt6svg6                      # Qt's SVG plugins: the window icons
   qt6-svg-dev                     # QSvgGenerator: the chart's SVG files
+  qt6-charts-dev libqt6opengl6-dev  # Qt Charts: the plots of the series windows (its CMake files need Qt6OpenGL's)
   desktop-file-utils appstream    # validators of the desktop entries and metainfo
   dpkg-dev file                   # cpack -G DEB with dependencies from the binaries
   xvfb openbox x11-utils          # the real-desktop step: an X server, a window manager, xdpyinfo/xprop

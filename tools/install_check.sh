@@ -153,7 +153,7 @@ debs=("$build"/package/*.deb)
 [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $build/package"
 deb=${debs[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6printsupport6 libstdc++6 libqt6svg6; do
+for d in libqt6widgets6 libqt6printsupport6 libstdc++6 libqt6svg6 libqt6charts6; do
   [[ ", $depends" == *", $d"* ]] || fail "the package does not depend on $d (Depends: $depends)"
 done
 root=$work/root

@@ -333,20 +333,52 @@ ChartCycle MakeChartCycle(const CycleResult& cycle, ammonia::VapourModelPtr mode
     const double pk = static_cast<double>((cycle.pk * units::bar.fromBase).value());
     ChartCycle c;
     c.model = std::move(model);
-    c.points[0] = {kJ(CycleQuantity::H1), p0, static_cast<double>(cycle.T1.value() - kKelvinOffset), {}};
-    c.points[1] = {kJ(CycleQuantity::H2), pk, static_cast<double>(cycle[CycleQuantity::DischargeTemperature].value()), {}};
-    c.points[2] = {kJ(CycleQuantity::H3), pk, static_cast<double>(cycle.t3.value()), {}};
-    c.points[3] = {kJ(CycleQuantity::H4), p0, static_cast<double>(t0.value()),
-                   static_cast<double>(cycle[CycleQuantity::Quality4].value())};
+    c.points = {
+        {kJ(CycleQuantity::H1), p0, static_cast<double>(cycle.T1.value() - kKelvinOffset), {}},
+        {kJ(CycleQuantity::H2), pk, static_cast<double>(cycle[CycleQuantity::DischargeTemperature].value()), {}},
+        {kJ(CycleQuantity::H3), pk, static_cast<double>(cycle.t3.value()), {}},
+        {kJ(CycleQuantity::H4), p0, static_cast<double>(t0.value()),
+         static_cast<double>(cycle[CycleQuantity::Quality4].value())},
+    };
+    c.path = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    c.name = "obieg 1–2–3–4";
+    return c;
+}
+
+ChartCycle MakeTwoStageChartCycle(const TwoStageResult& cycle, ammonia::VapourModelPtr model) {
+    using Q = TwoStageQuantity;
+    auto value = [&](Q q, Unit unit = units::one) {
+        return static_cast<double>((cycle[q] * unit.fromBase).value());
+    };
+    const double p0 = value(Q::P0, units::bar), pm = value(Q::Pm, units::bar), pk = value(Q::Pk, units::bar);
+    const double t0 = static_cast<double>(cycle.inputs.t0.value()), tm = value(Q::Tm);
+    ChartCycle c;
+    c.model = std::move(model);
+    c.points = {
+        {value(Q::H1, units::kJ), p0, static_cast<double>(cycle.T1.value() - kKelvinOffset), {}},
+        {value(Q::H2, units::kJ), pm, value(Q::T2), {}},
+        {value(Q::H3, units::kJ), pm, tm, {}},
+        {value(Q::H4, units::kJ), pk, value(Q::T4), {}},
+        {value(Q::H5, units::kJ), pk, static_cast<double>(cycle.liquid5.T.value() - kKelvinOffset), {}},
+        {value(Q::H6, units::kJ), pm, tm, static_cast<double>(cycle.x6.value())},
+        {value(Q::H7, units::kJ), pm, tm, {}},
+        {value(Q::H8, units::kJ), p0, t0, static_cast<double>(cycle.x8.value())},
+    };
+    for (int i = 1; i <= 8; ++i) c.path.emplace_back(i, i % 8 + 1);
+    c.name = "obieg dwustopniowy 1–…–8";
+    // As the two-stage window writes them.
+    c.format = {7, 4, 7, 2, 7, 2, 5, 3};
     return c;
 }
 
 std::string CyclePointText(const ChartCycle& cycle, int point, char sep) {
-    const CyclePointState& s = cycle.points[point - 1];
+    const CyclePointState& s = cycle.points[static_cast<std::size_t>(point - 1)];
+    const PointFormat& f = cycle.format;
     // As the cycle window shows them.
-    std::string text = std::to_string(point) + ": p = " + FormatFixed(s.p, 6, 3, sep) +
-                       " bar, t = " + FormatFixed(s.t, 5, 2, sep) + " °C, h = " + FormatFixed(s.h, 5, 2, sep) + " kJ/kg";
-    if (s.x) text += ", x = " + FormatFixed(*s.x, 5, 3, sep);
+    std::string text = std::to_string(point) + ": p = " + FormatFixed(s.p, f.pPrecision, f.pDecimals, sep) +
+                       " bar, t = " + FormatFixed(s.t, f.tPrecision, f.tDecimals, sep) +
+                       " °C, h = " + FormatFixed(s.h, f.hPrecision, f.hDecimals, sep) + " kJ/kg";
+    if (s.x) text += ", x = " + FormatFixed(*s.x, f.xPrecision, f.xDecimals, sep);
     return text;
 }
 
@@ -565,8 +597,20 @@ void ModelState(const ammonia::VapourModel& model, CursorState& state) {
         if (!model.Validity().Contains(t, Real(state.p))) return;
         state.t = static_cast<double>(t.value());
         state.s = static_cast<double>((single.s * units::kJ.fromBase).value());
+        Working none;
+        if (const std::optional<ammonia::TransportProperties> tr = model.Transport(single, none)) {
+            state.eta = static_cast<double>((tr->eta * units::micro.fromBase).value());
+            state.lambda = static_cast<double>((tr->lambda * units::milli.fromBase).value());
+        }
     } catch (const CalcError&) {
     }
+}
+
+// A positive value with four significant digits, without a power of ten.
+std::string FourDigits(double value, char sep) {
+    int decimals = 3;
+    for (double v = value; v >= 10 && decimals > 0; v /= 10) --decimals;
+    return Fixed(value, decimals, sep);
 }
 
 // The decimals of a pressure in bar: four significant digits.
@@ -589,6 +633,8 @@ std::string CursorText(const CursorState& s, char sep) {
     if (s.t) text += "   t = " + Fixed(*s.t, 1, sep) + " °C";
     if (s.x) text += "   x = " + Fixed(*s.x, 3, sep);
     if (s.s) text += "   s = " + Fixed(*s.s, 3, sep) + " kJ/(kg·K)";
+    if (s.eta) text += "   η = " + FourDigits(*s.eta, sep) + "·10⁻⁶ Pa·s";
+    if (s.lambda) text += "   λ = " + FourDigits(*s.lambda, sep) + "·10⁻³ W/(m·K)";
     return text;
 }
 

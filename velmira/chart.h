@@ -12,12 +12,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ammonia/sat_properties.h"
 #include "ammonia/vapour_model.h"
 #include "common/data_kinds.h"
 #include "velmira/cycle.h"
+#include "velmira/two_stage.h"
 
 namespace r717::velmira {
 
@@ -68,24 +70,43 @@ struct ChartGeometry {
 ChartGeometry MakeChart(const ammonia::SatProperties& properties, ammonia::VapourModelPtr model,
                         char decimalSeparator);
 
-// The cycle drawn on the chart: its four states.
+// The cycle drawn on the chart: its states, numbered 1 … n, and the path
+// through them.
 struct CyclePointState {
     double h = 0;   // kJ/kg
     double p = 0;   // bar
     double t = 0;   // °C
-    std::optional<double> x;  // quality, state 4
+    std::optional<double> x;  // quality, in the two-phase region
+};
+// How a cycle window writes a state's numbers: precision and decimals of
+// p, t and h.
+struct PointFormat {
+    int pPrecision = 6, pDecimals = 3;
+    int tPrecision = 5, tDecimals = 2;
+    int hPrecision = 5, hDecimals = 2;
+    int xPrecision = 5, xDecimals = 3;
 };
 struct ChartCycle {
-    CyclePointState points[4];  // states 1 … 4
+    std::vector<CyclePointState> points;  // states 1 … n
+    // Segments from state to state, by their numbers, each drawn with an
+    // arrow along the flow.
+    std::vector<std::pair<int, int>> path;
+    // The legend's entry ("obieg 1–2–3–4").
+    std::string name;
+    PointFormat format;
     // The vapour model the cycle was computed with: the chart opens on it.
     ammonia::VapourModelPtr model;
 };
-// The states of a computed cycle (its discharge state found): h1 … h4 and
-// the pressures as the cycle window shows them, the temperatures of the
-// cycle (state 4 at the evaporating temperature t0, °C); its model.
+// The states of a computed single-stage cycle (its discharge state found):
+// h1 … h4 and the pressures as the cycle window shows them, the
+// temperatures of the cycle (state 4 at the evaporating temperature t0,
+// °C), the path 1–2–3–4–1; its model.
 ChartCycle MakeChartCycle(const CycleResult& cycle, ammonia::VapourModelPtr model);
-// "1: p = 1,900 bar, t = -10,00 °C, h = 1458,00 kJ/kg" (state 4 adds x),
-// the numbers written as the cycle window writes them.
+// The same of a two-stage cycle (its discharge states found): states
+// 1 … 8 (6 and 8 with their quality), the path 1–2–…–8–1.
+ChartCycle MakeTwoStageChartCycle(const TwoStageResult& cycle, ammonia::VapourModelPtr model);
+// "1: p = 1,900 bar, t = -10,00 °C, h = 1458,00 kJ/kg" (a two-phase state
+// adds x), the numbers written as the cycle's window writes them.
 std::string CyclePointText(const ChartCycle& cycle, int point, char decimalSeparator);
 
 // ---------------------------------------------------------------------------
@@ -137,9 +158,14 @@ struct CursorState {
     std::optional<double> t;  // °C
     std::optional<double> x;  // two-phase
     std::optional<double> s;  // kJ/(kg·K), single phase, where the model holds
+    // Single phase, where the model holds and gives them.
+    std::optional<double> eta;     // 10⁻⁶ Pa·s
+    std::optional<double> lambda;  // 10⁻³ W/(m·K)
 };
 CursorState StateAt(const ammonia::VapourModel& model, ChartPoint at);
-// "p = 2,345 bar   h = 1234,5 kJ/kg   t = -10,2 °C   x = 0,452"
+// "p = 2,345 bar   h = 1234,5 kJ/kg   t = -10,2 °C   x = 0,452"; in a single
+// phase s, and η and λ where the model gives them ("η = 9,87·10⁻⁶ Pa·s
+// λ = 24,6·10⁻³ W/(m·K)", four significant digits).
 std::string CursorText(const CursorState& state, char decimalSeparator);
 
 }  // namespace r717::velmira

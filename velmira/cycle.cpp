@@ -1,27 +1,29 @@
 #include "velmira/cycle.h"
 
+#include <optional>
 #include <string>
 
 #include "common/units.h"
+#include "velmira/cycle_states.h"
 
 namespace r717::velmira {
 
 namespace {
 
-// The four states of the cycle; values the cycle does not compute as "—".
-void RecordStates(Working& w, const CycleResult& r) {
+// The states of the cycle: 1, 2s (when the real compression differs), 2,
+// 3 and 4, with their entropy and specific volume; recorded only.
+void RecordStates(Working& w, const CycleResult& r, const CycleCompression& c, const ammonia::VapourState& liquid,
+                  const std::optional<EntropyVolume>& throttled) {
     if (!w.Active()) return;
-    const std::string none = "—";
-    auto number = [&w](Real x) { return w.Number(x.value()); };
-    const Real bar = units::bar.fromBase;
-    const Real kilo = units::kJ.fromBase;
     w.Table("Stany obiegu", {"stan", "p [bar]", "t [°C]", "h [kJ/kg]", "s [kJ/(kg·K)]", "v [m³/kg]"});
-    w.Row({"1", number(r.p0 * bar), number(r.T1 - kKelvinOffset), number(r.suction.h * kilo),
-           number(r.suction.s * kilo), number(1 / r.suction.rho)});
-    w.Row({"2", number(r.pk * bar), number(r.discharge.state.T - kKelvinOffset), number(r[CycleQuantity::H2] * kilo),
-           none, none});
-    w.Row({"3", number(r.pk * bar), number(r.t3), number(r[CycleQuantity::H3] * kilo), none, none});
-    w.Row({"4", number(r.p0 * bar), number(r.inputs.t0), number(r[CycleQuantity::H4] * kilo), none, none});
+    StateRow(w, "1", r.p0, r.T1 - kKelvinOffset, r.suction.h, r.suction.s, 1 / r.suction.rho);
+    const ammonia::VapourState& s = c.isentropic.state;
+    if (!(r.inputs.efficiency == 1)) StateRow(w, "2s", r.pk, s.T - kKelvinOffset, s.h, s.s, 1 / s.rho);
+    StateRow(w, "2", r.pk, c.t, c.h, c.end.s, 1 / c.end.rho);
+    StateRow(w, "3", r.pk, r.t3, liquid.h, liquid.s, 1 / liquid.rho);
+    StateRow(w, "4", r.p0, r.inputs.t0, r[CycleQuantity::H4],
+             throttled ? std::optional<Real>(throttled->s) : std::nullopt,
+             throttled ? std::optional<Real>(throttled->v) : std::nullopt);
 }
 
 }  // namespace
@@ -39,29 +41,31 @@ CycleResult ComputeCycle(const CycleInputs& in, const ammonia::SatProperties& sa
                   {{"t_0", in.t0}, {"Δt_p", in.superheat}}, in.t0 + in.superheat + kKelvinOffset, "K");
     r.t3 = w.Step("temperatura cieczy przed zaworem rozprężnym", "t_3 = {t_k} − {Δt_d}",
                   {{"t_k", in.tk}, {"Δt_d", in.subcooling}}, in.tk - in.subcooling, "°C");
+    const bool isentropic = in.efficiency == 1;
     if (w.Active())
         w.Assumption(std::string("Model pary: ") + model.Caption() +
-                     ". Stan 1 przy T_1 i p_0 (bez przegrzania: para nasycona), stan 2 na izentropie s_2 = s_1 przy "
-                     "p_k, stan 3 jako ciecz przy t_3 i p_k (bez dochłodzenia: ciecz nasycona), h_4 = h_3; x_4 "
-                     "względem h′ i r z tablic nasycenia przy t_0.");
+                     ". Stan 1 przy T_1 i p_0 (bez przegrzania: para nasycona sucha), stan 2s na izentropie "
+                     "s_2s = s_1 przy p_k, " +
+                     (isentropic ? "stan 2 = 2s (η = 1: sprężanie izentropowe, obieg teoretyczny), "
+                                 : "stan 2 przy p_k z h_2 = h_1 + (h_2s − h_1)/η (sprężanie ze sprawnością "
+                                   "izentropową η), temperatura t_2 z modelu pary przy (p_k, h_2), ") +
+                     "stan 3 jako ciecz przy t_3 i p_k (bez dochłodzenia: ciecz nasycona), h_4 = h_3; x_4 względem "
+                     "h′ i r z tablic nasycenia przy t_0.");
 
-    r.suction = model.SuctionState(r.T1, r.p0, !(in.superheat > 0), w);
+    const bool saturated = !(in.superheat > 0);
     const std::string state1 = w.At("T_1", r.T1, "K") + ", " + w.At("p_0", r.p0 * units::bar.fromBase, "bar");
-    w.Property("gęstość pary na ssaniu ρ_1", state1, r.suction.rho, "kg/m³", r.suction.source);
-    w.Property("entalpia właściwa na ssaniu h_1", state1, r.suction.h, "J/kg", r.suction.source);
-    w.Property("entropia właściwa na ssaniu s_1", state1, r.suction.s, "J/(kg·K)", r.suction.source);
-    const Real v1 = w.Step("objętość właściwa pary na ssaniu", "v_1 = 1/{ρ_1}", {{"ρ_1", r.suction.rho}},
-                           1 / r.suction.rho, "m³/kg");
+    const Suction suction = SuctionOf(model, r.T1, r.p0, saturated, {"1", "na ssaniu"}, state1, w);
+    r.suction = suction.state;
+    const Real v1 = suction.v;
     r.hLiquid0 = w.Property("entalpia cieczy nasyconej h′_0", w.At("t_0", in.t0, "°C"), sat.LiquidEnthalpy(in.t0),
                             "J/kg", ammonia::kSourceSaturation);
 
-    r.discharge = model.Compress(r.suction, r.pk, w);
-    if (!r.discharge.found) return r;
+    const CycleCompression compression =
+        CompressInCycle(model, r.suction, r.pk, in.efficiency, {"1", "2s", "2", "p_k", "η"}, w);
+    r.isentropic = compression.isentropic;
+    if (!r.isentropic.found) return r;
     r.dischargeFound = true;
-    const ammonia::VapourState& d = r.discharge.state;
-    const std::string state2 = w.At("p_k", r.pk * units::bar.fromBase, "bar") + ", s = s_1";
-    w.Property("temperatura za sprężarką T_2 (izentropa)", state2, d.T, "K", d.source);
-    w.Property("entalpia właściwa za sprężarką h_2", state2, d.h, "J/kg", d.source);
+    r.discharge = compression.end;
 
     auto put = [&](CycleQuantity q, Real value) {
         r.values[static_cast<std::size_t>(q)] = value;
@@ -73,21 +77,24 @@ CycleResult ComputeCycle(const CycleInputs& in, const ammonia::SatProperties& sa
     put(Q::EvaporatingPressure, r.p0);
     put(Q::CondensingPressure, r.pk);
     put(Q::SuctionVolume, v1);
-    put(Q::DischargeTemperature,
-        w.Step("temperatura tłoczenia", "t_2 = {T_2} − 273.15", {{"T_2", d.T}}, d.T - kKelvinOffset, "°C"));
+    put(Q::DischargeTemperature, compression.t);
     const Real h1 = put(Q::H1, r.suction.h);
-    const Real h2 = put(Q::H2, d.h);
-    const ammonia::Sourced liquid = model.LiquidEnthalpy(r.t3, r.pk, !(in.subcooling > 0));
-    const Real h3 = put(Q::H3, w.Property("entalpia cieczy przed zaworem h_3",
-                                          w.At("t_3", r.t3, "°C") + ", " + w.At("p_k", r.pk * units::bar.fromBase, "bar"),
-                                          liquid.value, "J/kg", liquid.source));
+    const Real h2 = put(Q::H2, compression.h);
+    const ammonia::VapourState liquid = model.LiquidState(r.t3, r.pk, !(in.subcooling > 0));
+    const std::string state3 = w.At("t_3", r.t3, "°C") + ", " + w.At("p_k", r.pk * units::bar.fromBase, "bar");
+    const Real h3 = put(Q::H3, w.Property("entalpia cieczy przed zaworem h_3", state3, liquid.h, "J/kg", liquid.source));
+    if (w.Active()) {
+        w.Property("entropia właściwa cieczy przed zaworem s_3", state3, liquid.s, "J/(kg·K)", liquid.source);
+        w.Property("gęstość cieczy przed zaworem ρ_3", state3, liquid.rho, "kg/m³", liquid.source);
+    }
     // Throttling keeps the enthalpy.
-    const Real h4 = put(Q::H4, w.Step("entalpia za zaworem rozprężnym (dławienie izentalpowe)", "h_4 = {h_3}",
-                                      {{"h_3", h3}}, h3, "J/kg"));
+    const Real h4 =
+        put(Q::H4, w.Value("entalpia za zaworem rozprężnym (dławienie izentalpowe)", "h_4 = h_3", h3, "J/kg"));
     const Real r0 = w.Property("ciepło parowania r_0 = h″_0 − h′_0", w.At("t_0", in.t0, "°C"),
                                sat.LatentHeat(in.t0), "J/kg", ammonia::kSourceSaturation);
-    put(Q::Quality4, w.Step("stopień suchości za zaworem rozprężnym", "x_4 = ({h_4} − {h′_0})/{r_0}",
-                            {{"h_4", h4}, {"h′_0", r.hLiquid0}, {"r_0", r0}}, (h4 - r.hLiquid0) / r0, ""));
+    const Real x4 = put(Q::Quality4, w.Step("stopień suchości za zaworem rozprężnym", "x_4 = ({h_4} − {h′_0})/{r_0}",
+                                            {{"h_4", h4}, {"h′_0", r.hLiquid0}, {"r_0", r0}},
+                                            (h4 - r.hLiquid0) / r0, ""));
     const Real q0 = put(Q::RefrigeratingEffect, w.Step("jednostkowa wydajność chłodnicza", "q_0 = {h_1} − {h_4}",
                                                        {{"h_1", h1}, {"h_4", h4}}, h1 - h4, "J/kg"));
     const Real qk = put(Q::CondenserEffect, w.Step("jednostkowa wydajność cieplna skraplacza", "q_k = {h_2} − {h_3}",
@@ -107,7 +114,19 @@ CycleResult ComputeCycle(const CycleInputs& in, const ammonia::SatProperties& sa
         w.Step("wydajność cieplna skraplacza", "Q_k = {ṁ}·{q_k}", {{"ṁ", m}, {"q_k", qk}}, m * qk, "W"));
     put(Q::Cop, w.Step("współczynnik wydajności chłodniczej", "COP = {Q_0}/{N}", {{"Q_0", in.capacity}, {"N", N}},
                        in.capacity / N, ""));
-    RecordStates(w, r);
+    if (w.Active()) {
+        // State 4 in the two-phase region at t₀, for the table of states.
+        std::optional<EntropyVolume> throttled;
+        if (const std::optional<ammonia::SaturatedStates> at0 = model.SaturationAtT(in.t0)) {
+            const std::string t0 = w.At("t_0", in.t0, "°C");
+            w.Property("entropia właściwa cieczy nasyconej s′_0", t0, at0->sLiquid, "J/(kg·K)", at0->source);
+            w.Property("entropia właściwa pary nasyconej suchej s″_0", t0, at0->sVapour, "J/(kg·K)", at0->source);
+            w.Property("gęstość cieczy nasyconej ρ′_0", t0, at0->rhoLiquid, "kg/m³", at0->source);
+            w.Property("gęstość pary nasyconej suchej ρ″_0", t0, at0->rhoVapour, "kg/m³", at0->source);
+            throttled = TwoPhaseEntropyVolume(*at0, x4, "4", "0", w);
+        }
+        RecordStates(w, r, compression, liquid, throttled);
+    }
     return r;
 }
 

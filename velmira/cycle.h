@@ -1,9 +1,12 @@
-// The theoretical single-stage cycle, on either vapour model
+// The single-stage cycle, on either vapour model
 // (ammonia/vapour_model.h):
 //   1  the vapour at the compressor inlet: the evaporating pressure p₀ and
 //      T₁ = t₀ + superheat (the model's saturated vapour at t₀ without
 //      superheat);
-//   2  the end of isentropic compression to the condensing pressure p_k;
+//   2s the end of isentropic compression to the condensing pressure p_k;
+//   2  the end of the real compression: h₂ = h₁ + (h₂ₛ − h₁)/η with the
+//      compressor's isentropic efficiency η, t₂ from the model at (p_k, h₂);
+//      at η = 1 the isentropic end itself (the theoretical cycle);
 //   3  the liquid before the expansion valve at t₃ = t_k − subcooling and
 //      p_k (the saturated liquid at t_k without subcooling);
 //   4  throttling keeps the enthalpy: h₄ = h₃; the quality x₄ against h′ and
@@ -28,6 +31,7 @@ struct CycleInputs {
     Real subcooling;     // K
     Real capacity;       // refrigerating capacity Q0, W
     Real deliveryRatio;  // λ of the compressor, 0 < λ ≤ 1
+    Real efficiency = 1;  // isentropic efficiency η of the compressor, 0 < η ≤ 1
 };
 
 // The results in the order they are computed and shown.
@@ -35,7 +39,7 @@ enum class CycleQuantity {
     EvaporatingPressure,   // p0, Pa
     CondensingPressure,    // pk, Pa
     SuctionVolume,         // v1, m³/kg
-    DischargeTemperature,  // t2, °C
+    DischargeTemperature,  // t2 of the real compression, °C
     H1,                    // J/kg
     H2,
     H3,
@@ -60,7 +64,11 @@ struct CycleResult {
     Real t3;           // °C
     Real hLiquid0;     // saturated liquid at t0 from the tables, J/kg
     ammonia::VapourState suction;
-    ammonia::CompressionEnd discharge;
+    // The end of the isentropic compression (2s).
+    ammonia::CompressionEnd isentropic;
+    // The end of the real compression (2): at η = 1 the isentropic end; its
+    // enthalpy is h₂ (values[H2]).
+    ammonia::VapourState discharge;
     // False when the model's compression did not converge: nothing from
     // there on is computed.
     bool dischargeFound = false;
@@ -84,8 +92,9 @@ using CycleSink = std::function<void(CycleQuantity quantity, Real value)>;
 // before stay valid. The input checks are the caller's.
 //
 // With `rec`, the worked solution is recorded as the cycle is computed: the
-// saturation properties looked up, the model's states with its source, each
-// result with its formula, and the table of the four states.
+// saturation properties looked up, the model's states with its source, the
+// compression with the check s₂ₛ = s₁, each result with its formula, and
+// the table of the states (with their entropy and specific volume).
 CycleResult ComputeCycle(const CycleInputs& inputs, const ammonia::SatProperties& properties,
                          const ammonia::VapourModel& model, const CycleSink& sink = {}, Working* rec = nullptr);
 

@@ -6,8 +6,14 @@
 namespace r717::velmira {
 
 namespace {
-constexpr std::size_t kHead = 6;  // p0, pk, h1 … h4
 constexpr int kDomeSteps = 60;
+
+// The path 1 → 2 → … → n → 1.
+std::vector<std::pair<int, int>> Loop(int n) {
+    std::vector<std::pair<int, int>> path;
+    for (int i = 1; i <= n; ++i) path.emplace_back(i, i % n + 1);
+    return path;
+}
 }  // namespace
 
 DomeRange TablesDomeRange(const ammonia::SatProperties& properties) {
@@ -42,27 +48,54 @@ std::vector<DomePoint> SaturationDome(const ammonia::SatProperties& properties, 
 }
 
 CycleDiagram MakeCycleDiagram(const CycleResult& cycle, const ammonia::SatProperties& properties) {
+    using Q = CycleQuantity;
     CycleDiagram d;
-    d.p0 = cycle.p0.value();
-    d.pk = cycle.pk.value();
-    d.h1 = cycle[CycleQuantity::H1].value();
-    d.h2 = cycle[CycleQuantity::H2].value();
-    d.h3 = cycle[CycleQuantity::H3].value();
-    d.h4 = cycle[CycleQuantity::H4].value();
+    const long double p0 = cycle.p0.value(), pk = cycle.pk.value();
+    d.levels = {{p0, "0"}, {pk, "k"}};
+    d.points = {{cycle[Q::H1].value(), p0}, {cycle[Q::H2].value(), pk}, {cycle[Q::H3].value(), pk},
+                {cycle[Q::H4].value(), p0}};
+    d.path = Loop(4);
+    d.dome = SaturationDome(properties, TablesDomeRange(properties), kDomeSteps);
+    return d;
+}
 
+CycleDiagram MakeTwoStageDiagram(const TwoStageResult& cycle, const ammonia::SatProperties& properties) {
+    using Q = TwoStageQuantity;
+    CycleDiagram d;
+    const long double p0 = cycle[Q::P0].value(), pm = cycle[Q::Pm].value(), pk = cycle[Q::Pk].value();
+    d.levels = {{p0, "0"}, {pm, "m"}, {pk, "k"}};
+    const long double at[8] = {p0, pm, pm, pk, pk, pm, pm, p0};
+    const Q h[8] = {Q::H1, Q::H2, Q::H3, Q::H4, Q::H5, Q::H6, Q::H7, Q::H8};
+    for (int i = 0; i < 8; ++i) d.points.push_back({cycle[h[i]].value(), at[i]});
+    d.path = Loop(8);
     d.dome = SaturationDome(properties, TablesDomeRange(properties), kDomeSteps);
     return d;
 }
 
 DiagramAxes ChooseAxes(const CycleDiagram& d) {
     DiagramAxes a;
-    const long double pLow = std::min(d.p0, d.pk), pHigh = std::max(d.p0, d.pk);
+    long double pLow = 0, pHigh = 0, hLow = 0, hHigh = 0;
+    bool first = true;
+    for (const DiagramLevel& level : d.levels) {
+        pLow = first ? level.p : std::min(pLow, level.p);
+        pHigh = first ? level.p : std::max(pHigh, level.p);
+        first = false;
+    }
+    for (const DiagramPoint& point : d.points) {
+        if (first) pLow = pHigh = point.p;
+        pLow = std::min(pLow, point.p);
+        pHigh = std::max(pHigh, point.p);
+        first = false;
+    }
+    if (!(pLow > 0)) pLow = pHigh = 1e5L;  // no cycle: about 1 bar
     a.pMin = pLow / 2.5L;
     a.pMax = pHigh * 2.5L;
     if (!d.dome.empty()) a.pMax = std::max(a.pMax, d.dome.back().p * 1.25L);
 
-    long double hLow = std::min({d.h1, d.h2, d.h3, d.h4});
-    long double hHigh = std::max({d.h1, d.h2, d.h3, d.h4});
+    for (std::size_t i = 0; i < d.points.size(); ++i) {
+        hLow = i == 0 ? d.points[i].h : std::min(hLow, d.points[i].h);
+        hHigh = i == 0 ? d.points[i].h : std::max(hHigh, d.points[i].h);
+    }
     for (const DomePoint& point : d.dome) {
         if (point.p < a.pMin || point.p > a.pMax) continue;
         hLow = std::min(hLow, point.hLiquid);
@@ -73,6 +106,36 @@ DiagramAxes ChooseAxes(const CycleDiagram& d) {
     a.hMin = hLow - 0.08L * span;
     a.hMax = hHigh + 0.08L * span;
     return a;
+}
+
+ScreenVector LabelDirection(const std::vector<ScreenVector>& points, const std::vector<std::pair<int, int>>& path,
+                            std::size_t index) {
+    const ScreenVector at = points[index];
+    const int number = static_cast<int>(index) + 1;
+    auto unit = [](double x, double y) {
+        const double length = std::hypot(x, y);
+        return length > 1e-9 ? ScreenVector{x / length, y / length} : ScreenVector{};
+    };
+    // The unit directions towards the neighbours along the path.
+    std::vector<ScreenVector> towards;
+    for (const auto& [from, to] : path) {
+        const int other = from == number ? to : to == number ? from : 0;
+        if (other < 1 || other > static_cast<int>(points.size())) continue;
+        const ScreenVector v = unit(points[static_cast<std::size_t>(other - 1)].x - at.x,
+                                    points[static_cast<std::size_t>(other - 1)].y - at.y);
+        if (v.x != 0 || v.y != 0) towards.push_back(v);
+    }
+    ScreenVector sum;
+    for (const ScreenVector& v : towards) sum = {sum.x + v.x, sum.y + v.y};
+    if (std::hypot(sum.x, sum.y) > 0.2) return unit(-sum.x, -sum.y);
+    // A straight run (or no neighbour): across it, away from the middle.
+    ScreenVector middle;
+    for (const ScreenVector& p : points) middle = {middle.x + p.x / points.size(), middle.y + p.y / points.size()};
+    ScreenVector away = unit(at.x - middle.x, at.y - middle.y);
+    if (towards.empty()) return away.x == 0 && away.y == 0 ? ScreenVector{0, -1} : away;
+    ScreenVector across{-towards.front().y, towards.front().x};
+    if (across.x * away.x + across.y * away.y < 0) across = {-across.x, -across.y};
+    return across;
 }
 
 double EnthalpyFraction(const DiagramAxes& a, long double h) {

@@ -11,34 +11,16 @@
 #include "common/number_text.h"
 #include "velmira/chart.h"
 #include "velmira/cycle_diagram.h"
+#include "velmira/cycle_states.h"
 #include "velmira/vapour_model.h"
 
 namespace r717::velmira {
 
-namespace {
-
-// A vapour state outside the model's validity region, as the warning names
-// it: "<what> (t = … °C, p = … bar)"; empty inside it.
-std::string OutsideModel(const ammonia::ModelRange& range, const char* what, Real t, Real p, char sep) {
-    const Real bar = p * units::bar.fromBase;
-    if (range.Contains(t, bar)) return {};
-    return std::string(what) + " (" + FormatFixed(t.value(), 6, 1, sep) + " °C, " +
-           FormatFixed(bar.value(), 6, 3, sep) + " bar)";
-}
-
-}  // namespace
-
 std::string CycleModelWarning(const CycleResult& cycle, const ammonia::VapourModel& model, char sep) {
-    const ammonia::ModelRange& range = model.Validity();
-    std::string states = OutsideModel(range, "na ssaniu", cycle.suction.T - kKelvinOffset, cycle.p0, sep);
-    const std::string discharge =
-        OutsideModel(range, "za sprężarką", cycle.discharge.state.T - kKelvinOffset, cycle.pk, sep);
-    if (!discharge.empty()) states += (states.empty() ? "" : " i ") + discharge;
-    if (states.empty()) return {};
-    return "Uwaga: stan pary " + states + " poza obszarem ważności modelu pary przegrzanej (" +
-           LimitNumber(range.tMin, sep) + " \u2026 " + LimitNumber(range.tMax, sep) + " °C, " +
-           LimitNumber(range.pMin, sep) + " \u2026 " + LimitNumber(range.pMax, sep) +
-           " bar): wyniki są przybliżone.";
+    return ModelWarning(model.Validity(),
+                        {{"na ssaniu", cycle.suction.T - kKelvinOffset, cycle.p0},
+                         {"za sprężarką", cycle.discharge.T - kKelvinOffset, cycle.pk}},
+                        sep);
 }
 
 WindowSpec MakeCycleWindow(const ammonia::SatProperties& properties) {
@@ -72,6 +54,10 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
     const auto deliveryRatio =
         w.Input({.name = "Edit6", .label = "Stopień dostarczenia", .defaultText = "0",  // 0.75, set at creation
                  .range = {.text = "stopień dostarczenia", .gender = Gender::Masculine}});
+    // 1: the theoretical cycle.
+    const auto efficiency =
+        w.Input({.name = "Edit7", .label = "Sprawność izentropowa sprężania", .defaultText = "1",
+                 .range = {.text = "sprawność izentropowa sprężania", .gender = Gender::Feminine}});
     auto models = std::make_shared<ModelChoice>(w, properties);
     if (programModel) models->ReplaceDefault(std::move(programModel));
 
@@ -132,6 +118,8 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
         in.capacity = win.Read(capacity);  // W
         in.deliveryRatio = win.Read(deliveryRatio);
         if (!check.Between(in.deliveryRatio, deliveryRatio, 0, 1)) inRange = false;
+        in.efficiency = win.Read(efficiency);
+        if (!check.AboveAtMost(in.efficiency, efficiency, 0, 1)) inRange = false;
         // A cycle lifts the vapour from the evaporating to a higher
         // condensing pressure, and the liquid it expands stays above the
         // evaporating temperature.
@@ -162,6 +150,13 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
         }
         const std::string warning = CycleModelWarning(cycle, model, win.DecimalSeparator());
         if (!warning.empty()) win.Record().Assumption(warning);
+        if (win.Record().Active())
+            win.Record().Assumption(
+                "Wyniki w oknie (i w części „Wyniki”) mają 5 cyfr znaczących, dalsze miejsca po przecinku "
+                "dopełniają zera: np. h_1 = " +
+                win.Record().Number((cycle[CycleQuantity::H1] * units::kJ.fromBase).value()) +
+                " kJ/kg z kroku obliczeń okno pokazuje jako " + win.Text(shown[static_cast<std::size_t>(CycleQuantity::H1)].name) +
+                "; pełniejsze wartości podają kroki obliczeń.");
         win.SetText(warningNote, warning);
         win.SetPictureData(diagram, MakeCycleDiagram(cycle, *sat));
         *lastCycle = MakeChartCycle(cycle, models->ChosenPtr(win));

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
+#include "common/delimited_text.h"
 #include "common/limits.h"
 #include "common/number_text.h"
 #include "common/units.h"
@@ -18,13 +21,15 @@ namespace {
 constexpr int kMaxKeyDecimals = 6;
 
 bool ByPressure(TableKind kind) { return kind == TableKind::SaturationByPressure; }
+// A table at one pressure on a vapour model.
+bool AtPressure(TableKind kind) { return kind == TableKind::Superheated || kind == TableKind::Subcooled; }
 
 const char* KeyUnit(TableKind kind) { return ByPressure(kind) ? "bar" : "°C"; }
 
 // The quantities the range messages name.
 Quantity KeyQuantity(TableKind kind) {
     if (ByPressure(kind)) return {.name = "ciśnienie nasycenia", .gender = Gender::Neuter, .unit = "bar"};
-    if (kind == TableKind::Superheated)
+    if (AtPressure(kind))
         return {.name = "temperatura", .gender = Gender::Feminine, .unit = "°C", .temperature = true};
     return {.name = "temperatura nasycenia", .gender = Gender::Feminine, .unit = "°C", .temperature = true};
 }
@@ -42,6 +47,7 @@ Limits KeyLimits(TableKind kind, const ammonia::VapourModel* model) {
         case TableKind::SaturationByPressure:
             return {kThermoPMin, kThermoPMax};
         case TableKind::Superheated:
+        case TableKind::Subcooled:
             break;
     }
     return {model->Validity().tMin, model->Validity().tMax};
@@ -165,8 +171,50 @@ private:
     PropertyTable& table_;
 };
 
+// The columns of a saturation table's transport properties.
+struct TransportColumns {
+    int liquidCp, liquidConductivity, liquidViscosity, liquidKinViscosity, liquidDiffusivity, liquidPrandtl;
+    int vapourCp, vapourCv, vapourCpCv, vapourSound, vapourConductivity, vapourViscosity, vapourKinViscosity,
+        vapourDiffusivity, vapourPrandtl;
+};
+
+// The transport columns of one saturation row from a model's own saturated
+// liquid and vapour, in the units of the transport window's columns; the
+// cells of what the model does not give stay empty, and so does the row
+// where its saturation line does not reach.
+void ModelTransportRow(TableBuilder& b, int row, const TransportColumns& c, const ammonia::VapourModel& model,
+                       const std::optional<ammonia::SaturatedStates>& sat) {
+    if (!sat || !sat->liquid || !sat->vapour) return;
+    Working none;
+    auto put = [&](int column, const std::optional<Real>& value, long double fromBase) {
+        if (value) b.Number(row, column, *value, fromBase);
+    };
+    // a = λ/(ρ·c_p)
+    auto diffusivity = [](const ammonia::VapourState& st, const FurtherProperties& f) -> std::optional<Real> {
+        if (!f.lambda || !f.cp) return std::nullopt;
+        return *f.lambda / (st.rho * *f.cp);
+    };
+    const FurtherProperties liquid = ComputeFurther(model, *sat->liquid, {}, none);
+    put(c.liquidCp, liquid.cp, units::kJ.fromBase);
+    put(c.liquidConductivity, liquid.lambda, 1);
+    put(c.liquidViscosity, liquid.eta, units::micro.fromBase);
+    put(c.liquidKinViscosity, liquid.nu, units::micro.fromBase);
+    put(c.liquidDiffusivity, diffusivity(*sat->liquid, liquid), units::micro.fromBase);
+    put(c.liquidPrandtl, liquid.prandtl, 1);
+    const FurtherProperties vapour = ComputeFurther(model, *sat->vapour, {}, none);
+    put(c.vapourCp, vapour.cp, units::kJ.fromBase);
+    put(c.vapourCv, vapour.cv, units::kJ.fromBase);
+    put(c.vapourCpCv, vapour.kappa, 1);
+    put(c.vapourSound, vapour.w, 1);
+    put(c.vapourConductivity, vapour.lambda, units::milli.fromBase);
+    put(c.vapourViscosity, vapour.eta, units::micro.fromBase);
+    put(c.vapourKinViscosity, vapour.nu, units::micro.fromBase);
+    put(c.vapourDiffusivity, diffusivity(*sat->vapour, vapour), units::micro.fromBase);
+    put(c.vapourPrandtl, vapour.prandtl, 1);
+}
+
 void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, Real to, int rows, int keyDecimals,
-                    const ammonia::SatProperties& sat) {
+                    const ammonia::SatProperties& sat, const ammonia::VapourModel* transportModel) {
     TableBuilder b(table);
     const bool byPressure = ByPressure(kind);
     // The key first: the temperature, or the pressure in the window's
@@ -213,6 +261,11 @@ void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, 
     const int vapourDiffusivity =
         b.Add(Column("Współcz. wyrównywania temp. pary a″", "10⁻⁶ m²/s", tr.vapourDiffusivity));
     const int vapourPrandtl = b.Add(Column("Liczba Prandtla pary Pr″", "", tr.vapourPrandtl));
+    const TransportColumns modelColumns{liquidCp,           liquidConductivity, liquidViscosity, liquidKinViscosity,
+                                        liquidDiffusivity,  liquidPrandtl,      vapourCp,        vapourCv,
+                                        vapourCpCv,         vapourSound,        vapourConductivity,
+                                        vapourViscosity,    vapourKinViscosity, vapourDiffusivity,
+                                        vapourPrandtl};
     b.StartRows(rows);
 
     const RowKeys keys(from, step, to);
@@ -234,6 +287,12 @@ void SaturationRows(PropertyTable& table, TableKind kind, Real from, Real step, 
         b.Number(i, vapourEntropy, th.sVapour, units::kJ.fromBase);
         b.Number(i, latentHeat, th.latentHeat, units::kJ.fromBase);
 
+        if (transportModel) {
+            ModelTransportRow(b, i, modelColumns, *transportModel,
+                              byPressure ? transportModel->SaturationAtP(key * units::bar.toBase)
+                                         : transportModel->SaturationAtT(key));
+            continue;
+        }
         // The transport calculation works in double precision: its range is
         // compared, and its properties evaluated, at the double values.
         const double keyd = static_cast<double>(key.value());
@@ -274,14 +333,45 @@ const char* PhaseWord(ammonia::Phase phase) {
     return kStateSupercritical;
 }
 
-// The superheated table at one pressure. A model without liquid: the
-// superheated window's values (v, u, h, s in its format), a row below
-// saturation with its state and no values. A model with liquid: the
-// density too, six significant digits, every row's phase.
-void VapourRows(PropertyTable& table, const ammonia::VapourModel& model, Real bar, Real from, Real step, Real to,
-                int rows, int keyDecimals) {
-    TableBuilder b(table);
+// The superheated or subcooled table at one pressure. A model without
+// liquid: the superheated window's values (v, u, h, s in its format), a row
+// below saturation with its state and no values. A model with liquid: the
+// density too, six significant digits, every row's phase; in the subcooled
+// table only the liquid rows have values. The columns of the further
+// properties (c_p … Pr) that the model gives in some row follow s.
+void VapourRows(PropertyTable& table, const ammonia::VapourModel& model, bool liquidOnly, Real bar, Real from,
+                Real step, Real to, int rows, int keyDecimals) {
     const bool wide = model.CoversLiquid();
+    if (liquidOnly && !wide) throw std::logic_error("tablica cieczy przechłodzonej na modelu bez cieczy");
+    // The states first: which further columns the table has depends on them.
+    struct Row {
+        Real t;
+        ammonia::Phase phase = ammonia::Phase::Vapour;
+        bool computed = false;
+        ammonia::VapourState state;
+        FurtherProperties further;
+    };
+    std::vector<Row> states(static_cast<std::size_t>(rows));
+    const Real p = bar * Real(units::bar.toBase);
+    const RowKeys keys(from, step, to);
+    Working none;
+    for (int i = 0; i < rows; ++i) {
+        Row& row = states[static_cast<std::size_t>(i)];
+        row.t = keys(i);
+        // A model with liquid decides the phase in its state; one without is
+        // asked first.
+        if (!wide) {
+            row.phase = model.PhaseAt(row.t, bar, none);
+            if (row.phase == ammonia::Phase::Liquid) continue;
+        }
+        row.state = model.StateTP(row.t + kKelvinOffset, p, none);
+        if (wide) row.phase = row.state.phase;
+        if (liquidOnly && row.phase != ammonia::Phase::Liquid) continue;
+        row.computed = true;
+        row.further = ComputeFurther(model, row.state, {}, none);
+    }
+
+    TableBuilder b(table);
     const int temperature = b.Add({"Temperatura", "°C", 7, std::max(2, keyDecimals)});
     const int density = wide ? b.Add({"Gęstość ρ", "kg/m³", 7, 0, SixDigitDecimals}) : -1;
     const int volume = b.Add(wide ? TableColumn{"Objętość właściwa v", "m³/kg", 7, 0, SixDigitDecimals}
@@ -292,39 +382,53 @@ void VapourRows(PropertyTable& table, const ammonia::VapourModel& model, Real ba
                                     : Column("Entalpia właściwa h", "kJ/kg", kSuperheatedShown.enthalpy));
     const int entropy = b.Add(wide ? TableColumn{"Entropia właściwa s", "kJ/(kg·K)", 7, 4}
                                    : Column("Entropia właściwa s", "kJ/(kg·K)", kSuperheatedShown.entropy));
+    // The further properties: their member, column and unit factor.
+    struct Further {
+        std::optional<Real> FurtherProperties::*value;
+        TableColumn column;
+        long double fromBase;
+        int index = -1;
+    };
+    Further further[] = {
+        {&FurtherProperties::cp, {"Ciepło właściwe cp", "kJ/(kg·K)", 7, 4}, units::kJ.fromBase},
+        {&FurtherProperties::cv, {"Ciepło właściwe cv", "kJ/(kg·K)", 7, 4}, units::kJ.fromBase},
+        {&FurtherProperties::kappa, {"Stosunek κ = cp/cv", "", 7, 4}, 1},
+        {&FurtherProperties::w, {"Prędkość dźwięku w", "m/s", 7, 2}, 1},
+        {&FurtherProperties::eta, {"Lepkość dynamiczna η", "10⁻⁶ Pa·s", 7, 0, SixDigitDecimals},
+         units::micro.fromBase},
+        {&FurtherProperties::nu, {"Lepkość kinematyczna ν", "10⁻⁶ m²/s", 7, 0, SixDigitDecimals},
+         units::micro.fromBase},
+        {&FurtherProperties::lambda, {"Współcz. przewodzenia ciepła λ", "10⁻³ W/(m·K)", 7, 0, SixDigitDecimals},
+         units::milli.fromBase},
+        {&FurtherProperties::prandtl, {"Liczba Prandtla Pr", "", 7, 0, SixDigitDecimals}, 1},
+    };
+    for (Further& f : further) {
+        const bool given = std::any_of(states.begin(), states.end(),
+                                       [&](const Row& row) { return row.computed && (row.further.*f.value); });
+        if (given) f.index = b.Add(f.column);
+    }
     const int state = b.Add({"Stan", "", 0, 0, nullptr, true});
     b.StartRows(rows);
-    const Real p = bar * Real(units::bar.toBase);
-    const RowKeys keys(from, step, to);
-    Working none;
     for (int i = 0; i < rows; ++i) {
-        const Real t = keys(i);
-        b.Number(i, temperature, t);
-        const ammonia::Phase phase = model.PhaseAt(t, bar, none);
-        if (!wide && phase == ammonia::Phase::Liquid) {
-            b.Word(i, state, kStateBelowSaturation);
+        const Row& row = states[static_cast<std::size_t>(i)];
+        b.Number(i, temperature, row.t);
+        if (!row.computed) {
+            b.Word(i, state,
+                   !wide                                           ? kStateBelowSaturation
+                   : row.phase == ammonia::Phase::Supercritical ? kStateSupercritical
+                                                                 : kStateAboveSaturation);
             continue;
         }
-        const ammonia::VapourState st = model.StateTP(t + kKelvinOffset, p, none);
+        const ammonia::VapourState& st = row.state;
         if (wide) b.Number(i, density, st.rho);
         b.Number(i, volume, 1 / st.rho);
         b.Number(i, energy, st.u, units::kJ.fromBase);
         b.Number(i, enthalpy, st.h, units::kJ.fromBase);
         b.Number(i, entropy, st.s, units::kJ.fromBase);
+        for (const Further& f : further)
+            if (f.index >= 0 && row.further.*f.value) b.Number(i, f.index, *(row.further.*f.value), f.fromBase);
         b.Word(i, state, wide ? PhaseWord(st.phase) : kStateSuperheated);
     }
-}
-
-// A field written as a CSV or TSV field: quoted when it holds the separator,
-// a quote or a line break.
-std::string Field(const std::string& text, char separator) {
-    if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 std::vector<int> AllIndices(int count) {
@@ -333,17 +437,8 @@ std::vector<int> AllIndices(int count) {
     return all;
 }
 
-// The row limit as the messages write it: digits in groups of three apart, as
-// Polish text writes numbers ("10 000").
-std::string MaxRowsText() {
-    const std::string digits = std::to_string(kMaxTableRows);
-    std::string text;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
-        text.push_back(digits[i]);
-    }
-    return text;
-}
+// The row limit as the messages write it ("10 000").
+std::string MaxRowsText() { return GroupedDigits(kMaxTableRows); }
 
 }  // namespace
 
@@ -365,13 +460,14 @@ std::string RangeHint(TableKind kind, const ammonia::VapourModel* model, char se
     const Limits key = KeyLimits(kind, model);
     const std::string range = LimitNumber(key.low, sep) + " \u2026 " + LimitNumber(key.high, sep) + " " + KeyUnit(kind);
     const std::string rows = "krok większy od 0, najwyżej " + MaxRowsText() + " wierszy";
-    if (kind != TableKind::Superheated) return "Zakres: " + range + "; " + rows;
+    if (!AtPressure(kind)) return "Zakres: " + range + "; " + rows;
     const ammonia::ModelRange& valid = model->Validity();
     const std::string pressure =
         valid.pMinExclusive
             ? "od " + LimitNumber(valid.pMin, sep) + " (wyłącznie) do " + LimitNumber(valid.pMax, sep) + " bar"
             : LimitNumber(valid.pMin, sep) + " \u2026 " + LimitNumber(valid.pMax, sep) + " bar";
-    return "Ciśnienie: " + pressure + "; temperatura: " + range + "; " + rows;
+    const std::string liquid = kind == TableKind::Subcooled ? " (wartości poniżej temperatury nasycenia)" : "";
+    return "Ciśnienie: " + pressure + "; temperatura: " + range + liquid + "; " + rows;
 }
 
 std::string HeaderText(const TableColumn& column) {
@@ -380,24 +476,25 @@ std::string HeaderText(const TableColumn& column) {
 
 PropertyTable MakePropertyTable(const TableInput& input, const ammonia::SatProperties& properties, char sep) {
     const TableKind kind = input.kind;
-    const bool superheated = kind == TableKind::Superheated;
-    const ammonia::VapourModel* model = superheated ? input.model.get() : nullptr;
-    if (superheated && !model) throw std::logic_error("tablica pary przegrzanej bez modelu pary");
+    const bool atPressure = AtPressure(kind);
+    const bool modelTransport = !atPressure && input.transport == TransportSource::Reference;
+    const ammonia::VapourModel* model = atPressure || modelTransport ? input.model.get() : nullptr;
+    if ((atPressure || modelTransport) && !model) throw std::logic_error("tablica bez modelu pary");
     // Read in the order of the fields on the screen, then checked in the same order.
     Real bar;
-    if (superheated) bar = ReadField(kind, TableField::Pressure, input.pressure, sep);
+    if (atPressure) bar = ReadField(kind, TableField::Pressure, input.pressure, sep);
     const Real from = ReadField(kind, TableField::From, input.from, sep);
     const Real to = ReadField(kind, TableField::To, input.to, sep);
     const Real step = ReadField(kind, TableField::Step, input.step, sep);
 
-    if (superheated && !model->Validity().ContainsPressure(bar)) {
+    if (atPressure && !model->Validity().ContainsPressure(bar)) {
         const ammonia::ModelRange& range = model->Validity();
         Refuse(FieldName(kind, TableField::Pressure) + " — " +
                (range.pMinExclusive ? "ciśnienie musi być większe od " + LimitNumber(range.pMin, sep) +
                                           " bar i nie większe od " + LimitNumber(range.pMax, sep) + " bar"
                                     : WithinText(kPressure, range.pMin, range.pMax, sep)));
     }
-    const Limits key = KeyLimits(kind, model);
+    const Limits key = KeyLimits(kind, atPressure ? model : nullptr);
     const Quantity quantity = KeyQuantity(kind);
     for (auto [field, value] : {std::pair{TableField::From, from}, std::pair{TableField::To, to}})
         if (!(value >= key.low && value <= key.high))
@@ -424,10 +521,10 @@ PropertyTable MakePropertyTable(const TableInput& input, const ammonia::SatPrope
     const int keyDecimals = StepDecimals(step.value());
 
     PropertyTable table;
-    if (superheated)
-        VapourRows(table, *model, bar, from, step, to, rows, keyDecimals);
+    if (atPressure)
+        VapourRows(table, *model, kind == TableKind::Subcooled, bar, from, step, to, rows, keyDecimals);
     else
-        SaturationRows(table, kind, from, step, to, rows, keyDecimals, properties);
+        SaturationRows(table, kind, from, step, to, rows, keyDecimals, properties, model);
     return table;
 }
 
@@ -449,30 +546,27 @@ std::string CellText(const PropertyTable& table, int row, int column, char sep) 
 std::string DelimitedText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
                           char fieldSeparator, char sep, const char* lineEnd) {
     std::string text;
-    auto line = [&](auto&& fieldAt) {
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            if (k > 0) text += fieldSeparator;
-            text += Field(fieldAt(columns[k]), fieldSeparator);
-        }
-        text += lineEnd;
-    };
-    line([&](int column) { return HeaderText(table.columns[static_cast<std::size_t>(column)]); });
-    for (int row : rows) line([&](int column) { return CellText(table, row, column, sep); });
+    AppendDelimitedLine(
+        text, columns.size(),
+        [&](std::size_t k) { return HeaderText(table.columns[static_cast<std::size_t>(columns[k])]); },
+        fieldSeparator, lineEnd);
+    for (int row : rows)
+        AppendDelimitedLine(
+            text, columns.size(), [&](std::size_t k) { return CellText(table, row, columns[k], sep); },
+            fieldSeparator, lineEnd);
     return text;
 }
 
-char CsvFieldSeparator(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
-
 std::string CsvText(const PropertyTable& table, char sep) {
-    return "\xEF\xBB\xBF" + DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()),
-                                          CsvFieldSeparator(sep), sep, "\r\n");
+    return kUtf8ByteOrderMark + DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()),
+                                              CsvFieldSeparator(sep), sep, kCsvLineEnd);
 }
 
 std::string TsvText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
                     char sep) {
     if (rows.empty() && columns.empty())
-        return DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()), '\t', sep, "\n");
-    return DelimitedText(table, rows, columns, '\t', sep, "\n");
+        return DelimitedText(table, AllIndices(table.rows), AllIndices(table.Columns()), '\t', sep, kTsvLineEnd);
+    return DelimitedText(table, rows, columns, '\t', sep, kTsvLineEnd);
 }
 
 }  // namespace r717::velmira

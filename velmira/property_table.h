@@ -1,6 +1,7 @@
 // Property tables: rows of saturated ammonia over a range of temperatures or
-// pressures, and rows of superheated vapour at one pressure over a range of
-// temperatures, with the texts that copy them to a spreadsheet. Plain C++;
+// pressures, and rows of superheated vapour or of compressed liquid at one
+// pressure over a range of temperatures, with the texts that copy them to a
+// spreadsheet. Plain C++;
 // the tables window (velmira/ui/tables_window.h) reads the inputs, calls
 // MakePropertyTable and shows the result.
 //
@@ -9,7 +10,14 @@
 //     windows (velmira/saturated.h), with their units and formats; the
 //     transport columns at the temperature as a double, as that calculation
 //     works, and only where its range reaches (the cells of the other rows
-//     are empty);
+//     are empty). With TransportSource::Reference the transport columns are
+//     instead those of the model given (the reference equation: c_p, c_v, κ, w and
+//     the reference correlations' η and λ, with ν, a and Pr from them) at
+//     its own saturated liquid and vapour at the row's temperature (by
+//     pressure: at the model's saturation temperature of the row's
+//     pressure), on every row its saturation line reaches; the surface
+//     tension and the isentropic exponent, which it does not give, stay
+//     empty;
 //   - superheated vapour: the chosen vapour model (ammonia/vapour_model.h)
 //     within its validity region, each row's phase as the model decides it.
 //     A model without liquid (the program's) is tabulated as the
@@ -18,7 +26,14 @@
 //     nasycenia" and empty values. A model with liquid (the reference
 //     equation), whose values span orders of magnitude, is tabulated with
 //     its density and six significant digits, the state column naming the
-//     phase.
+//     phase. The columns of c_p, c_v, κ, w, η, ν, λ and Pr follow where the
+//     model gives them (the superheated window's further results);
+//   - compressed liquid: the same columns on a model with liquid, at one
+//     pressure; a row at or above the saturation temperature of the
+//     pressure is not compressed liquid: it keeps its temperature and its
+//     state ("powyżej nasycenia", or "stan nadkrytyczny" above the critical
+//     point) with empty values, as the superheated table keeps a row below
+//     saturation.
 // A row's key (temperature or pressure) is from + i·step rounded to 12
 // significant digits of the range, so that the row at 0,1 °C steps is the
 // state the single-state window computes for the text "0,1".
@@ -39,14 +54,25 @@ enum class TableKind {
     SaturationByTemperature,
     SaturationByPressure,
     Superheated,  // at one pressure, over a range of temperatures
+    Subcooled,    // compressed liquid at one pressure, over a range of temperatures
+};
+
+// Where the transport columns of a saturation table come from.
+enum class TransportSource {
+    Tables,     // the program's saturation tables (the transport window's values)
+    Reference,  // the transport properties of a vapour model at its saturated phases
 };
 
 // The inputs as typed, with the locale's decimal separator.
 struct TableInput {
     TableKind kind = TableKind::SaturationByTemperature;
-    ammonia::VapourModelPtr model;  // superheated tables only
+    // The vapour model of a superheated or subcooled table (the latter: one
+    // with liquid), and of the transport columns of a saturation table with
+    // TransportSource::Reference.
+    ammonia::VapourModelPtr model;
     std::string from, to, step;
-    std::string pressure;  // bar; superheated tables only
+    std::string pressure;  // bar; superheated and subcooled tables only
+    TransportSource transport = TransportSource::Tables;  // saturation tables only
 };
 
 enum class TableField { Pressure, From, To, Step };
@@ -55,7 +81,7 @@ enum class TableField { Pressure, From, To, Step };
 // name it: "Od [°C]", "Krok [bar]", "Ciśnienie [bar]".
 std::string FieldCaption(TableKind kind, TableField field);
 // The accepted ranges, as the window's hint below the fields shows them.
-// `model`: of a superheated table.
+// `model`: of a superheated or subcooled table.
 std::string RangeHint(TableKind kind, const ammonia::VapourModel* model, char decimalSeparator);
 
 // An input that cannot be tabulated: the text names the field by its
@@ -104,6 +130,7 @@ inline constexpr const char* kStateBelowSaturation = "poniżej nasycenia";
 inline constexpr const char* kStateVapour = "para";
 inline constexpr const char* kStateLiquid = "ciecz";
 inline constexpr const char* kStateSupercritical = "stan nadkrytyczny";
+inline constexpr const char* kStateAboveSaturation = "powyżej nasycenia";
 
 // The table the input asks for. An input that cannot be tabulated throws
 // TableInputError (a text that is not a number, a value outside the range
@@ -118,17 +145,12 @@ std::string CellText(const PropertyTable& table, int row, int column, char decim
 
 // The header line and the given rows of the given columns (indices in
 // ascending order), fields separated by `fieldSeparator`, each line ended
-// by `lineEnd`. A field holding the separator, a quote or a line break is
-// quoted, its quotes doubled.
+// by `lineEnd`, each field as common/delimited_text.h writes it.
 std::string DelimitedText(const PropertyTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
                           char fieldSeparator, char decimalSeparator, const char* lineEnd);
 
-// The field separator a spreadsheet of the locale expects: ";" beside a
-// decimal comma, "," beside a decimal point.
-char CsvFieldSeparator(char decimalSeparator);
-// The whole table as a CSV file's bytes: UTF-8 with a byte-order mark (so
-// that a spreadsheet reads the units' characters as UTF-8), the header line
-// with the units, CsvFieldSeparator between fields, "\r\n" line ends.
+// The whole table as a CSV file's bytes (common/delimited_text.h): the
+// header line with the units, then the rows.
 std::string CsvText(const PropertyTable& table, char decimalSeparator);
 // Rows and columns as tab-separated lines with the header, for the
 // clipboard; all of them when both lists are empty.

@@ -26,6 +26,31 @@ std::array<std::pair<std::string, std::string>, 4> ValidityLimits(char sep) {
     }};
 }
 
+const char* PhaseText(ammonia::Phase phase) {
+    switch (phase) {
+        case ammonia::Phase::Liquid:
+            return "Stan: ciecz sprężona (poniżej temperatury nasycenia)";
+        case ammonia::Phase::Vapour:
+            return "Stan: para przegrzana";
+        case ammonia::Phase::Supercritical:
+            break;
+    }
+    return "Stan: płyn nadkrytyczny (powyżej temperatury i ciśnienia krytycznego)";
+}
+
+// The note of correlations used beyond the range they were fitted in;
+// empty within it.
+std::string BeyondFitText(const ammonia::TransportProperties& t, char sep) {
+    auto bar = [sep](Real p) { return LimitNumber((p * units::bar.fromBase).value(), sep) + " bar"; };
+    std::string text;
+    if (t.viscosityExtrapolated) text = "Lepkość ekstrapolowana: korelację dopasowano do " + bar(t.viscosityMaxP) + ".";
+    if (t.conductivityExtrapolated)
+        text += std::string(text.empty() ? "" : " ") + "Przewodzenie ciepła ekstrapolowane: korelację dopasowano do " +
+                LimitNumber((t.conductivityMaxT - kKelvinOffset).value(), sep) + " °C i " + bar(t.conductivityMaxP) +
+                ".";
+    return text;
+}
+
 }  // namespace
 
 WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
@@ -54,14 +79,33 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
     };
     w.resultGroup = "Własności";
     const SuperheatedFormats& f = kSuperheatedShown;
-    const auto volume = w.Result("Label4", "Objętość właściwa [m³/kg]", f.volume.precision, f.volume.decimals);
-    const auto energy =
-        w.Result("Label6", "Energia wewnętrzna [kJ/kg]", f.energy.precision, f.energy.decimals, units::kJ);
-    const auto enthalpy =
-        w.Result("Label8", "Entalpia właściwa [kJ/kg]", f.enthalpy.precision, f.enthalpy.decimals, units::kJ);
-    const auto entropy =
-        w.Result("Label10", "Entropia właściwa [kJ/(kg·K)]", f.entropy.precision, f.entropy.decimals, units::kJ);
-    const NoteId referenceNote = w.Note({.name = kReferenceNote, .inResults = true, .lines = 1});
+    auto result = [&w](const char* name, const char* caption, const ValueFormat& format, Unit unit = units::one) {
+        return w.Result(name, caption, format.precision, format.decimals, unit);
+    };
+    const auto volume = result("Label4", "Objętość właściwa [m³/kg]", f.volume);
+    const auto energy = result("Label6", "Energia wewnętrzna [kJ/kg]", f.energy, units::kJ);
+    const auto enthalpy = result("Label8", "Entalpia właściwa [kJ/kg]", f.enthalpy, units::kJ);
+    const auto entropy = result("Label10", "Entropia właściwa [kJ/(kg·K)]", f.entropy, units::kJ);
+    // Where the model gives them (the reference equation and correlations).
+    const std::vector<ResultId> further = {
+        result("LabelCp", "Ciepło właściwe cp [kJ/(kg·K)]", f.cp, units::kJ),
+        result("LabelCv", "Ciepło właściwe cv [kJ/(kg·K)]", f.cv, units::kJ),
+        result("LabelKappa", "Stosunek κ = cp/cv", f.kappa),
+        result("LabelW", "Prędkość dźwięku [m/s]", f.soundSpeed),
+        result("LabelEta", "Lepkość dynamiczna [10⁻⁶ Pa·s]", f.viscosity, units::micro),
+        result("LabelNu", "Lepkość kinematyczna [10⁻⁶ m²/s]", f.kinematicViscosity, units::micro),
+        result("LabelLambda", "Współcz. przewodzenia ciepła [10⁻³ W/(m·K)]", f.conductivity, units::milli),
+        result("LabelPr", "Liczba Prandtla", f.prandtl),
+    };
+    w.resultGroups = {{.caption = "Własności", .count = 4},
+                      {.caption = "Własności kaloryczne i transportowe", .count = 8}};
+    const NoteId phase = w.Note({.name = kPhaseLabel, .inResults = true, .lines = 1});
+    const NoteId note = w.Note({.name = kFurtherNote, .text = kNeedsReference, .inResults = true, .lines = 3});
+    w.onCreate = [limitNotes, further](WindowAccess& win) {
+        const auto limits = ValidityLimits(win.DecimalSeparator());
+        for (std::size_t i = 0; i < limits.size(); ++i) win.SetText(limitNotes[i], limits[i].second);
+        for (const ResultId& id : further) win.SetText(id, kNotGiven);
+    };
     w.onCompute = [=](WindowAccess& win) {
         const Real t = win.Read(temperature);  // °C
         const Real bar = win.Read(pressure);
@@ -71,17 +115,23 @@ WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
             win.Message(r.message);
             return;
         }
-        win.Show(volume, r.v);
+        win.ShowFixed(volume, r.v, f.volume.precision, VolumeDecimals(model->Chosen(win), r.v, r.state.phase));
         win.Show(energy, r.state.u);
         win.Show(enthalpy, r.state.h);
         win.Show(entropy, r.state.s);
-        // The note of c_p and w goes with the results of a model that gives
-        // them; it is cleared after one that does not.
-        if (r.state.cp && r.state.w)
-            win.SetText(referenceNote, "c_p = " + FormatFixed((*r.state.cp * units::kJ.fromBase).value(), 6, 4, sep) +
-                                           " kJ/(kg·K), w = " + FormatFixed(r.state.w->value(), 6, 1, sep) + " m/s");
-        else if (!win.Text(referenceNote).empty())
-            win.SetText(referenceNote, "");
+        const FurtherProperties& x = r.further;
+        const std::optional<Real> values[] = {x.cp, x.cv, x.kappa, x.w, x.eta, x.nu, x.lambda, x.prandtl};
+        bool any = false;
+        for (std::size_t i = 0; i < further.size(); ++i) {
+            if (values[i]) {
+                win.Show(further[i], *values[i]);
+                any = true;
+            } else {
+                win.SetText(further[i], kNotGiven);
+            }
+        }
+        win.SetText(phase, PhaseText(r.state.phase));
+        win.SetText(note, !any ? kNeedsReference : x.transport ? BeyondFitText(*x.transport, sep) : "");
     };
     return w;
 }

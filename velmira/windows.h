@@ -8,13 +8,14 @@
 namespace r717::velmira {
 
 struct CalcWindowEntry {
-    const char* button;  // the large button's caption
+    const char* button;      // the large button's caption
+    const char* objectName;  // the large button's object name
     WindowSpec (*make)(const ammonia::SatProperties& properties);
 };
 
-inline constexpr int kCalcWindowCount = 4;
+inline constexpr int kCalcWindowCount = 5;
 
-// Large button 1 … 4 at index 0 … 3.
+// Large button 1 … 5 at index 0 … 4.
 const CalcWindowEntry& CalcWindowAt(int index);
 
 }  // namespace r717::velmira

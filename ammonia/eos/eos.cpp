@@ -539,10 +539,14 @@ Real DensityTP(Real T, Real p, const IterationLimits& limits) {
 State StateTP(Real T, Real p, const IterationLimits& limits) { return PhaseStateTP(T, p, limits).state; }
 
 PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits) {
+    DensityParts parts;
+    return PhaseStateTP(T, p, limits, parts);
+}
+
+PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits, DensityParts& parts) {
     CheckTemperature(T);
     CheckPressure(p);
     const Isotherm iso(T);
-    DensityParts parts;
     const SolvedTP st = SolveTP(iso, p, limits, &parts);
     // Evaluated again at the solved density, carrying the exponentials of the
     // solve's last evaluation over the final step.

@@ -168,6 +168,10 @@ struct PhaseState {
     Region region;
 };
 PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits = {});
+// The same, leaving the density parts of its last evaluation in `parts`
+// (helmholtz.h: another isotherm at the same density reuses them).
+struct DensityParts;
+PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits, DensityParts& parts);
 
 // Temperature at (p, s) and at (p, h) [K], a single-phase state: a bracketed
 // Newton method over kMinTemperature … kMaxTemperature. An entropy or

@@ -222,6 +222,8 @@ PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityPar
             const Shape shape = BellShape<j>(x, x2);
             d += A * shape.g;
             dd += A * shape.gg;
+        } else {
+            parts.E[2 + j] = 0;
         }
         parts.A[i] = A;
     });
@@ -229,6 +231,22 @@ PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityPar
     parts.d = Real(d);
     parts.dd = Real(dd);
     return {parts.d, parts.dd};
+}
+
+PressureDerivatives EvaluatePressureAtDensityOf(const Isotherm& iso, const DensityParts& same) {
+    // The exponentials carried over a step of zero: the series is exactly 1.
+    DensityParts parts = same;
+    const long double x = same.delta.value();
+    ForTerms<kBellTerms>([&](auto j) {
+        constexpr Bell bell = kBells[j];
+        if (iso.b[kExpPowerTerms + j] != 0 && parts.E[2 + j] == 0) {
+            const long double u = x - bell.epsilon;
+            parts.E[2 + j] = Exponential(bell.minusEta * u * u);
+        }
+    });
+    parts.T = iso.T.value();
+    parts.carried = 0;
+    return EvaluatePressure(iso, same.delta, parts);
 }
 
 Residual Complete(const Isotherm& iso, const DensityParts& parts) {

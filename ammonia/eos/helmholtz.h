@@ -78,7 +78,8 @@ struct DensityParts {
     std::array<long double, kDensityTerms> A;
     Real d, dd;  // δ·∂αr/∂δ and δ²·∂²αr/∂δ² at δ
     // The exponentials of the density parts at δ: exp(−δ), exp(−δ²), then
-    // exp(−η·(δ − ε)²) of each bell the isotherm keeps; the temperature of
+    // exp(−η·(δ − ε)²) of each bell the isotherm keeps (0 for a bell it
+    // leaves out); the temperature of
     // that isotherm (0 before the first evaluation); and how many evaluations
     // in a row carried them over from the one before. An evaluation at the
     // same temperature and a δ close to the last one multiplies each by the
@@ -96,6 +97,14 @@ struct PressureDerivatives {
     Real dd;
 };
 PressureDerivatives EvaluatePressure(const Isotherm& iso, Real delta, DensityParts& parts);
+
+// The same at another isotherm and the δ of `same` (as filled by
+// EvaluatePressure at any isotherm): the exponentials of the density parts,
+// which depend on δ alone, are taken from it (those of the bells its
+// isotherm left out are computed), so that a second isotherm at one density
+// costs no exponential (the critical enhancement of the thermal
+// conductivity, transport.h, at T_ref).
+PressureDerivatives EvaluatePressureAtDensityOf(const Isotherm& iso, const DensityParts& same);
 
 // Every residual derivative at the δ of `parts` (as filled by
 // EvaluatePressure at the same isotherm).

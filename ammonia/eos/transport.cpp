@@ -51,6 +51,8 @@ long double RawPower(long double x, int n) {
 // order 1) and are checked where they end, as in helmholtz.h.
 ViscosityTerms Viscosity(Real T, Real rho) {
     ViscosityTerms v;
+    v.tr = T / kCriticalTemperature;
+    v.delta = rho / kCriticalDensity;
     v.reducedTemperature = T / tc::kEpsilonOverK;
     const long double lnT = FastLn(v.reducedTemperature).value();
     long double lnOmega = 0;
@@ -75,8 +77,8 @@ ViscosityTerms Viscosity(Real T, Real rho) {
     v.residual = 0;
     if (rho > 0) {
         // T_r^(h/2) from √T_r and δ^(j/3) from ∛δ.
-        const long double root = Sqrt(T / kCriticalTemperature).value();
-        const long double cube = Real(std::cbrt((rho / kCriticalDensity).value())).value();
+        const long double root = Sqrt(v.tr).value();
+        const long double cube = Real(std::cbrt(v.delta.value())).value();
         long double sum = 0;
         for (const tc::ResidualViscosityTerm& term : tc::kResidualViscosity) {
             const long double t =
@@ -114,20 +116,23 @@ ConductivityTerms Background(Real T, Real rho) {
 }
 
 // (∂p/∂ρ)_T at the reference temperature and δ [Pa·m³/kg]: the two
-// δ-derivatives of the residual part at an isotherm computed once.
-Real SlopeAtReference(Real delta) {
+// δ-derivatives of the residual part at an isotherm computed once; with the
+// density parts of the state's own evaluation (`same`, at this δ), without
+// an exponential.
+Real SlopeAtReference(Real delta, const DensityParts* same) {
     static const Isotherm iso{Real(kEnhancementReferenceTemperature)};
     DensityParts parts;
-    const PressureDerivatives r = EvaluatePressure(iso, delta, parts);
+    const PressureDerivatives r = same ? EvaluatePressureAtDensityOf(iso, *same) : EvaluatePressure(iso, delta, parts);
     return kGasConstant * iso.T * (1 + 2 * r.d + r.dd);
 }
 
-// Adds the critical enhancement to the background of a state with ρ > 0.
-void AddEnhancement(ConductivityTerms& c, const State& st, Real viscosity) {
+// Adds the critical enhancement to the background of a state with ρ > 0;
+// `same`: the density parts of the state's evaluation, or null.
+void AddEnhancement(ConductivityTerms& c, const State& st, Real viscosity, const DensityParts* same) {
     CriticalEnhancement& e = c.enhancement;
     const Real T = st.T, rho = st.rho;
     if (!(st.dpdrho > 0)) throw CalcError(kUnstableState);
-    const Real slopeReference = SlopeAtReference(rho / kCriticalDensity);
+    const Real slopeReference = SlopeAtReference(same ? same->delta : rho / kCriticalDensity, same);
     if (!(slopeReference > 0)) throw CalcError(kUnstableState);
     e.cp = st.cp;
     e.cv = st.cv;
@@ -151,14 +156,22 @@ void AddEnhancement(ConductivityTerms& c, const State& st, Real viscosity) {
     c.total = c.dilute + c.residual + c.critical;
 }
 
-// `p` decides whether the correlations extrapolate: the pressure asked for,
-// or the state's own at (T, ρ).
-Transport Build(const State& st, Region region, Real p) {
+ConductivityTerms Conductivity(const State& state, const ViscosityTerms& viscosity, const DensityParts* same) {
+    CheckTemperature(state.T);
+    if (!(state.rho > 0 && state.rho <= kMaxDensity)) throw CalcError(kDensityOutOfRange);
+    ConductivityTerms c = Background(state.T, state.rho);
+    AddEnhancement(c, state, viscosity.total, same);
+    return c;
+}
+
+Transport Build(const State& st, Region region, Real p, const DensityParts* same) {
+    CheckTemperature(st.T);
+    if (!(st.rho > 0 && st.rho <= kMaxDensity)) throw CalcError(kDensityOutOfRange);
     Transport t;
     t.state = st;
     t.region = region;
     t.viscosity = Viscosity(st.T, st.rho);
-    t.conductivity = ConductivityOfState(st, t.viscosity);
+    t.conductivity = Conductivity(st, t.viscosity, same);
     t.eta = t.viscosity.total;
     t.lambda = t.conductivity.total;
     t.nu = t.eta / st.rho;
@@ -170,6 +183,8 @@ Transport Build(const State& st, Region region, Real p) {
 }
 
 }  // namespace
+
+Transport TransportOfState(const State& state, Region region, Real p) { return Build(state, region, p, nullptr); }
 
 ViscosityTerms ViscosityTRho(Real T, Real rho) {
     CheckTemperature(T);
@@ -186,16 +201,15 @@ ConductivityTerms ConductivityTRho(Real T, Real rho) {
 }
 
 ConductivityTerms ConductivityOfState(const State& state, const ViscosityTerms& viscosity) {
-    CheckTemperature(state.T);
-    if (!(state.rho > 0 && state.rho <= kMaxDensity)) throw CalcError(kDensityOutOfRange);
-    ConductivityTerms c = Background(state.T, state.rho);
-    AddEnhancement(c, state, viscosity.total);
-    return c;
+    return Conductivity(state, viscosity, nullptr);
 }
 
 Transport TransportTP(Real T, Real p, const IterationLimits& limits) {
-    const PhaseState ps = PhaseStateTP(T, p, limits);
-    return Build(ps.state, ps.region, p);
+    // The compressibility at T_ref with the exponentials of the state's own
+    // last evaluation.
+    DensityParts parts;
+    const PhaseState ps = PhaseStateTP(T, p, limits, parts);
+    return Build(ps.state, ps.region, p, &parts);
 }
 
 Transport TransportTRho(Real T, Real rho) {
@@ -206,7 +220,7 @@ Transport TransportTRho(Real T, Real rho) {
     } else {
         region = rho >= kCriticalDensity ? Region::Liquid : Region::Vapour;
     }
-    return Build(st, region, st.p);
+    return TransportOfState(st, region, st.p);
 }
 
 }  // namespace r717::eos

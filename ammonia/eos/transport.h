@@ -56,6 +56,8 @@ inline constexpr const char* kTransportDensityOutOfRange =
 
 // The terms of the viscosity at (T, ρ).
 struct ViscosityTerms {
+    Real tr;                  // T_r = T/T_c
+    Real delta;               // δ = ρ/ρ_c
     Real reducedTemperature;  // T* = T/(ε/k)
     Real collisionIntegral;   // Ω(T*)
     Real dilute;              // η₀ [Pa·s]
@@ -117,6 +119,10 @@ struct Transport {
     bool conductivityExtrapolated = false;
 };
 
+// For a state already evaluated (StateTRho or StateTP) in its region; `p`
+// decides whether the correlations extrapolate (the pressure asked for, or
+// the state's own).
+Transport TransportOfState(const State& state, Region region, Real p);
 // At (T, p), including the density solve of the equation of state (its
 // phase as eos.h decides it).
 Transport TransportTP(Real T, Real p, const IterationLimits& limits = {});

@@ -24,6 +24,7 @@
 #include "common/ui/app.h"
 #include "common/ui/data_window.h"
 #include "common/ui/picture.h"
+#include "common/ui/series_window.h"
 #include "common/ui/solution_window.h"
 
 namespace r717::ui {
@@ -43,6 +44,10 @@ const char* const kCopyTip =
 CalcWindow::CalcWindow(WindowSpec description, QWidget* parent) : QDialog(parent), spec_(std::move(description)) {
     Build();
     if (spec_.onCreate) RunReported(this, [this] { spec_.onCreate(*this); });
+}
+
+CalcWindow::CalcWindow(std::function<WindowSpec()> make, QWidget* parent) : CalcWindow(make(), parent) {
+    make_ = std::move(make);
 }
 
 // The windows the handlers opened stay: they pass to this window's parent
@@ -284,7 +289,8 @@ void CalcWindow::BuildPictures(Layout& layout) {
 }
 
 // Results groups: the window's own, or those of resultGroups side by side,
-// each with the next results in order; the result notes in the first.
+// each with the next results in order; the result notes in the one group,
+// or below several across their width.
 void CalcWindow::BuildResults(Layout& layout) {
     if (spec_.results.empty() && layout.resultNotes.empty()) return;
     std::vector<WindowSpec::ResultGroup> parts = spec_.resultGroups;
@@ -316,17 +322,19 @@ void CalcWindow::BuildResults(Layout& layout) {
         groups.push_back(results);
         grids.push_back(resultsGrid);
     }
-    for (QLabel* note : layout.resultNotes) {
-        note->setParent(groups.front());
-        int r = grids.front()->count() == 0 ? 0 : grids.front()->rowCount();
-        grids.front()->addWidget(note, r, 0, 1, 2);
-    }
     if (groups.size() == 1) {
+        for (QLabel* note : layout.resultNotes) {
+            note->setParent(groups.front());
+            int r = grids.front()->count() == 0 ? 0 : grids.front()->rowCount();
+            grids.front()->addWidget(note, r, 0, 1, 2);
+        }
         layout.column->addWidget(groups.front());
     } else {
         auto* row = new QHBoxLayout;
         for (QGroupBox* group : groups) row->addWidget(group, 0, Qt::AlignTop);
         layout.column->addLayout(row);
+        // Below the groups, across all of them.
+        for (QLabel* note : layout.resultNotes) layout.column->addWidget(note);
     }
 }
 
@@ -347,19 +355,43 @@ void CalcWindow::BuildExitButton(Layout& layout) {
     solution->setToolTip("Oblicza jak Ok i pokazuje rozwiązanie krok po kroku (F1)");
     connect(solution, &QPushButton::clicked, this, &CalcWindow::ShowSolution);
     const DataButtons data = AddDataButtons(*this);
+    QPushButton* series = BuildSeriesButton();
     auto* exitRow = new QHBoxLayout;
     exitRow->addStretch();
     exitRow->addWidget(data.open);
     exitRow->addWidget(data.save);
     exitRow->addWidget(solution);
+    exitRow->addWidget(series);
     exitRow->addWidget(exit);
     exitRow->addStretch();
     layout.root->addLayout(exitRow);
     layout.tabOrder.push_back(data.open);
     layout.tabOrder.push_back(data.save);
     layout.tabOrder.push_back(solution);
+    layout.tabOrder.push_back(series);
     layout.tabOrder.push_back(exit);
 }
+
+// ---------------------------------------------------------------------------
+// "Seria…"
+
+QPushButton* CalcWindow::BuildSeriesButton() {
+    auto* series = new QPushButton(QString::fromUtf8("Seria…"), this);
+    series->setObjectName("SeriesButton");
+    series->setFixedSize(97, 25);
+    series->setAutoDefault(false);
+    series->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    series->setToolTip(QString::fromUtf8("Oblicza serię: jedno pole zmieniane w zakresie, tabela i wykres (Ctrl+R)"));
+    connect(series, &QPushButton::clicked, this, &CalcWindow::ShowSeries);
+    return series;
+}
+
+void CalcWindow::ShowSeries() {
+    if (!series_) RunReported(this, [this] { series_ = new SeriesWindow(this, make_); });
+    if (series_) ShowInFront(series_);
+}
+
+SeriesWindow* CalcWindow::Series() const { return series_.data(); }
 
 void CalcWindow::ApplyFontSize() {
     if (spec_.fontPixels <= 0) return;

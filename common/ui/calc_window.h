@@ -18,6 +18,10 @@
 //   (not modal; one per calculation window, showing the latest press);
 // - "Otwórz dane…" (Ctrl+O) and "Zapisz dane…" (Ctrl+S) beside "Rozwiązanie"
 //   open and save the window's data in a data file (common/ui/data_window.h);
+// - "Seria…" beside "Rozwiązanie", and Ctrl+R, open the window's series
+//   window (common/ui/series_window.h: the window's handler pressed over a
+//   range of one input; not modal, one per calculation window, closed with
+//   it);
 // - Ctrl+C copies the inputs and results as "caption<TAB>value" lines; so
 //   does "Kopiuj wyniki" of the window's and the result labels' context menu,
 //   and the results group's tooltip says so;
@@ -54,12 +58,19 @@ class QRadioButton;
 
 namespace r717::ui {
 
+class SeriesWindow;
 class SolutionWindow;
 
 class CalcWindow : public QDialog, public WindowAccess {
     Q_OBJECT
 public:
     explicit CalcWindow(WindowSpec description, QWidget* parent = nullptr);
+    // The window of the description `make` makes; each series of the
+    // window computes on a description of its own from `make`, so that what
+    // the handlers keep between presses (the cycle for the chart) stays the
+    // window's. A window built from a description alone runs its series on
+    // a copy of it, whose handlers share what they keep with the window.
+    explicit CalcWindow(std::function<WindowSpec()> make, QWidget* parent = nullptr);
     ~CalcWindow() override;
 
     const WindowSpec& description() const { return spec_; }
@@ -70,6 +81,10 @@ public:
     void ShowSolution();
     // The solution window, while it is open; else null.
     SolutionWindow* Solution() const;
+    // "Seria…": shows the window's series window (made at the first press).
+    void ShowSeries();
+    // The series window, once made; else null.
+    SeriesWindow* Series() const;
     // The inputs and results as "caption<TAB>value" lines, in screen order.
     QString ClipboardText() const;
     // The control of that object name; throws std::logic_error if none.
@@ -118,7 +133,8 @@ private:
     void BuildNotes(Layout& layout);
     void BuildPictures(Layout& layout);
     void BuildResults(Layout& layout);
-    void BuildExitButton(Layout& layout);  // with "Rozwiązanie" beside it
+    void BuildExitButton(Layout& layout);  // with "Rozwiązanie" and "Seria…" beside it
+    QPushButton* BuildSeriesButton();
     void RunHandler(const Handler& handler);
     void ApplyFontSize();
     void FitSize();
@@ -136,6 +152,8 @@ private:
     std::vector<QPointer<QWidget>> opened_;  // windows the handlers opened
     QPointer<SolutionWindow> solution_;
     std::function<void()> whenShown_;
+    std::function<WindowSpec()> make_;  // null: built from a description alone
+    QPointer<SeriesWindow> series_;
 };
 
 // Shows a window modally and destroys it when its modal loop ends, whatever

@@ -178,7 +178,9 @@ void KalventoMainWindow::OpenData(const QString& path) { OpenDataFile(this, "KAL
 void KalventoMainWindow::OpenProblem(int position) {
     openedByMousePress_ = QApplication::mouseButtons() != Qt::NoButton;
     std::unique_ptr<QDialog> window;
-    RunReported(this, [&] { window = std::make_unique<CalcWindow>(kalvento::MakeProblem(position), this); });
+    RunReported(this, [&] {
+        window = std::make_unique<CalcWindow>([position] { return kalvento::MakeProblem(position); }, this);
+    });
     RunChild(std::move(window));
 }
 

@@ -33,7 +33,7 @@ TEST(Compression, IsentropicCompressionToTheCondensingPressure) {
     EXPECT_LT(solve.outcome.iterations, 10);
 
     Working none;
-    const ammonia::CompressionEnd end = ammonia::ProgramModel(kNoTables).Compress(suction, 13.5e5L, none);
+    const ammonia::CompressionEnd end = ammonia::ProgramModel(kNoTables).Compress(suction, 13.5e5L, {}, none);
     ASSERT_TRUE(end.found);
     const ammonia::VapourState& d = end.state;
     EXPECT_EQ(d.T.value(), (ammonia::kCriticalTemperature * Real(solve.tau)).value());
@@ -53,7 +53,7 @@ TEST(Compression, IsentropicCompressionToTheCondensingPressure) {
 TEST(Compression, EqualPressuresKeepTheSuctionState) {
     const ammonia::VapourState suction = Suction();
     Working none;
-    const ammonia::CompressionEnd end = ammonia::ProgramModel(kNoTables).Compress(suction, 1.9e5L, none);
+    const ammonia::CompressionEnd end = ammonia::ProgramModel(kNoTables).Compress(suction, 1.9e5L, {}, none);
     ASSERT_TRUE(end.found);
     EXPECT_NEAR(end.state.T.value(), 263.15L, 1e-9L);
     EXPECT_NEAR(end.state.rho.value(), suction.rho.value(), 1e-10L);

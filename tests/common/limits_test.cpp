@@ -65,6 +65,16 @@ TEST(RangeChecks, AnInputIsNamedByItsDescription) {
              c.Between(win.ReadRaw(in.pressure), in.pressure, 1, 112.98L);
          },
          "Zmienna poza zakresem: ciśnienie nasycenia musi być większe od 1 bar i mniejsze od 112,98 bar."},
+        {"above one limit, at most the other: the open end refused",
+         [](WindowAccess& win, RangeChecks& c, const Inputs& in) {
+             c.AboveAtMost(win.ReadRaw(in.pressure) - 1, in.pressure, 0, 1);
+         },
+         "Zmienna poza zakresem: ciśnienie nasycenia musi być większe od 0 bar i nie większe od 1 bar."},
+        {"above one limit, at most the other: the closed end taken",
+         [](WindowAccess& win, RangeChecks& c, const Inputs& in) {
+             c.AboveAtMost(win.ReadRaw(in.pressure), in.pressure, 0, 1);
+         },
+         ""},
         {"a temperature is higher or lower",
          [](WindowAccess& win, RangeChecks& c, const Inputs& in) {
              c.BelowOther(win.Read(in.temperature), in.temperature, Real(5), "temperatury skraplania");

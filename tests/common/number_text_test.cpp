@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace r717 {
 namespace {
@@ -59,6 +62,85 @@ TEST(FormatGeneral, FourSignificantDigits) {
     EXPECT_EQ(FormatGeneral(-0.000012345L, 4, '.'), "-0.00001235");  // fixed down to 1E-5
     EXPECT_EQ(FormatGeneral(-0.0000012346L, 4, '.'), "-1.235E-6");
     EXPECT_EQ(FormatGeneral(0.0L, 4, '.'), "0");
+}
+
+// Most roundings are decided in extended arithmetic; the exact decimal
+// expansion decides the rest. Both must give the same text for every value:
+// random values over the magnitudes the windows show and far beyond, and
+// values on and a few units of the last place beside the halves and the
+// powers of ten where the arithmetic alone cannot decide.
+TEST(FormatFixed, ArithmeticAndExactDigitsAgree) {
+    std::mt19937_64 random(20261218);
+    std::vector<long double> values;
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int i = 0; i < 3000; ++i)
+        values.push_back(static_cast<long double>(mantissa(random)) * std::pow(10.0L, exponent(random)) *
+                         (i % 3 == 0 ? -1 : 1));
+    for (long double far : {1e-299L, 3.7e-250L, 1.5e120L, 9.999e299L, 1e-320L, 1e400L, 1e-4000L})
+        values.push_back(far);
+    // Decimal halves and powers of ten, and their neighbours.
+    std::uniform_int_distribution<long long> whole(1, 999999);
+    for (int i = 0; i < 500; ++i) {
+        const int scale = exponent(random) / 4;
+        const long double half = (static_cast<long double>(whole(random)) + 0.5L) * std::pow(10.0L, scale);
+        const long double power = std::pow(10.0L, exponent(random));
+        for (long double v : {half, power}) {
+            long double below = v, above = v;
+            for (int step = 0; step < 4; ++step) {
+                below = std::nextafter(below, 0.0L);
+                above = std::nextafter(above, 1e4000L);
+                values.push_back(below);
+                values.push_back(above);
+            }
+            values.push_back(v);
+        }
+    }
+    for (long double v : {0.125L, 2.5L, 0.5L, 1.005L, 9.9999999999999999L, 99999.5L, 0.045L})
+        values.push_back(v);
+    int differences = 0;
+    for (long double v : values)
+        for (int precision : {1, 5, 10, 15})
+            for (int decimals : {0, 2, 6}) {
+                const std::string fast = FormatFixed(v, precision, decimals, ',');
+                const std::string exact = FormatFixedExact(v, precision, decimals, ',');
+                if (fast != exact && ++differences < 10)
+                    ADD_FAILURE() << FormatScientificExact(v, 25, '.') << " " << precision << " " << decimals << ": "
+                                  << fast << " != " << exact;
+            }
+    for (long double v : values)
+        for (int digits : {1, 4, 12, 17}) {
+            EXPECT_EQ(FormatGeneral(v, digits, '.'), FormatGeneralExact(v, digits, '.'));
+            EXPECT_EQ(FormatScientific(v, digits, '.'), FormatScientificExact(v, digits, '.'));
+        }
+    EXPECT_EQ(differences, 0);
+}
+
+// Texts of up to 19 significant digits and small exponents are converted
+// in extended arithmetic, the rest by the library: every text converts to
+// the value nearest it, as the library's own conversion gives it.
+TEST(ParseNumber, ArithmeticAndLibraryAgree) {
+    std::mt19937_64 random(20261219);
+    std::uniform_int_distribution<int> length(1, 24), digit(0, 9), point(0, 25), power(-40, 40), coin(0, 3);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = coin(random) == 0 ? "-" : "";
+        const int n = length(random), at = point(random);
+        for (int k = 0; k < n; ++k) {
+            if (k == at && k > 0) text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (coin(random) == 0) {
+            text.push_back('e');
+            text.append(std::to_string(power(random)));
+        }
+        const long double expected = std::strtold(text.c_str(), nullptr);  // the C locale's point
+        const long double got = ParseNumber(text, '.').value();
+        ASSERT_EQ(got, expected) << text;
+        ASSERT_EQ(std::signbit(got), std::signbit(expected)) << text;
+    }
+    for (const char* text : {"0.1", "0.3", "1e27", "1e-27", "9999999999999999999", "18446744073709551615",
+                             "0.0000000000000000000000000001", "123456789012345678.9", "5e-324", "-0", "0e-5"})
+        EXPECT_EQ(ParseNumber(text, '.').value(), std::strtold(text, nullptr)) << text;
 }
 
 struct ParseCase {

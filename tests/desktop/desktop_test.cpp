@@ -222,6 +222,8 @@ TEST_F(RealDesktop, VelmiraShowsItsMainWindowAloneAndReturnsToIt) {
     ASSERT_FALSE(main.endsAtStart());
     Start(main);
     OpenComputeAndClose(main, [&] { QTest::mouseClick(main.findChild<QPushButton*>("Button1"), Qt::LeftButton); });
+    // The two-stage cycle, the window with the most controls.
+    OpenComputeAndClose(main, [&] { QTest::mouseClick(main.findChild<QPushButton*>("Button10"), Qt::LeftButton); });
 }
 
 // The built program started from the data folder with a data file, as the

@@ -1,5 +1,6 @@
-// Hostile input in every calculation window of both programs, and in the
-// property tables window of VELMIRA (its own sweep at the end).
+// Hostile input in every calculation window of both programs, in the fields
+// of their series windows, and in the property tables window of VELMIRA
+// (their own sweeps at the end).
 //
 // For each window and each of its radio choices, every edit box in turn gets
 // each hostile text and each hostile number (the other boxes at their
@@ -15,6 +16,7 @@
 // table it reads covers) and one step beyond them, in the unit typed.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,7 +37,9 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/series.h"
 #include "common/ui/calc_window.h"
+#include "common/ui/series_window.h"
 #include "ammonia/eos/eos.h"
 #include "kalvento/problems.h"
 #include "kalvento/ui/pictures.h"
@@ -44,6 +48,7 @@
 #include "velmira/saturated.h"
 #include "velmira/saturated_windows.h"
 #include "velmira/superheated_window.h"
+#include "velmira/two_stage_window.h"
 #include "velmira/property_table.h"
 #include "velmira/ui/cycle_pictures.h"
 #include "velmira/ui/tables_window.h"
@@ -187,13 +192,34 @@ const std::map<std::string, std::vector<Range>>& Ranges() {
           {"Edit1", velmira::kModelReference, eos::kMinTemperature - kKelvinOffset,
            eos::kMaxTemperature - kKelvinOffset, Ends::Any},
           {"Edit2", velmira::kModelReference, 0, eos::kMaxPressure * units::bar.fromBase, Ends::Any, true}}},
-        // The cycle: the thermodynamic tables' temperatures.
+        // The cycle: the thermodynamic tables' temperatures; an efficiency far
+        // below 1 may heat the discharge beyond what the model can give.
         {"Velmira4",
          {{"Edit1", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
           {"Edit2", nullptr, TableEnd(1, false), TableEnd(1, true), Ends::Any},
           {"Edit3", nullptr, 0, kNone},
           {"Edit4", nullptr, 0, kNone},
-          {"Edit6", nullptr, 0, 1, Ends::Compute, true, true}}},
+          {"Edit6", nullptr, 0, 1, Ends::Compute, true, true},
+          {"Edit7", nullptr, 0, 1, Ends::Any, true}}},
+        // The two-stage cycle: both temperatures on the model's saturation
+        // line (a temperature at an end makes the other one impossible at its
+        // default), a typed intermediate temperature between them, the
+        // efficiencies and delivery ratios in (0, 1].
+        {"Velmira5",
+         {{"Edit1", velmira::kModelProgram, TableEnd(1, false), TableEnd(1, true), Ends::Any},
+          {"Edit2", velmira::kModelProgram, TableEnd(1, false), TableEnd(1, true), Ends::Any},
+          {"Edit1", velmira::kModelReference, ammonia::ReferenceTMin(), ammonia::ReferenceSaturationTMax(),
+           Ends::Any},
+          {"Edit2", velmira::kModelReference, ammonia::ReferenceTMin(), ammonia::ReferenceSaturationTMax(),
+           Ends::Any},
+          {"Edit3", nullptr, 0, kNone},
+          {"Edit4", nullptr, 0, kNone},
+          {"Edit5", nullptr, 0, kNone, Ends::Compute, true},
+          {"Edit6", velmira::kIntermediateTyped, -40, 35, Ends::Any, true, true},
+          {"Edit7", nullptr, 0, 1, Ends::Any, true},
+          {"Edit8", nullptr, 0, 1, Ends::Any, true},
+          {"Edit9", nullptr, 0, 1, Ends::Compute, true},
+          {"Edit10", nullptr, 0, 1, Ends::Compute, true}}},
     };
     return ranges;
 }
@@ -256,8 +282,14 @@ QString NumberText(long double value, char sep) {
 
 // Why a shown text is garbage, or empty when it is not.
 std::string Garbage(const QString& text) {
-    if (text.contains("nan", Qt::CaseInsensitive)) return "shows \"nan\"";
-    if (text.contains("inf", Qt::CaseInsensitive)) return "shows \"inf\"";
+    // "nan" and "inf" as words of their own: "równanie" is a Polish word.
+    static const QRegularExpression nan(R"((?<!\p{L})nan(?!\p{L}))",
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression inf(R"((?<!\p{L})inf(inity)?(?!\p{L}))", QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption);
+    if (text.contains(nan)) return "shows \"nan\"";
+    if (text.contains(inf)) return "shows \"inf\"";
     static const QRegularExpression exponent(R"(\d[eE]([+-]?\d+))");
     for (auto it = exponent.globalMatch(text); it.hasNext();) {
         bool ok = false;
@@ -446,27 +478,158 @@ TEST_P(WindowSweep, EveryEditBoxWithEveryHostileValue) {
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowSweep, testing::ValuesIn(AllCases()), CaseName);
 
+// The series window of every calculation window: "Od", "Do" and "Krok" (or
+// "Liczba punktów") each get every hostile text and number (the others as
+// the window fills them from the first input's text), and "Oblicz" is
+// pressed. Each series must end in time, and either show one message and
+// compute nothing, or compute without a message; no cell of its table, no
+// label or edit box shows "nan", "inf" or an absurd exponent.
+struct SeriesCase {
+    int window;
+    bool byCount;
+    bool commaLocale;
+};
+
+std::vector<SeriesCase> AllSeriesCases() {
+    std::vector<SeriesCase> cases;
+    for (int i = 0; i < static_cast<int>(Windows().size()); ++i)
+        for (bool byCount : {false, true})
+            for (bool comma : {false, true}) cases.push_back({i, byCount, comma});
+    return cases;
+}
+
+std::string SeriesCaseName(const testing::TestParamInfo<SeriesCase>& info) {
+    return Windows()[static_cast<std::size_t>(info.param.window)].name + (info.param.byCount ? "_Count" : "_Step") +
+           (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
+}
+
+class SeriesSweep : public UiTest, public testing::WithParamInterface<SeriesCase> {
+protected:
+    SeriesSweep()
+        : locale_(GetParam().commaLocale ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c()) {
+        static const bool installed = [] {
+            g_previousHandler = qInstallMessageHandler(QuietOffscreen);
+            ui::RegisterProblemPictures();
+            ui::RegisterCyclePictures();
+            return true;
+        }();
+        (void)installed;
+    }
+
+    LocaleScope locale_;
+    DataDirectory data_;
+    HangGuard hang_;
+};
+
+TEST_P(SeriesSweep, EveryFieldWithEveryHostileValue) {
+    const SweepWindow& sweep = Windows()[static_cast<std::size_t>(GetParam().window)];
+    ASSERT_EQ(g_loadError, "") << "the data files of the source tree";
+    auto window = std::make_unique<ui::CalcWindow>(sweep.make);
+    window->show();
+    QApplication::processEvents();
+    Click(window.get(), "SeriesButton");
+    ui::SeriesWindow* series = window->Series();
+    ASSERT_TRUE(series);
+    ASSERT_TRUE(watchdog.Take().empty());
+    if (GetParam().byCount) series->findChild<QComboBox*>("SeriesStepKind")->setCurrentIndex(1);
+    const std::vector<std::string> fields = {"SeriesFrom", "SeriesTo", "SeriesStep"};
+    std::map<std::string, QString> defaults;
+    for (const std::string& field : fields) defaults[field] = series->findChild<QLineEdit*>(field.c_str())->text();
+    const char sep = GetParam().commaLocale ? ',' : '.';
+    auto* table = series->findChild<QTableView*>("SeriesTable");
+    ASSERT_TRUE(table);
+
+    for (const std::string& field : fields) {
+        std::vector<QString> values = HostileTexts();
+        for (long double v : {0.0L, -0.0L, -1.0L, 1.0L, 2.0L, 1e300L, -1e300L, 1e301L, 1e-300L, 10000.0L, 10001.0L})
+            values.push_back(NumberText(v, sep));
+        for (const QString& value : values) {
+            const std::string what = sweep.name + (GetParam().byCount ? " [count]" : "") + ", " + field + " = \"" +
+                                     Shorten(value).toStdString() + "\"";
+            SCOPED_TRACE(what);
+            for (const auto& [name, text] : defaults) series->findChild<QLineEdit*>(name.c_str())->setText(text);
+            auto* box = series->findChild<QLineEdit*>(field.c_str());
+            box->setText(value);
+            const QString typed = box->text();
+            const SeriesRun* before = series->Run();
+
+            hang_.Arm(what, kHangLimit);
+            const auto start = std::chrono::steady_clock::now();
+            Click(series, "SeriesRunButton");
+            while (series->Running()) QApplication::processEvents();
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            hang_.Disarm();
+            EXPECT_LT(elapsed, kPressLimit) << "the series took " << std::chrono::duration<double>(elapsed).count()
+                                            << " s";
+
+            auto seen = watchdog.Take();
+            ExpectSoundDialogs(seen, typed);
+            if (seen.empty()) {
+                EXPECT_NE(series->Run(), before) << "no message, and no series";
+                ASSERT_TRUE(series->Run());
+                EXPECT_EQ(table->model()->rowCount(), static_cast<int>(series->Run()->Total()));
+            } else {
+                EXPECT_EQ(seen.size(), 1u) << "one message for the series' fields";
+                EXPECT_EQ(series->Run(), before) << "a message, and a series all the same";
+            }
+            const QAbstractItemModel* model = table->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QString text = model->data(model->index(row, column)).toString();
+                    std::string fault = Garbage(text);
+                    EXPECT_TRUE(fault.empty()) << "cell " << row << ", " << column << " " << fault << ": \""
+                                               << text.toStdString() << "\"";
+                }
+            for (QLabel* label : series->findChildren<QLabel*>()) {
+                std::string fault = Garbage(label->text());
+                EXPECT_TRUE(fault.empty()) << label->objectName().toStdString() << " " << fault;
+            }
+            for (QLineEdit* other : series->findChildren<QLineEdit*>()) {
+                if (other == box) continue;  // the hostile text itself
+                std::string fault = Garbage(other->text());
+                EXPECT_TRUE(fault.empty()) << other->objectName().toStdString() << " " << fault;
+            }
+            ASSERT_TRUE(series->isVisible()) << "the series window closed";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, SeriesSweep, testing::ValuesIn(AllSeriesCases()), SeriesCaseName);
+
 // The property tables window: for each kind of table (and model), every
 // edit box in turn gets each hostile text and number (the others at their
 // defaults) and "Oblicz" is pressed. Each press must return in time and
 // either show a message and no table, or show a table without one; no cell,
 // label or edit box shows "nan", "inf" or an absurd exponent.
 struct TablesCase {
-    const char* kind;    // "Saturated" or "Superheated"
-    const char* choice;  // "ByTemperature", "ByPressure", "ModelProgram", "ModelReference"
+    const char* kind;    // "Saturated", "Superheated" or "Subcooled"
+    const char* choice;  // "ByTemperature", "ByPressure", "ModelProgram", "ModelReference", "Subcooled"
+    const char* source;  // a saturation table's transport source: "TransportTables" or "TransportReference"
     bool commaLocale;
 };
 
 std::vector<TablesCase> AllTablesCases() {
+    struct Choice {
+        const char* kind;
+        const char* choice;
+        const char* source;
+    };
     std::vector<TablesCase> cases;
-    for (auto [kind, choice] : {std::pair{"Saturated", "ByTemperature"}, std::pair{"Saturated", "ByPressure"},
-                                std::pair{"Superheated", "ModelProgram"}, std::pair{"Superheated", "ModelReference"}})
-        for (bool comma : {false, true}) cases.push_back({kind, choice, comma});
+    for (auto [kind, choice, source] : {Choice{"Saturated", "ByTemperature", "TransportTables"},
+                                        Choice{"Saturated", "ByPressure", "TransportTables"},
+                                        Choice{"Saturated", "ByTemperature", "TransportReference"},
+                                        Choice{"Saturated", "ByPressure", "TransportReference"},
+                                        Choice{"Superheated", "ModelProgram", "TransportTables"},
+                                        Choice{"Superheated", "ModelReference", "TransportTables"},
+                                        Choice{"Subcooled", "Subcooled", "TransportTables"}})
+        for (bool comma : {false, true}) cases.push_back({kind, choice, source, comma});
     return cases;
 }
 
 std::string TablesCaseName(const testing::TestParamInfo<TablesCase>& info) {
-    return std::string(info.param.choice) + (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
+    const bool reference = std::string(info.param.source) == "TransportReference";
+    return std::string(info.param.choice) + (reference ? "_TransportReference" : "") +
+           (info.param.commaLocale ? "_CommaLocale" : "_PointLocale");
 }
 
 // The ranges of the tables window's edit boxes for one choice: each end, a
@@ -481,7 +644,7 @@ std::vector<HostileNumber> TablesNumbers(const TablesCase& c, const std::string&
     if (edit == "PressureEdit") {
         if (choice == "ModelProgram") {
             low = ammonia::kSuperheatedPMin, high = ammonia::kSuperheatedPMax;
-        } else if (choice == "ModelReference") {
+        } else if (choice == "ModelReference" || choice == "Subcooled") {
             low = 0, high = ammonia::ReferencePMax(), lowOpen = true;
         } else {
             return values;  // not read for a saturation table
@@ -490,7 +653,8 @@ std::vector<HostileNumber> TablesNumbers(const TablesCase& c, const std::string&
         if (choice == "ByTemperature") low = velmira::kThermoTMin, high = velmira::kThermoTMax;
         if (choice == "ByPressure") low = velmira::kThermoPMin, high = velmira::kThermoPMax;
         if (choice == "ModelProgram") low = ammonia::kSuperheatedTMin, high = ammonia::kSuperheatedTMax;
-        if (choice == "ModelReference") low = ammonia::ReferenceTMin(), high = ammonia::ReferenceTMax();
+        if (choice == "ModelReference" || choice == "Subcooled")
+            low = ammonia::ReferenceTMin(), high = ammonia::ReferenceTMax();
     } else {
         return values;
     }
@@ -528,6 +692,7 @@ TEST_P(TablesSweep, EveryEditBoxWithEveryHostileValue) {
     window.show();
     Click(&window, c.kind);
     Click(&window, c.choice);
+    if (std::string(c.kind) == "Saturated") Click(&window, c.source);
     QApplication::processEvents();
     auto* view = window.findChild<QTableView*>("TableView");
     ASSERT_TRUE(view);
@@ -541,8 +706,8 @@ TEST_P(TablesSweep, EveryEditBoxWithEveryHostileValue) {
         for (const QString& text : HostileTexts()) values.push_back({text, Outcome::Any});
         for (const HostileNumber& n : TablesNumbers(c, edit)) values.push_back({NumberText(n.value, sep), n.outcome});
         for (const auto& [value, outcome] : values) {
-            const std::string what =
-                std::string("Tablice [") + c.choice + "], " + edit + " = \"" + Shorten(value).toStdString() + "\"";
+            const std::string what = std::string("Tablice [") + c.choice + ", " + c.source + "], " + edit + " = \"" +
+                                     Shorten(value).toStdString() + "\"";
             SCOPED_TRACE(what);
             for (const auto& [name, text] : defaults) window.findChild<QLineEdit*>(name.c_str())->setText(text);
             auto* box = window.findChild<QLineEdit*>(edit.c_str());

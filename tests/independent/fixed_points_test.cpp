@@ -76,7 +76,7 @@ TEST(IndependentFixedPoints, DischargeStateSolvesBothEquations) {
         const ammonia::ProgramModel model(noTables);
         Working none;
         const ammonia::VapourState suction = model.SuctionState(c.T1, c.p0, false, none);
-        const ammonia::CompressionEnd end = model.Compress(suction, c.pk, none);
+        const ammonia::CompressionEnd end = model.Compress(suction, c.pk, {}, none);
         ASSERT_TRUE(end.found);
         const ammonia::VapourState& d = end.state;
         const long double step = 1e-14L;

@@ -15,6 +15,8 @@ writes, next to this script,
     tables_expected.inc        published values for the built-in tables
     fixed_points_expected.inc  solutions of the iterations, to full precision
     windows_expected.inc       every calculation window with moved inputs
+    transport_expected.inc     viscosity and thermal conductivity of ammonia
+    two_stage_expected.inc     the two-stage cycle on both vapour models
 
 The build and the tests only read the generated files. Every published
 formulation is checked against the verification values of its publication
@@ -1372,17 +1374,21 @@ def superheated(c):
     c.show("Label6", superheated_energy(T, rho) / 1000, 6, 1)
     c.show("Label8", superheated_enthalpy(T, p, rho) / 1000, 6, 1)
     c.show("Label10", superheated_entropy(T, rho) / 1000, 6, 4)
+    # What the program's model does not give.
+    for label in ("LabelCp", "LabelCv", "LabelKappa", "LabelW", "LabelEta", "LabelNu", "LabelLambda", "LabelPr"):
+        c.shown.append((label, "—"))
 
 
 def cycle(c):
     t0, tk, sh, sc = (c.value(f"Edit{i}") for i in range(1, 5))
     Q0, lam = c.value("Edit5") * 1000, c.value("Edit6")
-    assert sh >= 0 and sc >= 0 and 0 < lam < 1
+    eta = c.value("Edit7") if "Edit7" in c.inputs else D(1)
+    assert sh >= 0 and sc >= 0 and 0 < lam < 1 and 0 < eta <= 1
     p0, pk = sat_pressure(t0), sat_pressure(tk)
     T1, t3 = t0 + sh + D("273.15"), tk - sc
     rho1 = superheated_density(T1, p0)
     v1, h1 = 1 / rho1, superheated_enthalpy(T1, p0, rho1)
-    T2, _, h2 = discharge_state(T1, p0, pk)
+    _, h2, T2 = program_compression(T1, p0, pk, eta)
     h3 = liquid_enthalpy(t3)
     h4 = h3
     x4 = (h4 - liquid_enthalpy(t0)) / latent_heat(t0)
@@ -1398,6 +1404,23 @@ def cycle(c):
             ("Label32", m, 5, 4), ("Label34", V, 5, 4), ("Label36", V * 3600, 5, 3), ("Label38", N / 1000, 5, 3),
             ("Label40", m * qk / 1000, 5, 3), ("Label42", Q0 / N, 5, 3)):
         c.show(label, v, precision, decimals)
+
+
+def two_stage_window(c):
+    """The two-stage window: the model and the intermediate pressure as
+    clicked; its labels in their formats."""
+    model = "reference" if "ModelReference" in c.clicks else "program"
+    tm = c.value("Edit6") if "IntermediateTyped" in c.clicks else None
+    values = dict(zip(TWO_STAGE_NAMES, two_stage(
+        model, c.value("Edit1"), c.value("Edit2"), c.value("Edit3"), c.value("Edit4"), c.value("Edit5") * 1000, tm,
+        c.value("Edit7"), c.value("Edit8"), c.value("Edit9"), c.value("Edit10"))))
+    formats = [("P0", 1e-5, 4), ("Pm", 1e-5, 4), ("Tm", 1, 2), ("Pk", 1e-5, 4), ("T2", 1, 2), ("T4", 1, 2)]
+    formats += [(f"H{i}", 1e-3, 2) for i in range(1, 9)]
+    formats += [("MassLP", 1, 5), ("MassHP", 1, 5), ("PowerLP", 1e-3, 3), ("PowerHP", 1e-3, 3), ("Qk", 1e-3, 3),
+                ("VolumeLP", 1, 2), ("VolumeHP", 1, 2), ("Cop", 1, 4), ("CopSingle", 1, 4), ("Gain", 1, 2)]
+    labels = {"Cop": "LabelCOP", "CopSingle": "LabelCOPSingle", "Qk": "LabelQk"}
+    for name, scale, decimals in formats:
+        c.show(labels.get(name, "Label" + name), values[name] * D(str(scale)), 7, decimals)
 
 
 # One case per window (the two saturation windows once in each mode); every
@@ -1428,6 +1451,13 @@ WINDOW_CASES = [
     ("V3", superheated, {"Edit1": "85", "Edit2": "6,5"}, []),
     ("V4", cycle, {"Edit1": "-12,5", "Edit2": "31", "Edit3": "7,5", "Edit4": "3,5", "Edit5": "220",
                    "Edit6": "0,82"}, []),
+    ("V4", cycle, {"Edit1": "-27,5", "Edit2": "38", "Edit3": "6", "Edit4": "4,5", "Edit5": "85",
+                   "Edit6": "0,7", "Edit7": "0,78"}, []),
+    ("V5", two_stage_window, {"Edit1": "-37,5", "Edit2": "33", "Edit3": "7", "Edit4": "3,5", "Edit5": "120",
+                              "Edit7": "0,76", "Edit8": "0,84", "Edit9": "0,72", "Edit10": "0,81"}, []),
+    ("V5", two_stage_window, {"Edit1": "-42", "Edit2": "37,5", "Edit3": "4", "Edit4": "6", "Edit5": "75",
+                              "Edit6": "-6,5", "Edit7": "0,81", "Edit8": "0,74", "Edit9": "0,78",
+                              "Edit10": "0,69"}, ["IntermediateTyped", "ModelReference"]),
 ]
 
 # Problem 8 again, where the passes decide a shown digit: with passes that
@@ -1471,7 +1501,7 @@ def windows_inc():
         out.append("};\n")
 
     cases = [run_case(*case) for case in WINDOW_CASES]
-    assert len({c.window for c in cases}) == 14
+    assert len({c.window for c in cases}) == 15
     out.append("// Every calculation window, each input moved from its default.")
     emit("kWindowCases", cases)
     iteration = [run_case(*case) for case in PROBLEM8_ITERATION_CASES]
@@ -1527,13 +1557,20 @@ def power(x, y):
 
 
 def gao_residual(tau, delta):
-    """αr's scaled derivatives: δαr_δ, δ²αr_δδ, τ²αr_ττ, δτ·αr_δτ. Each term is
+    """αr's scaled derivatives: δαr_δ, δ²αr_δδ, τ²αr_ττ, δτ·αr_δτ."""
+    return gao_residual_all(tau, delta)[2:]
+
+
+def gao_residual_all(tau, delta):
+    """αr, τ·αr_τ and the scaled derivatives of gao_residual. Each term is
     n·A(δ)·B(τ): with a = δ·A′/A, aa = δ²·A″/A − a², b and bb likewise,
     δ·∂/∂δ gives a, δ²·∂²/∂δ² gives a² + aa, and so on."""
-    d1 = d2 = t2 = dt = D(0)
+    ar = t1 = d1 = d2 = t2 = dt = D(0)
 
     def add(f, a, aa, b, bb):
-        nonlocal d1, d2, t2, dt
+        nonlocal ar, t1, d1, d2, t2, dt
+        ar += f
+        t1 += f * b
         d1 += f * a
         d2 += f * (a * a + aa)
         t2 += f * (b * b + bb)
@@ -1560,7 +1597,7 @@ def gao_residual(tau, delta):
         f = n * power(delta, d) * power(tau, t) * (eta * (delta - eps) ** 2 + 1 / q).exp()
         add(f, d + 2 * eta * delta * (delta - eps), -d + 2 * eta * delta * delta,
             t - tau * dq / q ** 2, -t + tau * tau * (2 * dq * dq / q ** 3 - 2 * beta / q ** 2))
-    return d1, d2, t2, dt
+    return ar, t1, d1, d2, t2, dt
 
 
 def gao_ideal_tt(tau):
@@ -1572,16 +1609,32 @@ def gao_ideal_tt(tau):
     return total
 
 
+def gao_ideal(tau, delta):
+    """α⁰ and τ·α⁰_τ."""
+    lead = gao_kind(GAO["alpha0"], "IdealGasHelmholtzLead")
+    a0 = delta.ln() + D(lead["a1"]) + D(lead["a2"]) * tau + D(GAO_LOGTAU) * tau.ln()
+    t0 = D(lead["a2"]) * tau + D(GAO_LOGTAU)
+    for n, t in zip(GAO_PE["n"], GAO_PE["t"]):
+        a0 += n * (1 - (-t * tau).exp()).ln()
+        t0 += n * t * tau / ((t * tau).exp() - 1)
+    return a0, t0
+
+
 def gao_state(T, rho):
-    """p [Pa], c_v, c_p [J/(kg·K)], w [m/s] and (∂p/∂ρ)_T [Pa·m³/kg] at (T, ρ)."""
+    """p [Pa], c_v, c_p [J/(kg·K)], w [m/s], (∂p/∂ρ)_T [Pa·m³/kg] and, on the
+    equation's own scale (before the IIR offsets), h [J/kg], s [J/(kg·K)]
+    and g [J/kg] at (T, ρ)."""
     T, rho = D(T), D(rho)
     tau, delta = GAO_TC / T, rho / GAO_RHOC
-    d1, d2, t2, dt = gao_residual(tau, delta)
+    ar, t1, d1, d2, t2, dt = gao_residual_all(tau, delta)
+    a0, t0 = gao_ideal(tau, delta)
     tt = gao_ideal_tt(tau) + t2
     x, slope = 1 + d1 - dt, 1 + 2 * d1 + d2
     cv = -GAO_RS * tt
     return {"p": rho * GAO_RS * T * (1 + d1), "cv": cv, "cp": cv + GAO_RS * x * x / slope,
-            "w": (GAO_RS * T * (slope - x * x / tt)).sqrt(), "dpdrho": GAO_RS * T * slope}
+            "w": (GAO_RS * T * (slope - x * x / tt)).sqrt(), "dpdrho": GAO_RS * T * slope,
+            "h": GAO_RS * T * (1 + t0 + t1 + d1), "s": GAO_RS * (t0 + t1 - a0 - ar),
+            "g": GAO_RS * T * (1 + a0 + ar + d1)}
 
 
 def gao_check():
@@ -1774,6 +1827,51 @@ def transport_case(T, p, phase):
     return rho, nh3_viscosity(T, rho), nh3_conductivity(T, rho), st
 
 
+# The superheated window on the reference equation: t [°C] and p [bar] as
+# typed (decimal comma), and its phase; vapour, compressed liquid and
+# supercritical states, four within 2 K of the critical point (T_c =
+# 132.41 °C), and states beyond the pressures and temperature the
+# correlations were fitted to.
+SUPERHEATED_REFERENCE_CASES = [
+    ("85", "6,5", "vapour"),
+    ("-40", "0,5", "vapour"),
+    ("20", "50", "liquid"),
+    ("-70", "10", "liquid"),
+    ("100", "80", "liquid"),
+    ("150", "150", "supercritical"),
+    ("130,5", "114", "liquid"),
+    ("131", "105", "vapour"),
+    ("134", "112", "vapour"),
+    ("134", "120", "supercritical"),
+    ("300", "900", "supercritical"),
+    ("440", "1", "vapour"),
+]
+
+PHASE_TEXT = {
+    "vapour": "Stan: para przegrzana",
+    "liquid": "Stan: ciecz sprężona (poniżej temperatury nasycenia)",
+    "supercritical": "Stan: płyn nadkrytyczny (powyżej temperatury i ciśnienia krytycznego)",
+}
+
+
+def superheated_reference_case(t, bar, phase):
+    """The texts of v, c_p, c_v, κ, w, η, ν, λ, Pr (the window's formats and
+    units) and of the phase."""
+    T, p = D(t.replace(",", ".")) + D("273.15"), D(bar.replace(",", ".")) * 100000
+    rho, eta, lam, st = transport_case(T, p, phase)
+    what = f"superheated reference {t} °C, {bar} bar"
+    # v: 4 decimals for vapour of 0.01 m³/kg or more, else four significant
+    # digits.
+    v = 1 / rho
+    v_decimals = 4 if phase == "vapour" and v >= D("0.01") else \
+        3 - int(v.log10().to_integral_value(rounding="ROUND_FLOOR"))
+    shown = [format_fixed(v, precision, decimals, ",", what) for v, precision, decimals in (
+        (v, 6, v_decimals), (st["cp"] / 1000, 6, 4), (st["cv"] / 1000, 6, 4), (st["cp"] / st["cv"], 6, 4),
+        (st["w"], 6, 1), (eta[3] * 10 ** 6, 6, 3), (eta[3] / rho * 10 ** 6, 6, 4), (lam[3] * 1000, 6, 3),
+        (eta[3] * st["cp"] / lam[3], 6, 4))]
+    return shown + [PHASE_TEXT[phase]]
+
+
 def transport_inc():
     out = [HEADER]
     out.append("// The papers' check states at (T [K], ρ [kg/m³]): η₀, η₁·ρ_n, Δη, η [Pa·s];\n"
@@ -1795,6 +1893,281 @@ def transport_inc():
                    f"     {{{', '.join(ld(v) for v in lam)}}},\n"
                    f"     {ld(st['cp'])}, {ld(st['cv'])}, {ld(st['w'])}}},")
     out.append("};\n")
+    out.append("// The superheated window on the reference equation, decimal comma: t [°C], p [bar] as typed;\n"
+               "// the texts of v, c_p, c_v, κ, w, η, ν, λ, Pr and of the phase.")
+    out.append("const SuperheatedReferenceCase kSuperheatedReferenceCases[] = {")
+    for t, bar, phase in SUPERHEATED_REFERENCE_CASES:
+        texts = ", ".join(cstr(x) for x in superheated_reference_case(t, bar, phase))
+        out.append(f"    {{{cstr(t)}, {cstr(bar)}, {{{texts}}}}},")
+    out.append("};\n")
+    return "\n".join(out)
+
+
+# ---------------------------------------------------------------------------
+# 5. The cycles: the single-stage cycle and the two-stage cycle with an open
+# flash intercooler, on the reference equation (section 4, with h and s on
+# the IIR scale set here by the equation's own phase equilibrium at 0 °C)
+# and on the program's model (the superheated model and the saturation
+# tables of section 3), from the cycles' equations.
+
+def gao_stored_check():
+    """h and s on the equation's own scale against the states stored with
+    its coefficients (molar units)."""
+    stored = GAO["constants"]["coolprop_stored_states"]
+    for name in ("critical", "sat_min_vapour", "hs_anchor"):
+        st = stored[name]
+        got = gao_state(D(st["T"]), D(st["rho"]) * GAO_M)
+        assert close(got["h"] * GAO_M, D(st["h_molar"]), "1e-9"), name
+        assert close(got["s"] * GAO_M, D(st["s_molar"]), "1e-9"), name
+
+
+gao_stored_check()
+
+
+def gao_saturation(T):
+    """The phases in equilibrium at T: equal pressure and Gibbs energy,
+    Newton's method in both densities from the densities at the fine
+    table's pressure. Returns p, ρ′, ρ″."""
+    T = D(T)
+    p = fine_saturation_pressure(T)
+    rl, rv = gao_density(T, p, "liquid"), gao_density(T, p, "vapour")
+    for _ in range(60):
+        L, V = gao_state(T, rl), gao_state(T, rv)
+        f1, f2 = L["p"] - V["p"], L["g"] - V["g"]
+        # dp/dρ, and dg/dρ = (dp/dρ)/ρ at constant T.
+        a, b, c, d = L["dpdrho"], -V["dpdrho"], L["dpdrho"] / rl, -V["dpdrho"] / rv
+        det = a * d - b * c
+        drl, drv = (f1 * d - b * f2) / det, (a * f2 - c * f1) / det
+        rl, rv = rl - drl, rv - drv
+        if abs(drl) / rl + abs(drv) / rv < D("1e-42"):
+            return gao_state(T, rl)["p"], rl, rv
+    raise AssertionError("no phase equilibrium")
+
+
+_T0, _RL0, _ = (D("273.15"),) + gao_saturation("273.15")[1:]
+IIR_DH = 200000 - gao_state(_T0, _RL0)["h"]
+IIR_DS = 1000 - gao_state(_T0, _RL0)["s"]
+# The offsets the equation's data file gives (solved independently there).
+assert close(IIR_DH, GAO["iir_reference"]["delta_h"], "1e-9")
+assert close(IIR_DS, GAO["iir_reference"]["delta_s"], "1e-9")
+
+
+def gao_point(T, rho):
+    """T, ρ, p, h, s (IIR scale), c_p of a state of the equation."""
+    T, rho = D(T), D(rho)
+    st = gao_state(T, rho)
+    return {"T": T, "rho": rho, "p": st["p"], "h": st["h"] + IIR_DH, "s": st["s"] + IIR_DS, "cp": st["cp"]}
+
+
+def gao_saturated(T):
+    """The saturation pressure and both saturated phases at T."""
+    p, rl, rv = gao_saturation(T)
+    return {"T": D(T), "p": p, "liquid": gao_point(T, rl), "vapour": gao_point(T, rv)}
+
+
+def fine_saturation_temperature(p):
+    """T [K] at the pressure p [Pa] on the fine saturation grid (linear)."""
+    rows = [line.split("\t") for line in
+            (ROOT / "data" / "reference" / "r717_saturation_fine.tsv").read_text().splitlines()[1:]]
+    bar = D(p) / 100000
+    for a, b in zip(rows, rows[1:]):
+        if D(a[1]) <= bar <= D(b[1]):
+            t = D(a[0]) + (D(b[0]) - D(a[0])) * (bar - D(a[1])) / (D(b[1]) - D(a[1]))
+            return t + D("273.15")
+    raise AssertionError("outside the saturation grid")
+
+
+def gao_saturated_at_p(p):
+    """The saturated states at the pressure p: Newton's method on T with
+    the Clausius–Clapeyron slope (s″ − s′)/(v″ − v′)."""
+    p = D(p)
+    T = fine_saturation_temperature(p)
+    for _ in range(30):
+        sat = gao_saturated(T)
+        slope = (sat["vapour"]["s"] - sat["liquid"]["s"]) / (1 / sat["vapour"]["rho"] - 1 / sat["liquid"]["rho"])
+        step = (sat["p"] - p) / slope
+        T -= step
+        if abs(step) < D("1e-30"):
+            return gao_saturated(T)
+    raise AssertionError("no saturation temperature")
+
+
+def gao_vapour_at(p, target, key):
+    """The vapour state at p where h or s (key) equals the target:
+    bisection from just above the saturation temperature, then Newton's
+    method with the slope c_p (h) or c_p/T (s)."""
+    p, target = D(p), D(target)
+
+    def at(T):
+        return gao_point(T, gao_density(T, p, "vapour"))
+
+    lo, hi = fine_saturation_temperature(p) + D("0.02"), D(720)
+    assert at(lo)[key] < target < at(hi)[key]
+    for _ in range(24):
+        mid = (lo + hi) / 2
+        if at(mid)[key] < target:
+            lo = mid
+        else:
+            hi = mid
+    T = (lo + hi) / 2
+    for _ in range(30):
+        st = at(T)
+        slope = st["cp"] if key == "h" else st["cp"] / T
+        step = (st[key] - target) / slope
+        T -= step
+        if abs(step) < D("1e-30"):
+            return at(T)
+    raise AssertionError("no vapour state")
+
+
+def program_vapour(T, p, as_doubles=True):
+    """T, ρ, h, s of the program's vapour model at (T, p) (its density root
+    found on a coarser grid than superheated_density's, then refined); the
+    polynomial's coefficients as doubles, as the model holds them, or exact
+    (a smooth function of T)."""
+    T, p = D(T), D(p)
+    rho = smallest_root(eos_polynomial(T / TC, p * PI_FACTOR, as_doubles), 2000) * RHOC
+    return {"T": T, "rho": rho, "h": superheated_enthalpy(T, p, rho), "s": superheated_entropy(T, rho)}
+
+
+def program_temperature_ph(p, h, T_start):
+    """T where the program's vapour model has the enthalpy h at p: Newton's
+    method with a difference slope, on the exact polynomial (the doubles of
+    the model move T by about 1e-13 K)."""
+    p, h, T = D(p), D(h), D(T_start)
+    for _ in range(40):
+        f = program_vapour(T, p, False)["h"] - h
+        dT = D("1e-8")
+        slope = (program_vapour(T + dT, p, False)["h"] - h - f) / dT
+        step = f / slope
+        T -= step
+        if abs(step) < D("1e-24"):
+            return T
+    raise AssertionError("no temperature at (p, h)")
+
+
+def program_compression(T1, p1, p2, eta):
+    """From the program model's vapour at (T1, p1) to p2: the isentropic end
+    and the real one. Returns h_s, h, T."""
+    T2s, _, h2s = discharge_state(T1, p1, p2)
+    h1 = program_vapour(T1, p1)["h"]
+    if eta == 1:
+        return h2s, h2s, T2s
+    h2 = h1 + (h2s - h1) / eta
+    return h2s, h2, program_temperature_ph(p2, h2, T2s)
+
+
+def gao_compression(state1, p2, eta):
+    """The same on the reference equation: the end of the isentrope and the
+    real end at (p2, h)."""
+    end_s = gao_vapour_at(p2, state1["s"], "s")
+    if eta == 1:
+        return end_s["h"], end_s["h"], end_s["T"]
+    h2 = state1["h"] + (end_s["h"] - state1["h"]) / eta
+    return end_s["h"], h2, gao_vapour_at(p2, h2, "h")["T"]
+
+
+def single_stage(model, t0, tk, sh, sc, eta):
+    """The single-stage cycle as its window computes it (p₀ and p_k from the
+    saturation tables on both models): h₁, h₂, t₂, h₃, v₁ and the COP
+    (h₁ − h₃)/(h₂ − h₁)."""
+    t0, tk, sh, sc, eta = D(t0), D(tk), D(sh), D(sc), D(eta)
+    p0, pk = sat_pressure(t0), sat_pressure(tk)
+    T1 = t0 + sh + D("273.15")
+    if model == "program":
+        s1 = program_vapour(T1, p0)
+        _, h2, T2 = program_compression(T1, p0, pk, eta)
+        h3 = liquid_enthalpy(tk - sc)
+    else:
+        s1 = gao_point(T1, gao_density(T1, p0, "vapour")) if sh > 0 else gao_saturated(T1)["vapour"]
+        _, h2, T2 = gao_compression(s1, pk, eta)
+        T3 = tk - sc + D("273.15")
+        h3 = gao_point(T3, gao_density(T3, pk, "liquid"))["h"] if sc > 0 else gao_saturated(T3)["liquid"]["h"]
+    return {"h1": s1["h"], "h2": h2, "t2": T2 - D("273.15"), "h3": h3, "v1": 1 / s1["rho"],
+            "cop": (s1["h"] - h3) / (h2 - s1["h"])}
+
+
+TWO_STAGE_NAMES = ["P0", "Pk", "Pm", "Tm", "H1", "H2", "T2", "H3", "H4", "T4", "H5", "H6", "H7", "H8", "MassLP",
+                   "MassHP", "PowerLP", "PowerHP", "Qk", "VolumeLP", "VolumeHP", "Cop", "CopSingle", "Gain"]
+
+
+def two_stage(model, t0, tk, sh, sc, Q0, tm, eta_lp, eta_hp, lam_lp, lam_hp):
+    """The two-stage cycle: the 24 results in the order of TwoStageQuantity
+    (SI units, temperatures in °C, displacements in m³/h, the gain in %)."""
+    t0, tk, sh, sc, Q0 = D(t0), D(tk), D(sh), D(sc), D(Q0)
+    eta_lp, eta_hp, lam_lp, lam_hp = D(eta_lp), D(eta_hp), D(lam_lp), D(lam_hp)
+    K = D("273.15")
+    T1, t5 = t0 + sh + K, tk - sc
+    if model == "program":
+        p0, pk = sat_pressure(t0), sat_pressure(tk)
+        if tm is None:
+            pm = (p0 * pk).sqrt()
+            tm = sat_temperature(pm / 100000)
+        else:
+            tm = D(tm)
+            pm = sat_pressure(tm)
+        s1, s3 = program_vapour(T1, p0), program_vapour(tm + K, pm)
+        _, h2, T2 = program_compression(T1, p0, pm, eta_lp)
+        _, h4, T4 = program_compression(tm + K, pm, pk, eta_hp)
+        h5, h7 = liquid_enthalpy(t5), liquid_enthalpy(tm)
+    else:
+        sat0, satk = gao_saturated(t0 + K), gao_saturated(tk + K)
+        p0, pk = sat0["p"], satk["p"]
+        if tm is None:
+            pm = (p0 * pk).sqrt()
+            satm = gao_saturated_at_p(pm)
+            tm = satm["T"] - K
+        else:
+            tm = D(tm)
+            satm = gao_saturated(tm + K)
+            pm = satm["p"]
+        s1 = gao_point(T1, gao_density(T1, p0, "vapour")) if sh > 0 else sat0["vapour"]
+        s3 = satm["vapour"]
+        _, h2, T2 = gao_compression(s1, pm, eta_lp)
+        _, h4, T4 = gao_compression(s3, pk, eta_hp)
+        h5 = gao_point(t5 + K, gao_density(t5 + K, pk, "liquid"))["h"] if sc > 0 else satk["liquid"]["h"]
+        h7 = satm["liquid"]["h"]
+    h1, h3 = s1["h"], s3["h"]
+    h6, h8 = h5, h7
+    m_lp = Q0 / (h1 - h8)
+    m_hp = m_lp * (h2 - h7) / (h3 - h6)
+    p_lp, p_hp = m_lp * (h2 - h1), m_hp * (h4 - h3)
+    cop = Q0 / (p_lp + p_hp)
+    single = single_stage(model, t0, tk, sh, sc, eta_lp)
+    return [p0, pk, pm, tm, h1, h2, T2 - K, h3, h4, T4 - K, h5, h6, h7, h8, m_lp, m_hp, p_lp, p_hp,
+            m_hp * (h4 - h5), m_lp / s1["rho"] / lam_lp * 3600, m_hp / s3["rho"] / lam_hp * 3600, cop,
+            single["cop"], (cop / single["cop"] - 1) * 100]
+
+
+# The check case of the two-stage cycle on the reference equation (−40 °C /
+# 35 °C, 5 K, 5 K, 150 kW, the geometric mean).
+_check = two_stage("reference", -40, 35, 5, 5, 150000, None, 1, 1, "0.75", "0.75")
+assert [round(_check[i] / 100000, 4) for i in (2,)] == [D("3.1097")]
+assert round(_check[13] / 1000, 2) == D("161.72") and round(_check[21], 4) == D("2.6289")
+assert round(_check[22], 4) == D("2.2584")
+
+# (model, t₀, t_k, Δt_p, Δt_d, Q₀ [W], t_m typed or None, η_LP, η_HP, λ_LP, λ_HP)
+TWO_STAGE_CASES = [
+    ("reference", -40, 35, 5, 5, 150000, None, 1, 1, "0.75", "0.75"),
+    ("reference", -35, 40, 0, 0, 80000, "-3.5", "0.75", "0.8", "0.7", "0.85"),
+    ("reference", -50, 30, 10, 3, 20000, None, "0.82", 1, 1, "0.6"),
+    ("program", -40, 35, 5, 5, 150000, None, 1, 1, "0.75", "0.75"),
+    ("program", -30, 42, 8, 6, 65000, "-5", "0.7", "0.78", "0.8", "0.75"),
+]
+
+
+def two_stage_inc():
+    out = [HEADER]
+    out.append("// The two-stage cycle: its inputs (°C, K, W) and its 24 results in the order of\n"
+               "// TwoStageQuantity: " + ", ".join(TWO_STAGE_NAMES) + ".")
+    out.append("constexpr TwoStageCase kTwoStageCases[] = {")
+    for model, t0, tk, sh, sc, Q0, tm, el, eh, ll, lh in TWO_STAGE_CASES:
+        values = two_stage(model, t0, tk, sh, sc, Q0, tm, el, eh, ll, lh)
+        typed = "true" if tm is not None else "false"
+        out.append(f"    {{{'true' if model == 'reference' else 'false'}, {ld(t0, 6)}, {ld(tk, 6)}, {ld(sh, 6)}, "
+                   f"{ld(sc, 6)}, {ld(Q0, 9)}, {typed}, {ld(tm if tm is not None else 0, 6)}, {ld(el, 6)}, "
+                   f"{ld(eh, 6)}, {ld(ll, 6)}, {ld(lh, 6)},\n     {{{', '.join(ld(v) for v in values)}}}}},")
+    out.append("};\n")
     return "\n".join(out)
 
 
@@ -1803,6 +2176,7 @@ def main():
     (HERE / "fixed_points_expected.inc").write_text(fixed_points_inc(), encoding="utf-8")
     (HERE / "windows_expected.inc").write_text(windows_inc(), encoding="utf-8")
     (HERE / "transport_expected.inc").write_text(transport_inc(), encoding="utf-8")
+    (HERE / "two_stage_expected.inc").write_text(two_stage_inc(), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,11 @@
 #include <string>
 
 #include "ammonia/eos/transport.h"
+#include "ammonia/sat_properties.h"
+#include "velmira/superheated_window.h"
+#include "velmira/vapour_model.h"
+#include "tests/support/recording_window.h"
+#include "tests/support/working_directory.h"
 
 namespace r717::test {
 namespace {
@@ -27,6 +32,12 @@ struct TransportTPCase {
     long double eta[4];
     long double lambda[4];
     long double cp, cv, w;
+};
+
+struct SuperheatedReferenceCase {
+    const char* t;  // °C, as typed
+    const char* p;  // bar
+    const char* shown[10];  // v, c_p, c_v, κ, w, η, ν, λ, Pr, the phase
 };
 
 #include "transport_expected.inc"
@@ -78,6 +89,30 @@ TEST(IndependentTransport, StatesAtTemperatureAndPressure) {
         EXPECT_LT(Relative(t.nu.value(), c.eta[3] / c.rho), tolerance);
         EXPECT_LT(Relative(t.prandtl.value(), c.eta[3] * c.cp / c.lambda[3]), tolerance);
         EXPECT_LT(Relative(t.kappa.value(), c.cp / c.cv), tolerance);
+    }
+}
+
+// The superheated window on the reference equation: vapour, compressed
+// liquid and supercritical states, four within 2 K of the critical point,
+// and states beyond the fitted range of the correlations; every further
+// result and the phase as the window shows them (u, h and s are checked
+// against the equation's published check values in
+// tests/velmira/vapour_model_test.cpp).
+TEST(IndependentTransport, SuperheatedWindowOnTheReference) {
+    ammonia::SatProperties properties;
+    properties.Load(SourceDataFolder().string(), '.');
+    RecordingWindow w(velmira::MakeSuperheatedWindow(properties), ',');
+    w.Open();
+    w.Click(velmira::kModelReference);
+    const char* const labels[] = {"Label4", "LabelCp",  "LabelCv", "LabelKappa", "LabelW",
+                                  "LabelEta", "LabelNu", "LabelLambda", "LabelPr", velmira::kPhaseLabel};
+    for (const SuperheatedReferenceCase& c : kSuperheatedReferenceCases) {
+        SCOPED_TRACE(std::string(c.t) + " °C, " + c.p + " bar");
+        w.Type("Edit1", c.t);
+        w.Type("Edit2", c.p);
+        w.Press();
+        for (const RecordingWindow::Report& report : w.Take()) ADD_FAILURE() << "message box: " << report.text;
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(w.Text(labels[i]), c.shown[i]) << labels[i];
     }
 }
 

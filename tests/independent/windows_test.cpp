@@ -21,7 +21,7 @@ namespace {
 
 
 struct WindowCase {
-    std::string window;  // "P1" … "P10": KALVENTO's problems; "V1" … "V4": VELMIRA's windows
+    std::string window;  // "P1" … "P10": KALVENTO's problems; "V1" … "V5": VELMIRA's windows
     char separator;
     std::vector<std::pair<std::string, std::string>> typed;  // edit box, text
     std::vector<std::string> clicked;                        // radio buttons, after the typing
@@ -232,6 +232,27 @@ const std::vector<ImpossibleCase>& ImpossibleCases() {
          Cycle("dochłodzenie nie może być większe od różnicy temperatur skraplania i parowania (55 K)")},
         {"V4", ',', {}, {{"Edit1", "-10,5"}, {"Edit2", "30"}, {"Edit4", "120"}},
          Cycle("dochłodzenie nie może być większe od różnicy temperatur skraplania i parowania (40,5 K)")},
+        {"V4", ',', {}, {{"Edit7", "0"}},
+         Cycle("sprawność izentropowa sprężania musi być większa od 0 i nie większa od 1")},
+        {"V4", '.', {}, {{"Edit7", "1.05"}},
+         Cycle("sprawność izentropowa sprężania musi być większa od 0 i nie większa od 1")},
+        // The two-stage cycle.
+        {"V5", ',', {}, {{"Edit1", "-75"}}, Cycle("temperatura parowania -70 … 132,1 °C")},
+        {"V5", '.', {"ModelReference"}, {{"Edit1", "-78"}}, Cycle("temperatura parowania -77.65 … 132.4 °C")},
+        {"V5", ',', {}, {{"Edit2", "-45"}},
+         Cycle("temperatura skraplania musi być wyższa od temperatury parowania (-40 °C)")},
+        {"V5", ',', {"IntermediateTyped"}, {{"Edit6", "-40"}},
+         Cycle("temperatura pośrednia musi być wyższa od temperatury parowania (-40 °C)")},
+        {"V5", ',', {"IntermediateTyped"}, {{"Edit6", "40"}},
+         Cycle("temperatura pośrednia musi być niższa od temperatury skraplania (35 °C)")},
+        {"V5", ',', {"IntermediateTyped"}, {{"Edit6", "10,5"}, {"Edit4", "25"}},
+         Cycle("dochłodzenie nie może być większe od różnicy temperatur skraplania i pośredniej (24,5 K)")},
+        {"V5", ',', {}, {{"Edit3", "-0,1"}}, Cycle("przegrzanie nie może być mniejsze od 0 K")},
+        {"V5", ',', {}, {{"Edit5", "-150"}}, Cycle("wydajność chłodnicza musi być większa od 0 kW")},
+        {"V5", ',', {}, {{"Edit8", "0"}},
+         Cycle("sprawność izentropowa sprężarki wysokiego stopnia musi być większa od 0 i nie większa od 1")},
+        {"V5", '.', {}, {{"Edit9", "1.2"}},
+         Cycle("stopień dostarczenia sprężarki niskiego stopnia musi być większy od 0 i nie większy od 1")},
     };
     return cases;
 }

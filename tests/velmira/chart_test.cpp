@@ -12,6 +12,7 @@
 
 #include "common/number_text.h"
 #include "ammonia/eos/eos.h"
+#include "ammonia/eos/transport.h"
 #include "ammonia/program_model.h"
 #include "velmira/chart.h"
 #include "velmira/cycle_window.h"
@@ -403,6 +404,55 @@ TEST(ChartCursor, StateUnderTheCursor) {
     // Nonsense coordinates give nothing, and no fault.
     const auto none = velmira::StateAt(*ProgramModel(), {NAN, 1e300});
     EXPECT_FALSE(none.t || none.x || none.s);
+}
+
+// On the reference the read-out of a single-phase state gives η and λ of the
+// reference correlations at its (p, h) state; on the program's model, in the
+// two-phase region and beyond the range, none.
+TEST(ChartCursor, ViscosityAndConductivityOnTheReference) {
+    struct Case {
+        double t;    // °C
+        double bar;  // the state at (t, p) on the reference, put under the cursor by its h
+    };
+    for (const Case c : {Case{50, 5}, Case{20, 50}, Case{150, 150}, Case{-70, 0.5}}) {
+        SCOPED_TRACE(std::to_string(c.t) + " °C, " + std::to_string(c.bar) + " bar");
+        const eos::Transport expected = eos::TransportTP(c.t + kKelvinOffset, c.bar * 1e5);
+        const double h = static_cast<double>(expected.state.h.value() / 1000);
+        const auto state = velmira::StateAt(*ReferenceModel(), {h, std::log10(c.bar)});
+        ASSERT_TRUE(state.t && state.eta && state.lambda);
+        EXPECT_NEAR(*state.t, c.t, 1e-6);
+        // The cursor's p and h are doubles: its state within their rounding.
+        EXPECT_NEAR(*state.eta, static_cast<double>(expected.eta.value() * 1e6), 1e-9 * *state.eta);
+        EXPECT_NEAR(*state.lambda, static_cast<double>(expected.lambda.value() * 1e3), 1e-9 * *state.lambda);
+        const std::string text = velmira::CursorText(state, ',');
+        EXPECT_NE(text.find("   η = "), std::string::npos) << text;
+        EXPECT_NE(text.find("·10⁻⁶ Pa·s   λ = "), std::string::npos) << text;
+        EXPECT_EQ(text.find('.'), std::string::npos) << text;
+    }
+    // Four significant digits: 9,199·10⁻⁶ Pa·s and 22,61·10⁻³ W/(m·K) at
+    // 0 °C and 1 bar (tests/independent/reference.py).
+    velmira::CursorState shown;
+    shown.p = 1;
+    shown.h = 1492.5;
+    shown.eta = 9.19879;
+    shown.lambda = 22.6065;
+    EXPECT_EQ(velmira::CursorText(shown, ','),
+              "p = 1,000 bar   h = 1492,5 kJ/kg   η = 9,199·10⁻⁶ Pa·s   λ = 22,61·10⁻³ W/(m·K)");
+    shown.lambda = 2.5e6;  // at the critical point
+    EXPECT_NE(velmira::CursorText(shown, '.').find("λ = 2500000·10⁻³ W/(m·K)"), std::string::npos);
+    // The program's model and the two-phase region: none.
+    const ammonia::SatProperties& sat = DataProperties();
+    const Real T = 50 + kKelvinOffset, pa = 5e5L;
+    const Real rho = ammonia::SuperheatedDensity(T, pa);
+    const double h = static_cast<double>(ammonia::SuperheatedEnthalpy(T, pa, rho).value() / 1000);
+    const auto program = velmira::StateAt(*ProgramModel(), {h, std::log10(5.0)});
+    ASSERT_TRUE(program.s);
+    EXPECT_FALSE(program.eta || program.lambda);
+    const double p = static_cast<double>(sat.SatPressure(-10).value() / 1e5);
+    const double hm = static_cast<double>((sat.LiquidEnthalpy(-10) + sat.VapourEnthalpy(-10)).value() / 2000);
+    const auto wet = velmira::StateAt(*ReferenceModel(), {hm, std::log10(p)});
+    ASSERT_TRUE(wet.x);
+    EXPECT_FALSE(wet.eta || wet.lambda);
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ TEST(ComputeCycle, UnresolvedDischargeHandsOutNothing) {
 TEST(CycleDiagram, HoldsTheCycleAndTheDome) {
     const velmira::CycleResult r = velmira::ComputeCycle(kDefault, DataProperties(), *DataProgramModel());
     const velmira::CycleDiagram d = velmira::MakeCycleDiagram(r, DataProperties());
-    EXPECT_EQ(d.p0, r.p0.value());
-    EXPECT_EQ(d.h2, r[velmira::CycleQuantity::H2].value());
+    ASSERT_EQ(d.points.size(), 4u);
+    EXPECT_EQ(d.levels.front().p, r.p0.value());
+    EXPECT_EQ(d.points[1].h, r[velmira::CycleQuantity::H2].value());
+    EXPECT_EQ(d.points[1].p, r.pk.value());
     // The dome rises in pressure, the liquid left of the vapour, up to the
     // last rows of the tables (132.1 °C, 113 bar).
     for (size_t i = 0; i < d.dome.size(); ++i) {
@@ -68,21 +70,20 @@ TEST(CycleDiagram, AxesHoldTheCycle) {
         ASSERT_TRUE(r.dischargeFound);
         const velmira::CycleDiagram d = velmira::MakeCycleDiagram(r, DataProperties());
         const velmira::DiagramAxes axes = velmira::ChooseAxes(d);
-        for (long double h : {d.h1, d.h2, d.h3, d.h4}) {
-            EXPECT_GT(velmira::EnthalpyFraction(axes, h), 0.0);
-            EXPECT_LT(velmira::EnthalpyFraction(axes, h), 1.0);
-        }
-        for (long double p : {d.p0, d.pk}) {
-            EXPECT_GT(velmira::PressureFraction(axes, p), 0.0);
-            EXPECT_LT(velmira::PressureFraction(axes, p), 1.0);
+        for (const velmira::DiagramPoint& point : d.points) {
+            EXPECT_GT(velmira::EnthalpyFraction(axes, point.h), 0.0);
+            EXPECT_LT(velmira::EnthalpyFraction(axes, point.h), 1.0);
+            EXPECT_GT(velmira::PressureFraction(axes, point.p), 0.0);
+            EXPECT_LT(velmira::PressureFraction(axes, point.p), 1.0);
         }
         // The top of the dome is in view.
         EXPECT_LT(velmira::PressureFraction(axes, d.dome.back().p), 1.0);
         // Equal ratios, equal distances.
         const double decade = velmira::PressureFraction(axes, 1e6L) - velmira::PressureFraction(axes, 1e5L);
         EXPECT_NEAR(velmira::PressureFraction(axes, 3e5L) - velmira::PressureFraction(axes, 3e4L), decade, 1e-12);
-        EXPECT_NEAR(velmira::EnthalpyFraction(axes, (d.h1 + d.h3) / 2),
-                    (velmira::EnthalpyFraction(axes, d.h1) + velmira::EnthalpyFraction(axes, d.h3)) / 2, 1e-12);
+        const long double h1 = d.points[0].h, h3 = d.points[2].h;
+        EXPECT_NEAR(velmira::EnthalpyFraction(axes, (h1 + h3) / 2),
+                    (velmira::EnthalpyFraction(axes, h1) + velmira::EnthalpyFraction(axes, h3)) / 2, 1e-12);
     }
 }
 

@@ -60,9 +60,13 @@ const velmira::CycleDiagram* Diagram(const RecordingWindow& w) {
 // counts as the same).
 bool SameDiagram(const velmira::CycleDiagram* a, const velmira::CycleDiagram* b) {
     if (!a || !b) return a == b;
-    if (a->p0 != b->p0 || a->pk != b->pk || a->h1 != b->h1 || a->h2 != b->h2 || a->h3 != b->h3 || a->h4 != b->h4 ||
+    if (a->levels.size() != b->levels.size() || a->points.size() != b->points.size() || a->path != b->path ||
         a->dome.size() != b->dome.size())
         return false;
+    for (std::size_t i = 0; i < a->levels.size(); ++i)
+        if (a->levels[i].p != b->levels[i].p || a->levels[i].subscript != b->levels[i].subscript) return false;
+    for (std::size_t i = 0; i < a->points.size(); ++i)
+        if (a->points[i].h != b->points[i].h || a->points[i].p != b->points[i].p) return false;
     for (std::size_t i = 0; i < a->dome.size(); ++i)
         if (a->dome[i].p != b->dome[i].p || a->dome[i].hLiquid != b->dome[i].hLiquid ||
             a->dome[i].hVapour != b->dome[i].hVapour)
@@ -385,11 +389,19 @@ TEST(CycleWindow, DiagramOfTheComputedCycle) {
         Press(w, in);
         const velmira::CycleDiagram* d = Diagram(w);
         ASSERT_TRUE(d);
-        EXPECT_EQ(FormatFixed(d->p0 * 1e-5L, 6, 3, '.'), w.Text("Label5"));
-        EXPECT_EQ(FormatFixed(d->pk * 1e-5L, 6, 3, '.'), w.Text("Label7"));
-        const std::pair<long double, const char*> enthalpies[] = {
-            {d->h1, "Label18"}, {d->h2, "Label20"}, {d->h3, "Label22"}, {d->h4, "Label24"}};
-        for (auto [h, label] : enthalpies) EXPECT_EQ(FormatFixed(h * 1e-3L, 5, 2, '.'), w.Text(label)) << label;
+        ASSERT_EQ(d->levels.size(), 2u);
+        EXPECT_EQ(d->levels[0].subscript, "0");
+        EXPECT_EQ(d->levels[1].subscript, "k");
+        EXPECT_EQ(FormatFixed(d->levels[0].p * 1e-5L, 6, 3, '.'), w.Text("Label5"));
+        EXPECT_EQ(FormatFixed(d->levels[1].p * 1e-5L, 6, 3, '.'), w.Text("Label7"));
+        ASSERT_EQ(d->points.size(), 4u);
+        const char* enthalpies[] = {"Label18", "Label20", "Label22", "Label24"};
+        const int pressure[] = {0, 1, 1, 0};  // p₀, p_k
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(FormatFixed(d->points[i].h * 1e-3L, 5, 2, '.'), w.Text(enthalpies[i])) << enthalpies[i];
+            EXPECT_EQ(d->points[i].p, d->levels[pressure[i]].p) << i + 1;
+        }
+        EXPECT_EQ(d->path, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 4}, {4, 1}}));
         ASSERT_GT(d->dome.size(), 20u);
     }
     EXPECT_TRUE(w.Take().empty());

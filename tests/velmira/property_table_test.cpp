@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/number_text.h"
 #include "ammonia/eos/eos.h"
+#include "ammonia/eos/transport.h"
+#include "ammonia/reference_model.h"
 #include "velmira/property_table.h"
 #include "velmira/saturated_windows.h"
 #include "velmira/superheated.h"
@@ -197,6 +202,194 @@ TEST(PropertyTable, ReferenceRowsAreTheEquationOfState) {
     const velmira::PropertyTable top =
         Make(TableKind::Superheated, "-77.65", "451.85", "52.95", '.', "10", ammonia::ReferenceModel());
     EXPECT_EQ(velmira::CellText(top, top.rows - 1, 0, ','), "451,85");
+}
+
+// The column of a table by its caption, or -1.
+int ColumnOf(const velmira::PropertyTable& table, const std::string& caption) {
+    for (int c = 0; c < table.Columns(); ++c)
+        if (table.columns[static_cast<std::size_t>(c)].caption == caption) return c;
+    return -1;
+}
+
+// The further properties' columns of the superheated and subcooled tables,
+// their units' factors and the member of the window's calculation.
+struct FurtherColumn {
+    const char* caption;
+    const char* unit;
+    std::optional<Real> velmira::FurtherProperties::*value;
+    long double fromBase;
+};
+const FurtherColumn kFurtherColumns[] = {
+    {"Ciepło właściwe cp", "kJ/(kg·K)", &velmira::FurtherProperties::cp, 1e-3L},
+    {"Ciepło właściwe cv", "kJ/(kg·K)", &velmira::FurtherProperties::cv, 1e-3L},
+    {"Stosunek κ = cp/cv", "", &velmira::FurtherProperties::kappa, 1},
+    {"Prędkość dźwięku w", "m/s", &velmira::FurtherProperties::w, 1},
+    {"Lepkość dynamiczna η", "10⁻⁶ Pa·s", &velmira::FurtherProperties::eta, 1e6L},
+    {"Lepkość kinematyczna ν", "10⁻⁶ m²/s", &velmira::FurtherProperties::nu, 1e6L},
+    {"Współcz. przewodzenia ciepła λ", "10⁻³ W/(m·K)", &velmira::FurtherProperties::lambda, 1e3L},
+    {"Liczba Prandtla Pr", "", &velmira::FurtherProperties::prandtl, 1},
+};
+
+// The superheated table on the reference has the superheated window's
+// further results after s, each row its calculation's values; the
+// subcooled table the same where the state is liquid, and at or above the
+// saturation temperature (or the critical point) the row's temperature and
+// state only. The program's model has none of these columns.
+TEST(PropertyTable, FurtherColumnsAreTheSuperheatedWindows) {
+    struct Case {
+        TableKind kind;
+        const char* pressure;
+        const char* from;
+        const char* to;
+        const char* step;
+        int liquid, above, supercritical;  // rows
+    };
+    const Case cases[] = {
+        // t_s(10 bar) = 24,90 °C.
+        {TableKind::Superheated, "10", "-70", "150", "5", 19, 0, 0},
+        {TableKind::Subcooled, "10", "-70", "150", "5", 19, 26, 0},
+        // Above p_c: liquid below T_c = 132,41 °C, then supercritical.
+        {TableKind::Subcooled, "200", "100", "200", "2,5", 13, 0, 28},
+        {TableKind::Subcooled, "0,001", "-70", "-60", "5", 0, 3, 0},
+    };
+    const ammonia::VapourModelPtr reference = ammonia::ReferenceModel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind == TableKind::Subcooled ? "subcooled " : "superheated ") + c.pressure);
+        const velmira::PropertyTable table = Make(c.kind, c.from, c.to, c.step, ',', c.pressure, reference);
+        // The further columns where a row has them: none in a table
+        // without a liquid row.
+        const bool further = c.liquid > 0 || c.kind == TableKind::Superheated;
+        ASSERT_EQ(table.Columns(), 6 + (further ? 8 : 0) + 1);
+        EXPECT_EQ(table.columns[5].caption, "Entropia właściwa s");
+        for (std::size_t k = 0; further && k < std::size(kFurtherColumns); ++k) {
+            EXPECT_EQ(table.columns[6 + k].caption, kFurtherColumns[k].caption);
+            EXPECT_EQ(table.columns[6 + k].unit, kFurtherColumns[k].unit);
+        }
+        const int state = table.Columns() - 1;
+        const Real bar = ParseNumber(c.pressure, ',');
+        int liquid = 0, above = 0, supercritical = 0;
+        for (int row = 0; row < table.rows; ++row) {
+            const Real t = table.Cell(row, 0).number;
+            SCOPED_TRACE("t = " + FormatGeneral(t.value(), 10, '.'));
+            Working none;
+            const velmira::SuperheatedResult r = velmira::ComputeSuperheated(*reference, t, bar, ',', none);
+            ASSERT_EQ(r.message, "");
+            const std::string word = table.Cell(row, state).word;
+            const bool filled = c.kind == TableKind::Superheated || r.state.phase == ammonia::Phase::Liquid;
+            if (!filled) {
+                const bool hot = r.state.phase == ammonia::Phase::Supercritical;
+                EXPECT_EQ(word, hot ? velmira::kStateSupercritical : velmira::kStateAboveSaturation);
+                ++(hot ? supercritical : above);
+                for (int column = 1; column < state; ++column)
+                    EXPECT_EQ(table.Cell(row, column).kind, velmira::TableCell::Kind::Empty) << column;
+                continue;
+            }
+            liquid += r.state.phase == ammonia::Phase::Liquid;
+            EXPECT_EQ(table.Cell(row, 1).number, r.state.rho.value());
+            EXPECT_EQ(table.Cell(row, 4).number, (r.state.h * Real(0.001L)).value());
+            for (std::size_t k = 0; k < std::size(kFurtherColumns); ++k) {
+                const std::optional<Real>& value = r.further.*kFurtherColumns[k].value;
+                ASSERT_TRUE(value) << kFurtherColumns[k].caption;
+                EXPECT_EQ(table.Cell(row, static_cast<int>(6 + k)).number,
+                          (*value * Real(kFurtherColumns[k].fromBase)).value())
+                    << kFurtherColumns[k].caption;
+            }
+        }
+        EXPECT_EQ(liquid, c.liquid);
+        EXPECT_EQ(above, c.above);
+        EXPECT_EQ(supercritical, c.supercritical);
+    }
+    // The program's model: v, u, h, s and the state only.
+    const velmira::PropertyTable program = Make(TableKind::Superheated, "-30", "150", "10", ',', "1");
+    EXPECT_EQ(program.Columns(), 6);
+    for (const FurtherColumn& f : kFurtherColumns) EXPECT_EQ(ColumnOf(program, f.caption), -1) << f.caption;
+    // A subcooled table needs a model with liquid.
+    EXPECT_THROW(Make(TableKind::Subcooled, "-30", "20", "10", ',', "10"), std::logic_error);
+}
+
+// The saturation table with the transport columns of the reference: at each
+// row the reference correlations and the equation at the equation's own
+// saturated liquid and vapour (by pressure: at its saturation temperature
+// of the pressure), on every row up to the critical point, in the units of
+// the tables' columns; the surface tension and the isentropic exponent,
+// which the reference does not give, empty. The thermodynamic columns stay
+// the tables'.
+TEST(PropertyTable, SaturationTransportFromTheReference) {
+    const ammonia::VapourModelPtr reference = ammonia::ReferenceModel();
+    auto make = [&](TableKind kind, const char* from, const char* to, const char* step,
+                    velmira::TransportSource source) {
+        velmira::TableInput input{kind, reference, from, to, step, ""};
+        input.transport = source;
+        return velmira::MakePropertyTable(input, DataProperties(), ',');
+    };
+    struct Column {
+        int index;
+        bool vapour;
+        int what;  // 0 c_p, 1 c_v, 2 κ, 3 w, 4 λ, 5 η, 6 ν, 7 a, 8 Pr
+        long double scale;
+    };
+    const Column columns[] = {{11, false, 0, 1e-3L}, {12, false, 4, 1},    {13, false, 5, 1e6L}, {14, false, 6, 1e6L},
+                              {15, false, 7, 1e6L},  {16, false, 8, 1},    {18, true, 0, 1e-3L}, {19, true, 1, 1e-3L},
+                              {20, true, 2, 1},      {22, true, 3, 1},     {23, true, 4, 1e3L},  {24, true, 5, 1e6L},
+                              {25, true, 6, 1e6L},   {26, true, 7, 1e6L},  {27, true, 8, 1}};
+    for (const TableKind kind : {TableKind::SaturationByTemperature, TableKind::SaturationByPressure}) {
+        const bool byPressure = kind == TableKind::SaturationByPressure;
+        const char* from = byPressure ? "0,109" : "-70";
+        const char* to = byPressure ? "112,98" : "132";
+        const char* step = byPressure ? "4,0" : "6";
+        const velmira::PropertyTable tables = make(kind, from, to, step, velmira::TransportSource::Tables);
+        const velmira::PropertyTable table = make(kind, from, to, step, velmira::TransportSource::Reference);
+        ASSERT_EQ(table.Columns(), 28);
+        ASSERT_EQ(table.rows, tables.rows);
+        int outsideTables = 0;
+        for (int row = 0; row < table.rows; ++row) {
+            const long double key = table.Cell(row, 0).number;
+            SCOPED_TRACE((byPressure ? "p = " : "t = ") + FormatGeneral(key, 10, '.'));
+            for (int column = 0; column <= 10; ++column)
+                EXPECT_EQ(velmira::CellText(table, row, column, ','), velmira::CellText(tables, row, column, ','));
+            EXPECT_EQ(table.Cell(row, 17).kind, velmira::TableCell::Kind::Empty);  // σ
+            EXPECT_EQ(table.Cell(row, 21).kind, velmira::TableCell::Kind::Empty);  // isentropic exponent
+            outsideTables += tables.Cell(row, 11).kind == velmira::TableCell::Kind::Empty;
+            // The equation's saturation at the row's temperature, or at the
+            // pressure, through eos directly.
+            Real T = key + kKelvinOffset;
+            if (byPressure) T = reference->SaturationAtP(Real(key) * Real(1e5L))->t + kKelvinOffset;
+            const eos::Saturation sat = eos::SaturationAtT(T);
+            const eos::Transport phases[] = {eos::TransportTRho(T, sat.rhoLiquid), eos::TransportTRho(T, sat.rhoVapour)};
+            for (const Column& c : columns) {
+                const eos::Transport& p = phases[c.vapour];
+                const Real values[] = {p.state.cp, p.state.cv, p.kappa, p.state.w, p.lambda,
+                                       p.eta,      p.nu,       p.lambda / (p.state.rho * p.state.cp), p.prandtl};
+                const long double expected = (values[c.what] * Real(c.scale)).value();
+                EXPECT_NEAR(table.Cell(row, c.index).number, expected, 1e-12L * std::fabs(expected)) << c.index;
+            }
+        }
+        EXPECT_GT(outsideTables, 0);  // the reference reaches beyond the tables' -48 … 116 °C
+    }
+}
+
+// Continuity across the saturation line: the superheated table's vapour at
+// a pressure just below the saturation pressure of the reference equation
+// gives the saturation table's reference vapour columns, to within the
+// change over that step.
+TEST(PropertyTable, ReferenceTransportIsContinuousAtTheSaturationLine) {
+    const ammonia::VapourModelPtr reference = ammonia::ReferenceModel();
+    for (const char* t : {"-40", "0", "40", "100"}) {
+        SCOPED_TRACE(t);
+        velmira::TableInput input{TableKind::SaturationByTemperature, reference, t, t, "1", ""};
+        input.transport = velmira::TransportSource::Reference;
+        const velmira::PropertyTable saturated = velmira::MakePropertyTable(input, DataProperties(), '.');
+        const Real ps = reference->SaturationAtT(ParseNumber(t, '.'))->p;
+        const std::string bar = FormatGeneral((ps * Real(1e-5L) * Real(1 - 1e-9L)).value(), 18, '.');
+        const velmira::PropertyTable vapour = Make(TableKind::Superheated, t, t, "1", '.', bar, reference);
+        ASSERT_STREQ(vapour.Cell(0, vapour.Columns() - 1).word, velmira::kStateVapour);
+        // c_p″, w″, λ″ (10⁻³ W/(m·K)), η″ (10⁻⁶ Pa·s) against c_p, w, λ, η.
+        const std::pair<int, int> pairs[] = {{18, 6}, {22, 9}, {23, 12}, {24, 10}};
+        for (const auto& [sat, vap] : pairs) {
+            const long double a = saturated.Cell(0, sat).number, b = vapour.Cell(0, vap).number;
+            EXPECT_NEAR(a, b, 1e-6L * a) << sat;
+        }
+    }
 }
 
 // Ranges that cannot be tabulated: each message names the field by its

@@ -119,7 +119,7 @@ std::vector<Real> CycleFrom(const velmira::CycleInputs& in, const ammonia::SatPr
                             const ammonia::VapourState& suction) {
     const Real p0 = sat.SatPressure(in.t0), pk = sat.SatPressure(in.tk);
     Working none;
-    const ammonia::CompressionEnd discharge = ammonia::ProgramModel(sat).Compress(suction, pk, none);
+    const ammonia::CompressionEnd discharge = ammonia::ProgramModel(sat).Compress(suction, pk, {}, none);
     if (!discharge.found) return {};
     const Real v1 = 1 / suction.rho;
     const Real h1 = suction.h, h2 = discharge.state.h, h3 = sat.LiquidEnthalpy(in.tk - in.subcooling), h4 = h3;

@@ -15,6 +15,8 @@ namespace r717::test {
 namespace {
 
 const char* const kResults[] = {"Label4", "Label6", "Label8", "Label10"};
+const char* const kFurther[] = {"LabelCp",  "LabelCv",  "LabelKappa",  "LabelW",
+                                "LabelEta", "LabelNu", "LabelLambda", "LabelPr"};
 
 RecordingWindow Open(char separator) {
     RecordingWindow w(velmira::MakeSuperheatedWindow(DataProperties()), separator);
@@ -52,14 +54,26 @@ TEST(SuperheatedWindow, DefaultsGiveTheReferenceState) {
         EXPECT_EQ(w.Text("Edit1"), "10");
         EXPECT_EQ(w.Text("Edit2"), "1");
         for (const char* label : kResults) EXPECT_EQ(w.Text(label), "0");
+        // The program's model is chosen: the further results are not given.
+        for (const char* label : kFurther) EXPECT_EQ(w.Text(label), velmira::kNotGiven);
+        EXPECT_EQ(w.Text(velmira::kFurtherNote), velmira::kNeedsReference);
         w.TakeWrites();
         w.Press();
         EXPECT_EQ(Results(w), c.shown);
         EXPECT_TRUE(w.Take().empty());
-        // The results in screen order, nothing else.
+        // The results in screen order, then those the program's model does
+        // not give as "—", the phase and the note that they need the
+        // reference equation; nothing else.
         std::vector<std::string> written;
         for (const auto& [control, text] : w.TakeWrites()) written.push_back(control);
-        EXPECT_EQ(written, std::vector<std::string>(std::begin(kResults), std::end(kResults)));
+        std::vector<std::string> expected(std::begin(kResults), std::end(kResults));
+        for (const char* further : kFurther) expected.push_back(further);
+        expected.push_back(velmira::kPhaseLabel);
+        expected.push_back(velmira::kFurtherNote);
+        EXPECT_EQ(written, expected);
+        for (const char* further : kFurther) EXPECT_EQ(w.Text(further), velmira::kNotGiven);
+        EXPECT_EQ(w.Text(velmira::kPhaseLabel), "Stan: para przegrzana");
+        EXPECT_EQ(w.Text(velmira::kFurtherNote), velmira::kNeedsReference);
     }
 }
 
@@ -104,14 +118,14 @@ TEST(SuperheatedWindow, RangeLimits) {
 }
 
 // The note on the validity region shows the limits of the range check,
-// with the locale's separator (the reference equation's note of c_p and w
-// is not part of it).
+// with the locale's separator (the notes among the results are not part of
+// it).
 TEST(SuperheatedWindow, TheNoteShowsTheValidityRegion) {
     for (char sep : {'.', ','}) {
         RecordingWindow w = Open(sep);
         std::vector<std::string> notes;
         for (const NoteField& note : w.Description().notes) {
-            if (note.name == velmira::kReferenceNote) continue;
+            if (note.inResults) continue;
             EXPECT_TRUE(note.warning) << note.text;
             notes.push_back(note.name.empty() ? note.text : w.Text(note.name));
         }

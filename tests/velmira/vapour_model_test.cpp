@@ -17,6 +17,7 @@
 #include "ammonia/eos/eos.h"
 #include "ammonia/reference_model.h"
 #include "velmira/cycle_window.h"
+#include "velmira/superheated.h"
 #include "velmira/superheated_window.h"
 #include "velmira/vapour_model.h"
 #include "tests/support/recording_window.h"
@@ -82,7 +83,8 @@ std::string Typed(std::string text, char sep) {
 // ---------------------------------------------------------------------------
 // The superheated-vapour window.
 
-const char* const kVapourResults[] = {"Label4", "Label6", "Label8", "Label10"};
+const char* const kVapourResults[] = {"Label4",     "Label6", "Label8",  "Label10",     "LabelCp", "LabelCv",
+                                      "LabelKappa", "LabelW", "LabelEta", "LabelNu", "LabelLambda", "LabelPr"};
 
 RecordingWindow OpenSuperheated(char sep) {
     RecordingWindow w(velmira::MakeSuperheatedWindow(DataProperties()), sep);
@@ -90,10 +92,12 @@ RecordingWindow OpenSuperheated(char sep) {
     return w;
 }
 
+// v, u, h, s, c_p, c_v, κ, w, η, ν, λ, Pr, the phase and the note below them.
 std::vector<std::string> VapourResults(RecordingWindow& w) {
     std::vector<std::string> texts;
     for (const char* label : kVapourResults) texts.push_back(w.Text(label));
-    texts.push_back(w.Text(velmira::kReferenceNote));
+    texts.push_back(w.Text(velmira::kPhaseLabel));
+    texts.push_back(w.Text(velmira::kFurtherNote));
     return texts;
 }
 
@@ -110,30 +114,41 @@ TEST(VapourModel, SuperheatedWindowOpensOnTheProgramsModel) {
     EXPECT_FALSE(w.IsChecked(velmira::kModelReference));
     EXPECT_EQ(w.Text(velmira::kModelProgram), "model programu");
     EXPECT_EQ(w.Text(velmira::kModelReference), "równanie referencyjne (Gao i in. 2023)");
-    EXPECT_EQ(w.Text(velmira::kReferenceNote), "");
+    EXPECT_EQ(w.Text(velmira::kFurtherNote), velmira::kNeedsReference);
 }
 
 // The default state on each model and in both locales: the program's model
-// as ever, without the note; the reference equation the check state at 0 °C
-// and 1 bar, with c_p and w in the note.
+// as ever, the further results "—" with the note that they need the
+// reference equation; the reference equation the check state at 0 °C and
+// 1 bar with every further result (computed independently in
+// tests/independent/reference.py: c_v = 1.638272639 kJ/(kg·K), κ = 1.328549622,
+// η = 9.198793365·10⁻⁶ Pa·s, ν = 12.08299775·10⁻⁶ m²/s,
+// λ = 22.60651572·10⁻³ W/(m·K), Pr = 0.8856480905).
 TEST(VapourModel, SuperheatedWindowByModel) {
     struct Case {
         const char* model;
         char sep;
         const char* t;
         const char* p;
-        std::vector<std::string> shown;  // v, u, h, s, note
+        std::vector<std::string> shown;
     };
+    const std::string dash = velmira::kNotGiven, vapour = "Stan: para przegrzana";
     const Case cases[] = {
-        {velmira::kModelProgram, '.', "10", "1", {"1.3629", "1373.6", "1509.9", "6.4784", ""}},
-        {velmira::kModelProgram, ',', "10", "1", {"1,3629", "1373,6", "1509,9", "6,4784", ""}},
+        {velmira::kModelProgram, '.', "10", "1",
+         {"1.3629", "1373.6", "1509.9", "6.4784", dash, dash, dash, dash, dash, dash, dash, dash, vapour,
+          velmira::kNeedsReference}},
+        {velmira::kModelProgram, ',', "10", "1",
+         {"1,3629", "1373,6", "1509,9", "6,4784", dash, dash, dash, dash, dash, dash, dash, dash, vapour,
+          velmira::kNeedsReference}},
         // ρ = 0.7613005944 kg/m³, u = 1361.193676, h = 1492.547836 kJ/kg,
         // s = 6.418390329 kJ/(kg·K), c_p = 2.176526495 kJ/(kg·K),
         // w = 414.5445845 m/s.
         {velmira::kModelReference, '.', "0", "1",
-         {"1.3135", "1361.2", "1492.5", "6.4184", "c_p = 2.1765 kJ/(kg·K), w = 414.5 m/s"}},
+         {"1.3135", "1361.2", "1492.5", "6.4184", "2.1765", "1.6383", "1.3285", "414.5", "9.199", "12.0830",
+          "22.607", "0.8856", vapour, ""}},
         {velmira::kModelReference, ',', "0", "1",
-         {"1,3135", "1361,2", "1492,5", "6,4184", "c_p = 2,1765 kJ/(kg·K), w = 414,5 m/s"}},
+         {"1,3135", "1361,2", "1492,5", "6,4184", "2,1765", "1,6383", "1,3285", "414,5", "9,199", "12,0830",
+          "22,607", "0,8856", vapour, ""}},
     };
     for (const Case& c : cases) {
         RecordingWindow w = OpenSuperheated(c.sep);
@@ -143,48 +158,64 @@ TEST(VapourModel, SuperheatedWindowByModel) {
     }
 }
 
-// Every vapour and supercritical check state gives its v, u, h and s as the
-// labels show them, and c_p and w in the note; every liquid one is not
-// superheated vapour and leaves the results as they were.
+// Every check state, vapour, liquid and supercritical, gives its v, u, h, s,
+// c_p and w as the labels show them, and names its phase.
 TEST(VapourModel, ReferenceGivesTheCheckStates) {
     for (char sep : {',', '.'}) {
         RecordingWindow w = OpenSuperheated(sep);
-        int vapour = 0, liquid = 0;
+        std::map<std::string, int> phases;
         for (const CheckState& c : CheckStates()) {
             SCOPED_TRACE(c.t + " °C, " + c.p + " bar, " + c.region + ", separator " + sep);
-            PressVapour(w, velmira::kModelReference, "10", "1");
-            const auto before = VapourResults(w);
             PressVapour(w, velmira::kModelReference, Typed(c.t, sep), Typed(c.p, sep));
             const auto seen = w.Take();
-            if (c.region == "liquid") {
-                ++liquid;
-                ASSERT_EQ(seen.size(), 1u);
-                EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
-                EXPECT_FALSE(seen[0].error);
-                EXPECT_EQ(VapourResults(w), before);
-                continue;
-            }
-            ++vapour;
             ASSERT_TRUE(seen.empty()) << seen[0].text;
-            EXPECT_TRUE(ShowsCheckValue(w.Text("Label4"), 1 / c.rho, 6, 4, sep));
+            const std::string region = c.region.substr(0, c.region.find(','));
+            // v: four decimals for vapour, four significant digits else.
+            const ammonia::Phase phase = region == "liquid"   ? ammonia::Phase::Liquid
+                                         : region == "vapour" ? ammonia::Phase::Vapour
+                                                              : ammonia::Phase::Supercritical;
+            EXPECT_TRUE(ShowsCheckValue(w.Text("Label4"), 1 / c.rho, 6,
+                                        velmira::VolumeDecimals(*ammonia::ReferenceModel(), Real(1 / c.rho), phase), sep));
             EXPECT_TRUE(ShowsCheckValue(w.Text("Label6"), c.u, 6, 1, sep));
             EXPECT_TRUE(ShowsCheckValue(w.Text("Label8"), c.h, 6, 1, sep));
             EXPECT_TRUE(ShowsCheckValue(w.Text("Label10"), c.s, 6, 4, sep));
-            const std::string note = w.Text(velmira::kReferenceNote);
-            const std::string cp = note.substr(6, note.find(' ', 6) - 6);
-            const std::string speed = note.substr(note.find("w = ") + 4, note.rfind(' ') - note.find("w = ") - 4);
-            EXPECT_TRUE(ShowsCheckValue(cp, c.cp, 6, 4, sep)) << note;
-            EXPECT_TRUE(ShowsCheckValue(speed, c.w, 6, 1, sep)) << note;
+            EXPECT_TRUE(ShowsCheckValue(w.Text("LabelCp"), c.cp, 6, 4, sep));
+            EXPECT_TRUE(ShowsCheckValue(w.Text("LabelW"), c.w, 6, 1, sep));
+            EXPECT_EQ(w.Text(velmira::kPhaseLabel), region == "liquid"    ? "Stan: ciecz sprężona (poniżej temperatury nasycenia)"
+                             : region == "vapour" ? "Stan: para przegrzana"
+                                                  : "Stan: płyn nadkrytyczny (powyżej temperatury i ciśnienia "
+                                                    "krytycznego)");
+            ++phases[region];
         }
-        EXPECT_EQ(vapour, 35);
-        EXPECT_EQ(liquid, 13);
+        EXPECT_EQ(phases, (std::map<std::string, int>{{"liquid", 13}, {"supercritical", 8}, {"vapour", 27}}));
+    }
+}
+
+// Within 2 K of the critical point (132,41 °C, 113,634 bar), the critical
+// point itself included: every state shows its results as numbers (λ with
+// its critical enhancement, large but finite) and names its phase; no
+// message, no "nan" or "inf".
+TEST(VapourModel, ReferenceNearTheCriticalPoint) {
+    RecordingWindow w = OpenSuperheated(',');
+    for (const char* t : {"130,41", "131,41", "132", "132,41", "132,5", "133,41", "134,41"}) {
+        for (const char* p : {"100", "110", "113", "113,634", "114", "120", "130"}) {
+            SCOPED_TRACE(std::string(t) + " °C, " + p + " bar");
+            PressVapour(w, velmira::kModelReference, t, p);
+            const auto seen = w.Take();
+            ASSERT_TRUE(seen.empty()) << seen[0].text;
+            for (const char* label : kVapourResults) {
+                const std::string text = w.Text(label);
+                EXPECT_EQ(text.find_first_not_of("0123456789,-"), std::string::npos) << label << ": " << text;
+                EXPECT_GT(ParseNumber(text, ',').value(), 0) << label;
+            }
+            EXPECT_EQ(w.Text(velmira::kPhaseLabel).rfind("Stan: ", 0), 0u);
+        }
     }
 }
 
 // The reference is checked against its own range, named in its own heading;
-// states outside the program's region are computed; the liquid side of the
-// equation's saturation line is not superheated vapour. Nothing is written
-// when a state is rejected.
+// states outside the program's region are computed, the compressed liquid
+// too. Nothing is written when a state is rejected.
 TEST(VapourModel, ReferenceRangeAndLiquidSide) {
     struct Case {
         const char* t;
@@ -205,9 +236,10 @@ TEST(VapourModel, ReferenceRangeAndLiquidSide) {
         {"451,85", "10000", nullptr},  // the upper limits are accepted
         {"-77,6", "0,01", nullptr},
         {"300", "1", nullptr},        // beyond the program's 170 °C
-        {"20", "150", "To nie jest para przegrzana"},  // compressed liquid above p_c
-        {"0", "5", "To nie jest para przegrzana"},
-        {"200", "300", nullptr},  // supercritical
+        {"20", "150", nullptr},       // compressed liquid above p_c
+        {"0", "5", nullptr},          // compressed liquid
+        {"-77,65", "10000", nullptr},  // the coldest and most compressed liquid
+        {"200", "300", nullptr},      // supercritical
     };
     RecordingWindow w = OpenSuperheated(',');
     for (const Case& c : cases) {
@@ -226,12 +258,26 @@ TEST(VapourModel, ReferenceRangeAndLiquidSide) {
         } else {
             EXPECT_TRUE(seen.empty()) << seen[0].text;
             EXPECT_NE(VapourResults(w), before);
+            for (const char* label : kVapourResults) EXPECT_NE(w.Text(label), velmira::kNotGiven) << label;
         }
     }
 }
 
+// The program's model keeps its refusal of a state below its saturation
+// line, and leaves every result as it was.
+TEST(VapourModel, ProgramsModelRefusesTheLiquid) {
+    RecordingWindow w = OpenSuperheated(',');
+    PressVapour(w, velmira::kModelReference, "0", "5");
+    const auto before = VapourResults(w);
+    PressVapour(w, velmira::kModelProgram, "0", "5");
+    const auto seen = w.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "To nie jest para przegrzana");
+    EXPECT_EQ(VapourResults(w), before);
+}
+
 // Program, reference, program: the defaults come back digit for digit, the
-// note is cleared with them, and the program's range is the program's again.
+// "—" and the note with them, and the program's range is the program's again.
 TEST(VapourModel, SuperheatedWindowSwitchesBack) {
     RecordingWindow w = OpenSuperheated(',');
     PressVapour(w, velmira::kModelProgram, "10", "1");
@@ -239,7 +285,7 @@ TEST(VapourModel, SuperheatedWindowSwitchesBack) {
     PressVapour(w, velmira::kModelReference, "10", "1");
     const auto reference = VapourResults(w);
     EXPECT_NE(reference, program);
-    EXPECT_NE(reference.back(), "");
+    EXPECT_NE(reference[4], velmira::kNotGiven);
     PressVapour(w, velmira::kModelProgram, "10", "1");
     EXPECT_EQ(VapourResults(w), program);
     PressVapour(w, velmira::kModelReference, "10", "1");

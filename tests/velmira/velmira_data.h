@@ -44,8 +44,9 @@ public:
     using Change = std::function<void(ammonia::CompressionEnd& end, const ammonia::VapourState& from)>;
     ChangedCompression(const ammonia::SatProperties& properties, Change change)
         : ProgramModel(properties), change_(std::move(change)) {}
-    ammonia::CompressionEnd Compress(const ammonia::VapourState& from, Real p, Working& rec) const override {
-        ammonia::CompressionEnd end = ProgramModel::Compress(from, p, rec);
+    ammonia::CompressionEnd Compress(const ammonia::VapourState& from, Real p, const ammonia::CompressionNames& names,
+                                     Working& rec) const override {
+        ammonia::CompressionEnd end = ProgramModel::Compress(from, p, names, rec);
         change_(end, from);
         return end;
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/solution.h"
 #include "ammonia/program_model.h"
 #include "velmira/cycle_window.h"
@@ -86,9 +87,21 @@ const StepsCase kCases[] = {
     {"CycleDefaults", kCycle, nullptr, {},
      {"ciśnienie parowania p_0 przy t_0 = -20 °C: ", "ciśnienie skraplania p_k przy t_k = 35 °C: ",
       "T_1 = (-20) + 10 + 273,15 = 263,15 K", "t_3 = 35 − 5 = 30 °C", "v_1 = 1/", "rozwiązany metodą Browna",
-      "n_it = ", "T = 405,55·", "t_2 = ", "h_4 = h_3", "x_4 = (h_4 − h′_0)/r_0", "q_0 = h_1 − h_4",
+      "n_it = ", "T_2s = 405,55·", "h_2s = u_2s + p/ρ_2s", "Δs = s_2s − s_1", "h_2 = h_2s = ", "t_2 = T_2s − ",
+      "h_4 = h_3 = 341573 J/kg", "x_4 = (h_4 − h′_0)/r_0", "q_0 = h_1 − h_4",
       "q_k = h_2 − h_3", "l = h_2 − h_1", "ṁ = 150000/", "V̇ = ṁ·v_1/λ", "/0,75 = ", "V̇_h = V̇·3600", "N = ṁ·l",
-      "Q_k = ṁ·q_k", "COP = 150000/", "Stany obiegu:", "entalpia właściwa za sprężarką h_2 przy p_k = "}},
+      "Q_k = ṁ·q_k", "COP = 150000/", "s_4 = s′_0 + x_4·(s″_0 − s′_0)", "Stany obiegu:",
+      "Sprężanie 1 → 2s do p = 13,4999 bar, iteracje metody Browna", "koniec sprężania 2s leży na izentropie stanu 1",
+      "mają 5 cyfr znaczących"}},
+    // Without superheat the suction state is the saturated vapour, and
+    // the page says so.
+    {"CycleWithoutSuperheat", kCycle, nullptr, {{"Edit3", "0"}},
+     {"entalpia właściwa pary nasyconej suchej na ssaniu h_1 przy ", "Stan 1 bez przegrzania: para nasycona sucha"}},
+    // A real compression: the isentropic end, then h₂ and the state at
+    // (p_k, h₂) from the model.
+    {"CycleWithAnEfficiency", kCycle, nullptr, {{"Edit7", "0,8"}},
+     {"h_2 = h_1 + (h_2s − h_1)/η", "/0,8 = ", "temperatura za sprężarką T_2 przy p_k = 13,4999 bar, h_2 = ",
+      "t_2 = T_2 − 273,15", "stan 2 przy p_k z h_2 = h_1 + (h_2s − h_1)/η"}},
     // The reference equation: the model chosen, its source with every
     // property, and the steps made of them.
     {"SuperheatedOnTheReference", kSuperheated, "ModelReference", {{"Edit1", "10"}, {"Edit2", "1"}},
@@ -96,10 +109,28 @@ const StepsCase kCases[] = {
       "gęstość ρ (z równania stanu przy T, p) przy ", "v = 1/", "entalpia właściwa h przy ",
       " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao, Wu, Bell, Harvey, Lemmon, J. Phys. Chem. "
       "Ref. Data 52, 013102, 2023)"}},
+    // The transport properties on the reference: every term of η and λ a
+    // step, the parts of the critical enhancement too, with both sources.
+    {"SuperheatedTransportOnTheReference", kSuperheated, "ModelReference", {{"Edit1", "0"}, {"Edit2", "1"}},
+     {"κ = 2176,53/1638,27 = 1,32855", "T* = 273,15/(386) = 0,707642",
+      "η_0 = 0,021357·10^-6·√(1000·0,0170305·273,15)/(0,2957^2·1,80348) = 9,2372·10^-6 Pa·s",
+      "η_1·ρ_n = (9,2372·10^-6)·(-0,0000971168)·0,761301/0,0170305 = -4,01017·10^-8 Pa·s",
+      "Δη = 10^-6·Σ_i n_i·0,673513^t_i·0,00326388^d_i = 1,6954·10^-9 Pa·s",
+      "η = (9,2372·10^-6) + (-4,01017·10^-8) + (1,6954·10^-9) = 9,19879·10^-6 Pa·s",
+      "λ_0 = 10^-3·Σ_i L_i·0,673513^i/Σ_i L′_i·0,673513^i = 0,022331 W/(m·K)",
+      "Δλ_r = Σ_i (B_1i + B_2i·0,673513)·0,00326388^i = 0,000274318 W/(m·K)",
+      "T_ref = 1,5·T_c = 608,34 K", "ξ = (1,4·10^-10)·(0,0000331493/0,053)^(0,63/1,239) = 3,28909·10^-12 m",
+      "= 1,2318·10^-6 W/(m·K)", "λ = 0,022331 + 0,000274318 + (1,2318·10^-6) = 0,0226065 W/(m·K)",
+      "ν = (9,19879·10^-6)/0,761301 = 0,000012083 m²/s", "Pr = (9,19879·10^-6)·2176,53/0,0226065 = 0,885648",
+      "lepkość dynamiczna η przy t = 0 °C, p = 1 bar: 9,19879·10^-6 Pa·s — referencyjna korelacja lepkości amoniaku "
+      "(S. A. Monogenidou, M. J. Assael, M. L. Huber",
+      "J. Phys. Chem. Ref. Data 47, 023102, 2018", "J. Phys. Chem. Ref. Data 47, 043101, 2018",
+      "Lepkość kinematyczna [10⁻⁶ m²/s]: 12,0830", "Liczba Prandtla: 0,8856"}},
     {"CycleOnTheReference", kCycle, "ModelReference", {},
      {"Wybrano: Model pary: równanie referencyjne (Gao i in. 2023)",
       "Model pary: równanie referencyjne (Gao i in. 2023).", "v_1 = 1/1,53164 = 0,652894 m³/kg",
-      "temperatura za sprężarką T_2 (izentropa) przy p_k = ", "t_2 = 410,803 − 273,15 = 137,653 °C",
+      "temperatura T_2s przy p = 13,4999 bar, s = s_1: ", "entalpia właściwa h_2s przy p = 13,4999 bar, s = s_1: ",
+      "t_2 = 410,803 − 273,15 = 137,653 °C",
       "entalpia cieczy przed zaworem h_3 przy t_3 = 30 °C", "V̇ = 0,133967·0,652894/0,75 = ",
       " — referencyjne równanie stanu amoniaku (energia Helmholtza; Gao"}},
 };
@@ -142,9 +173,10 @@ TEST(VelmiraStepsValues, LiquidPrandtlIsTheLookupsOwn) {
     EXPECT_EQ(win.Text("Label14"), FormatFixed(step->value * 1000, 5, 3, '.'));
 }
 
-// The cycle's result steps agree with its labels, COP = q₀/l, and the
-// table of states has the four states with the values of the steps; the
-// entropy and volume the program does not compute at 2, 3 and 4 are "—".
+// The cycle's result steps agree with its labels, COP = q₀/l, the
+// discharge solve is tabled with its iterations, h₂ is the enthalpy the
+// solve's end state gives, and the table of states has the four states
+// with the values of the steps, their entropy and volume filled in.
 TEST(VelmiraStepsValues, CycleResultsAndStates) {
     RecordingWindow win(Make(kCycle), ',');
     win.Open();
@@ -159,7 +191,7 @@ TEST(VelmiraStepsValues, CycleResultsAndStates) {
         {"q_0 =", "Label26", 2, 0.001L}, {"q_k =", "Label28", 2, 0.001L}, {"l =", "Label30", 2, 0.001L},
         {"ṁ =", "Label32", 4, 1},        {"V̇ =", "Label34", 4, 1},       {"N =", "Label38", 3, 0.001L},
         {"Q_k =", "Label40", 3, 0.001L}, {"COP =", "Label42", 3, 1},     {"x_4 =", "Label16", 3, 1},
-        {"t_2 =", "Label14", 2, 1},
+        {"t_2 =", "Label14", 2, 1},      {"h_2 = h_2s", "Label20", 2, 0.001L},
     };
     for (const auto& s : shown) {
         const Working::StepEntry* step = FindStep(record, s.formula);
@@ -169,11 +201,35 @@ TEST(VelmiraStepsValues, CycleResultsAndStates) {
     const long double q0 = FindStep(record, "q_0 =")->value;
     const long double l = FindStep(record, "l =")->value;
     EXPECT_NEAR(FindStep(record, "COP =")->value, q0 / l, 1e-12L);
-    // The discharge solve converges in fewer than ten iterations.
+    // The discharge solve converges in fewer than ten iterations; its table
+    // has the start and one row per sweep, the last with both residuals
+    // vanishing.
     const Working::StepEntry* iterations = FindStep(record, "n_it");
     ASSERT_NE(iterations, nullptr);
     EXPECT_GE(iterations->value, 4);
     EXPECT_LT(iterations->value, 10);
+    const Working::TableEntry* solve = FindTable(record, "Sprężanie 1 → 2s");
+    ASSERT_NE(solve, nullptr);
+    ASSERT_EQ(solve->rows.size(), static_cast<std::size_t>(iterations->value));
+    EXPECT_EQ(solve->rows.front().front(), "0");
+    for (std::size_t column : {3u, 4u}) {
+        // "-1,77342·10^-17"
+        const std::string& cell = solve->rows.back()[column];
+        const std::size_t power = cell.find("·10^");
+        long double last = ParseNumber(cell.substr(0, power), ',').value();
+        if (power != std::string::npos) last *= std::pow(10.0L, std::stoi(cell.substr(power + std::string("·10^").size())));
+        EXPECT_LT(std::fabs(last), 1e-9L) << cell;
+    }
+    // h₂ = h₂ₛ is the enthalpy u + p/ρ of the solve's end; the entropy of
+    // that end equals s₁ within rounding.
+    const Working::StepEntry* h2s = FindStep(record, "h_2s = u_2s + p/ρ_2s");
+    const Working::StepEntry* h2 = FindStep(record, "h_2 = h_2s");
+    ASSERT_NE(h2s, nullptr);
+    ASSERT_NE(h2, nullptr);
+    EXPECT_EQ(h2->value, h2s->value);
+    const Working::StepEntry* ds = FindStep(record, "Δs = s_2s − s_1");
+    ASSERT_NE(ds, nullptr);
+    EXPECT_LT(std::fabs(ds->value), 1e-9L);
 
     const Working::TableEntry* states = FindTable(record, "Stany obiegu");
     ASSERT_NE(states, nullptr);
@@ -181,23 +237,25 @@ TEST(VelmiraStepsValues, CycleResultsAndStates) {
               (std::vector<std::string>{"stan", "p [bar]", "t [°C]", "h [kJ/kg]", "s [kJ/(kg·K)]", "v [m³/kg]"}));
     ASSERT_EQ(states->rows.size(), 4u);
     auto number = [&record](long double v) { return record.Number(v); };
-    // The pressures and h₂ are properties looked up.
     const auto& props = record.Properties();
     ASSERT_GE(props.size(), 2u);
+    auto property = [&props](const std::string& start) {
+        for (const Working::PropertyEntry& p : props)
+            if (p.quantity.rfind(start, 0) == 0) return p.value;
+        ADD_FAILURE() << "no property " << start;
+        return 0.0L;
+    };
     const std::string p0Bar = number(props[0].value * 1e-5L), pkBar = number(props[1].value * 1e-5L);
     const std::string h3 = number(FindStep(record, "h_4 =")->value / 1000);
-    const Working::PropertyEntry* h2 = nullptr;
-    for (const Working::PropertyEntry& p : props)
-        if (p.quantity.rfind("entalpia właściwa za sprężarką", 0) == 0) h2 = &p;
-    ASSERT_NE(h2, nullptr);
-    EXPECT_EQ(h2->source, std::string(DataProgramModel()->Source()));
-    EXPECT_EQ(FormatFixed(h2->value * 0.001L, 5, 2, ','), win.Text("Label20"));
     const std::vector<std::vector<std::string>> expected = {
         {"1", p0Bar, "-10", number(FindStep(record, "h = ")->value / 1000), number(FindStep(record, "s = ")->value / 1000),
          number(FindStep(record, "v_1 =")->value)},
-        {"2", pkBar, number(FindStep(record, "t_2 =")->value), number(h2->value / 1000), "—", "—"},
-        {"3", pkBar, "30", h3, "—", "—"},
-        {"4", p0Bar, "-20", h3, "—", "—"},
+        {"2", pkBar, number(FindStep(record, "t_2 =")->value), number(h2->value / 1000),
+         number(FindStep(record, "s_2s = ")->value / 1000), number(1 / FindStep(record, "ρ_2s = ")->value)},
+        {"3", pkBar, "30", h3, number(property("entropia właściwa cieczy przed zaworem s_3") / 1000),
+         number(1 / property("gęstość cieczy przed zaworem ρ_3"))},
+        {"4", p0Bar, "-20", h3, number(FindStep(record, "s_4 = ")->value / 1000),
+         number(FindStep(record, "v_4 = ")->value)},
     };
     EXPECT_EQ(states->rows, expected);
 }

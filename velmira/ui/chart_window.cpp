@@ -1,5 +1,7 @@
 #include "velmira/ui/chart_window.h"
 
+#include "velmira/cycle_diagram.h"
+
 #include "velmira/vapour_model.h"
 
 #include <QApplication>
@@ -222,26 +224,36 @@ void PaintLabels(QPainter& p, const QRectF& plot, const velmira::ViewTransform& 
 
 void PaintCycle(QPainter& p, const velmira::ViewTransform& view, const ChartScene& scene) {
     if (!scene.cycle) return;
-    QPointF at[4];
-    for (int i = 0; i < 4; ++i) {
-        const auto& s = scene.cycle->points[i];
-        at[i] = QPointF(view.X(s.h), view.Y(s.p > 0 ? std::log10(s.p) : 0));
+    const auto& points = scene.cycle->points;
+    std::vector<QPointF> at;
+    std::vector<velmira::ScreenVector> screen;
+    for (const auto& s : points) {
+        at.emplace_back(view.X(s.h), view.Y(s.p > 0 ? std::log10(s.p) : 0));
+        screen.push_back({at.back().x(), at.back().y()});
     }
+    const int n = static_cast<int>(at.size());
     p.setPen(QPen(kCycleColour, 2.2));
     p.setBrush(kCycleColour);
-    for (int i = 0; i < 4; ++i) {
-        p.drawLine(at[i], at[(i + 1) % 4]);
-        MidArrow(p, at[i], at[(i + 1) % 4], 9);
+    for (const auto& [from, to] : scene.cycle->path) {
+        if (from < 1 || from > n || to < 1 || to > n) continue;
+        const QPointF a = at[static_cast<std::size_t>(from - 1)], b = at[static_cast<std::size_t>(to - 1)];
+        p.drawLine(a, b);
+        if (QLineF(a, b).length() > 24) MidArrow(p, a, b, 9);
     }
-    p.setFont(ChartFont(13, true));
-    // The numbers stand outside the cycle: left of 3 and 4, right of 1 and 2,
-    // above 2 and 3, below 1 and 4.
-    const QPointF offset[4] = {{10, 14}, {10, -6}, {-18, -6}, {-18, 14}};
-    for (int i = 0; i < 4; ++i) {
+    const QFont font = ChartFont(13, true);
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    // The numbers stand outside the corners of the path.
+    for (std::size_t i = 0; i < at.size(); ++i) {
         p.setPen(Qt::NoPen);
         p.drawEllipse(at[i], 4, 4);
         p.setPen(kCycleColour);
-        p.drawText(at[i] + offset[i], QString::number(i + 1));
+        const velmira::ScreenVector d = velmira::LabelDirection(screen, scene.cycle->path, i);
+        const QString number = QString::number(i + 1);
+        const QPointF centre = at[i] + QPointF(d.x, d.y) * 15;
+        const QRectF box(centre.x() - metrics.horizontalAdvance(number) / 2 - 2, centre.y() - metrics.height() / 2,
+                         metrics.horizontalAdvance(number) + 4, metrics.height());
+        p.drawText(box, Qt::AlignCenter, number);
     }
     p.setBrush(Qt::NoBrush);
 }
@@ -266,7 +278,7 @@ void PaintLegend(QPainter& p, const QRectF& plot, const ChartScene& scene) {
          vapourOnly ? QString::fromUtf8("izentropy s [kJ/(kg·K)] w parze przegrzanej")
                  : QString::fromUtf8("izentropy s [kJ/(kg·K)]")},
     };
-    if (scene.cycle) entries.push_back({kCycleColour, Qt::SolidLine, QString::fromUtf8("obieg 1–2–3–4")});
+    if (scene.cycle) entries.push_back({kCycleColour, Qt::SolidLine, QString::fromStdString(scene.cycle->name)});
     const QString modelText =
         vapourOnly ? QString::fromUtf8("para przegrzana: ") + QString::fromUtf8(model.Caption()) +
                          QString::fromUtf8(" (tylko w obszarze jego ważności)")
@@ -349,12 +361,12 @@ velmira::ViewTransform ChartView::Transform() const {
 QString ChartView::ToolTipAt(QPointF position) const {
     if (!scene_.cycle) return {};
     const velmira::ViewTransform view = Transform();
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < scene_.cycle->points.size(); ++i) {
         const auto& s = scene_.cycle->points[i];
         if (!(s.p > 0)) continue;
         const QPointF at(view.X(s.h), view.Y(std::log10(s.p)));
         if (QLineF(at, position).length() <= 8)
-            return Q(velmira::CyclePointText(*scene_.cycle, i + 1, scene_.decimalSeparator));
+            return Q(velmira::CyclePointText(*scene_.cycle, static_cast<int>(i) + 1, scene_.decimalSeparator));
     }
     return {};
 }

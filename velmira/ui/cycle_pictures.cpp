@@ -8,11 +8,14 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/ui/picture.h"
 #include "velmira/ui/cycle_pictures.h"
 #include "velmira/cycle_diagram.h"
 #include "velmira/cycle_window.h"
+#include "velmira/two_stage_window.h"
 
 namespace r717::ui {
 namespace {
@@ -142,6 +145,125 @@ void DrawCircuit(QPainter& p, const QRect& area) {
     Centred(p, p4 + QPointF(9, 0), "4");
 }
 
+void DrawTwoStageCircuit(QPainter& p, const QRect& area) {
+    p.fillRect(area, Qt::white);
+    const qreal w = area.width(), h = area.height();
+    auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * w, area.top() + y * h); };
+    p.setPen(QPen(kInk, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.setFont(SmallFont(p, 7.5));
+
+    // Condenser (top) and evaporator (bottom): boxes with a coil inside.
+    const QRectF condenser(at(0.30, 0.09), at(0.70, 0.19));
+    const QRectF evaporator(at(0.30, 0.81), at(0.70, 0.91));
+    for (const QRectF& box : {condenser, evaporator}) {
+        p.drawRect(box);
+        QPainterPath coil;
+        const int turns = 6;
+        coil.moveTo(box.left() + 4, box.center().y());
+        for (int i = 0; i < turns; ++i) {
+            const qreal x1 = box.left() + 4 + (box.width() - 8) * (i + 0.5) / turns;
+            const qreal x2 = box.left() + 4 + (box.width() - 8) * (i + 1) / turns;
+            coil.lineTo(x1, i % 2 ? box.top() + 4 : box.bottom() - 4);
+            coil.lineTo(x2, box.center().y());
+        }
+        p.save();
+        p.setPen(QPen(kInk, 0.8));
+        p.drawPath(coil);
+        p.restore();
+    }
+    Centred(p, at(0.50, 0.045), "skraplacz");
+    Centred(p, at(0.50, 0.955), "parownik");
+
+    // The open flash intercooler: a vessel with its liquid level.
+    const QRectF vessel(at(0.40, 0.40), at(0.58, 0.66));
+    p.drawRoundedRect(vessel, 6, 6);
+    p.save();
+    p.setPen(QPen(kInk, 0.8, Qt::DashLine));
+    const qreal level = area.top() + 0.555 * h;
+    p.drawLine(QPointF(vessel.left() + 2, level), QPointF(vessel.right() - 2, level));
+    p.restore();
+    Centred(p, at(0.49, 0.70), "chłodnica");
+    Centred(p, at(0.49, 0.75), "międzystopniowa");
+
+    // The compressors (right): circles with their delivery wedge, high stage
+    // above, low stage below.
+    const qreal rc = 0.06 * h;
+    auto compressor = [&](QPointF c, const QString& name) {
+        p.drawEllipse(c, rc, rc);
+        p.drawLine(c + QPointF(-rc * 0.75, rc * 0.6), c + QPointF(0, -rc));
+        p.drawLine(c + QPointF(rc * 0.75, rc * 0.6), c + QPointF(0, -rc));
+        p.save();
+        p.translate(c + QPointF(rc + 7, 0));
+        p.rotate(90);
+        Centred(p, QPointF(0, 0), name);
+        p.restore();
+    };
+    const QPointF high = at(0.84, 0.34), low = at(0.84, 0.70);
+    compressor(high, "II stopień");
+    compressor(low, "I stopień");
+
+    // The throttling valves (left): circles with a cross.
+    const qreal rv = 0.04 * h;
+    auto valve = [&](QPointF c, const QString& name) {
+        p.drawEllipse(c, rv, rv);
+        const qreal d = rv * 0.7071;
+        p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+        p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+        p.save();
+        p.translate(c + QPointF(-rv - 7, 0));
+        p.rotate(-90);
+        Centred(p, QPointF(0, 0), name);
+        p.restore();
+    };
+    const QPointF valve1 = at(0.12, 0.30), valve2 = at(0.12, 0.72);
+    valve(valve1, "zawór 1");
+    valve(valve2, "zawór 2");
+
+    // Piping, along the flow.
+    const qreal yCond = condenser.center().y(), yEvap = evaporator.center().y();
+    const qreal y6 = area.top() + 0.46 * h, y7 = area.top() + 0.62 * h, y2 = area.top() + 0.60 * h;
+    // 4: high-stage discharge → condenser; 5: condenser → valve 1;
+    // 6: valve 1 → intercooler; 7: intercooler (liquid) → valve 2;
+    // 8: valve 2 → evaporator; 1: evaporator → low stage; 2: low stage →
+    // into the intercooler's liquid; 3: intercooler (vapour) → high stage.
+    p.drawPolyline(QPolygonF({high - QPointF(0, rc), QPointF(high.x(), yCond), QPointF(condenser.right(), yCond)}));
+    p.drawPolyline(
+        QPolygonF({QPointF(condenser.left(), yCond), QPointF(valve1.x(), yCond), valve1 - QPointF(0, rv)}));
+    p.drawPolyline(QPolygonF({valve1 + QPointF(0, rv), QPointF(valve1.x(), y6), QPointF(vessel.left(), y6)}));
+    p.drawPolyline(QPolygonF({QPointF(vessel.left(), y7), QPointF(valve2.x(), y7), valve2 - QPointF(0, rv)}));
+    p.drawPolyline(
+        QPolygonF({valve2 + QPointF(0, rv), QPointF(valve2.x(), yEvap), QPointF(evaporator.left(), yEvap)}));
+    p.drawPolyline(QPolygonF({QPointF(evaporator.right(), yEvap), QPointF(low.x(), yEvap), low + QPointF(0, rc)}));
+    p.drawPolyline(QPolygonF({low - QPointF(0, rc), QPointF(low.x(), y2), QPointF(vessel.right(), y2)}));
+    const qreal y3 = high.y();
+    p.drawPolyline(QPolygonF({QPointF(vessel.center().x(), vessel.top()), QPointF(vessel.center().x(), y3),
+                              high - QPointF(rc, 0)}));
+
+    // Flow direction.
+    ArrowHead(p, QPointF(low.x(), yEvap - 0.02 * h), QPointF(low.x(), yEvap - 0.07 * h));
+    ArrowHead(p, QPointF(low.x() - 0.10 * w, y2), QPointF(vessel.right() + 0.04 * w, y2));
+    ArrowHead(p, QPointF(vessel.center().x() + 0.10 * w, y3), QPointF(vessel.center().x() + 0.18 * w, y3));
+    ArrowHead(p, QPointF(high.x(), yCond + 0.10 * h), QPointF(high.x(), yCond + 0.05 * h));
+    ArrowHead(p, QPointF(valve1.x(), yCond + 0.03 * h), QPointF(valve1.x(), yCond + 0.08 * h));
+    ArrowHead(p, QPointF(valve1.x() + 0.04 * w, y6), QPointF(vessel.left() - 0.04 * w, y6));
+    ArrowHead(p, QPointF(vessel.left() - 0.04 * w, y7), QPointF(valve2.x() + 0.10 * w, y7));
+    ArrowHead(p, QPointF(valve2.x() + 0.04 * w, yEvap), QPointF(evaporator.left() - 0.04 * w, yEvap));
+
+    // The states.
+    p.setFont(SmallFont(p, 8.5));
+    const QPointF s1(low.x(), yEvap - 0.09 * h), s2(low.x() - 0.06 * w, y2), s3(vessel.center().x() + 0.07 * w, y3);
+    const QPointF s4(high.x(), yCond + 0.03 * h), s5(valve1.x(), yCond + 0.10 * h), s6(valve1.x() + 0.13 * w, y6);
+    const QPointF s7(valve2.x() + 0.17 * w, y7), s8(valve2.x() + 0.08 * w, yEvap);
+    const QPointF label[8] = {QPointF(-9, 0), QPointF(0, -9), QPointF(0, -9), QPointF(-9, 0),
+                              QPointF(9, 0),  QPointF(0, -9), QPointF(0, 9),  QPointF(0, -9)};
+    const QPointF states[8] = {s1, s2, s3, s4, s5, s6, s7, s8};
+    for (int i = 0; i < 8; ++i) {
+        Dot(p, states[i]);
+        Centred(p, states[i] + label[i], QString::number(i + 1));
+    }
+}
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -169,17 +291,43 @@ void DrawAxes(QPainter& p, const Plot& plot, const QString& pCaption, const QStr
     p.drawText(QRectF(hEnd.x() - 80, hEnd.y() + 12, 80, 12), Qt::AlignRight | Qt::AlignVCenter, hCaption);
 }
 
-// The four points and their labels, and the cycle 1 → 2 → 3 → 4 → 1.
-void DrawCycle(QPainter& p, QPointF p1, QPointF p2, QPointF p3, QPointF p4) {
+// "p" with its subscript, left-aligned in the box.
+void PressureMark(QPainter& p, const QRectF& box, const QString& subscript) {
+    const QFont base = p.font();
+    QFont small = base;
+    small.setPointSizeF(base.pointSizeF() * 0.72);
+    const QFontMetricsF metrics(base);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, "p");
+    p.setFont(small);
+    p.drawText(box.adjusted(metrics.horizontalAdvance("p"), metrics.height() * 0.28, 0, metrics.height() * 0.28),
+               Qt::AlignLeft | Qt::AlignVCenter, subscript);
+    p.setFont(base);
+}
+
+// The points and their numbers, and the path through them; an arrow on
+// each compression (a segment that rises in pressure, up the screen).
+void DrawCycle(QPainter& p, const std::vector<QPointF>& points, const std::vector<std::pair<int, int>>& path) {
     p.setPen(QPen(kInk, 1.8));
-    p.drawPolygon(QPolygonF({p1, p2, p3, p4}));
-    ArrowHead(p, p1, p1 + (p2 - p1) * 0.6, 6);
+    const int n = static_cast<int>(points.size());
+    for (const auto& [from, to] : path) {
+        if (from < 1 || from > n || to < 1 || to > n) continue;
+        const QPointF a = points[static_cast<std::size_t>(from - 1)], b = points[static_cast<std::size_t>(to - 1)];
+        p.drawLine(a, b);
+        if (b.y() < a.y() - 4) ArrowHead(p, a, a + (b - a) * 0.6, 6);
+    }
     p.setFont(SmallFont(p, 8.5));
-    for (QPointF pt : {p1, p2, p3, p4}) Dot(p, pt, 2.4);
-    Centred(p, p1 + QPointF(7, 9), "1");
-    Centred(p, p2 + QPointF(8, -8), "2");
-    Centred(p, p3 + QPointF(-8, -8), "3");
-    Centred(p, p4 + QPointF(-8, 9), "4");
+    std::vector<velmira::ScreenVector> screen;
+    for (QPointF pt : points) screen.push_back({pt.x(), pt.y()});
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Dot(p, points[i], 2.4);
+        const velmira::ScreenVector d = velmira::LabelDirection(screen, path, i);
+        Centred(p, points[i] + QPointF(d.x, d.y) * 10, QString::number(i + 1));
+    }
+}
+
+const std::vector<std::pair<int, int>>& SingleStagePath() {
+    static const std::vector<std::pair<int, int>> path = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    return path;
 }
 
 // The schematic diagram shown before the first computation.
@@ -210,9 +358,9 @@ void DrawSchematic(QPainter& p, const Plot& plot) {
     // Pressure levels, isotherms through 1 and 2, the quality line through 4.
     p.setFont(SmallFont(p, 7.5));
     p.setPen(QPen(kInk, 0.8, Qt::DashLine));
-    for (auto [u, name] : {std::pair{uk, QString("p_k")}, std::pair{uo, QString("p_o")}}) {
+    for (auto [u, name] : {std::pair{uk, QString("k")}, std::pair{uo, QString("0")}}) {
         p.drawLine(QPointF(b.left(), y(u)), QPointF(b.right(), y(u)));
-        p.drawText(QRectF(b.left() - 32, y(u) - 7, 30, 14), Qt::AlignRight | Qt::AlignVCenter, name);
+        PressureMark(p, QRectF(b.left() - 20, y(u) - 7, 20, 14), name);
     }
     auto isotherm = [&](QPointF through, const QString& name) {
         QPainterPath path;
@@ -232,7 +380,39 @@ void DrawSchematic(QPainter& p, const Plot& plot) {
     const QPointF xLabel(critical + (p4 - critical) * 0.8);
     p.drawText(QRectF(xLabel.x() + 3, xLabel.y() - 6, 20, 12), Qt::AlignLeft | Qt::AlignVCenter, "x4");
 
-    DrawCycle(p, p1, p2, p3, p4);
+    DrawCycle(p, {p1, p2, p3, p4}, SingleStagePath());
+    DrawAxes(p, plot, "p", "h");
+}
+
+// The two-stage schematic: the dome, three pressure levels, states 1 … 8.
+void DrawTwoStageSchematic(QPainter& p, const Plot& plot) {
+    const QRectF& b = plot.box;
+    const qreal xc = 0.40, domeTop = 0.08;
+    auto y = [&](qreal u) { return b.bottom() - u * (b.height() * (1 - domeTop)); };
+    auto liquidX = [&](qreal u) { return b.left() + b.width() * (xc - 0.34 * std::pow(1 - u, 0.55)); };
+    auto vapourX = [&](qreal u) { return b.left() + b.width() * (xc + 0.25 * std::pow(1 - u, 0.40)); };
+    QPainterPath dome;
+    const int steps = 40;
+    dome.moveTo(liquidX(0), y(0));
+    for (int i = 1; i <= steps; ++i) dome.lineTo(liquidX(qreal(i) / steps), y(qreal(i) / steps));
+    for (int i = steps - 1; i >= 0; --i) dome.lineTo(vapourX(qreal(i) / steps), y(qreal(i) / steps));
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(dome);
+
+    const qreal uk = 0.66, um = 0.40, uo = 0.16;
+    const QPointF p5(liquidX(uk), y(uk)), p6(p5.x(), y(um)), p7(liquidX(um), y(um)), p8(p7.x(), y(uo));
+    const QPointF p1(vapourX(uo) + 0.04 * b.width(), y(uo)), p2(p1.x() + 0.12 * b.width(), y(um));
+    const QPointF p3(vapourX(um), y(um)), p4(p3.x() + 0.16 * b.width(), y(uk));
+    p.setFont(SmallFont(p, 7.5));
+    p.setPen(QPen(kInk, 0.8, Qt::DashLine));
+    for (auto [u, name] : {std::pair{uk, QString("k")}, std::pair{um, QString("m")}, std::pair{uo, QString("0")}}) {
+        p.drawLine(QPointF(b.left(), y(u)), QPointF(b.right(), y(u)));
+        PressureMark(p, QRectF(b.left() - 20, y(u) - 7, 20, 14), name);
+    }
+    static const std::vector<std::pair<int, int>> path = {{1, 2}, {2, 3}, {3, 4}, {4, 5},
+                                                          {5, 6}, {6, 7}, {7, 8}, {8, 1}};
+    DrawCycle(p, {p1, p2, p3, p4, p5, p6, p7, p8}, path);
     DrawAxes(p, plot, "p", "h");
 }
 
@@ -294,18 +474,21 @@ void DrawToScale(QPainter& p, const Plot& plot, const velmira::CycleDiagram& d) 
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(dome);
     }
-    // The two pressure levels.
+    // The pressure levels.
     p.setPen(QPen(kInk, 0.8, Qt::DashLine));
-    for (long double level : {d.p0, d.pk}) p.drawLine(at(axes.hMin, level), at(axes.hMax, level));
-    DrawCycle(p, at(d.h1, d.p0), at(d.h2, d.pk), at(d.h3, d.pk), at(d.h4, d.p0));
+    for (const velmira::DiagramLevel& level : d.levels) p.drawLine(at(axes.hMin, level.p), at(axes.hMax, level.p));
+    std::vector<QPointF> points;
+    for (const velmira::DiagramPoint& point : d.points) points.push_back(at(point.h, point.p));
+    DrawCycle(p, points, d.path);
     p.restore();
 
+    // Each level's mark just above its line, at the left.
     p.setFont(SmallFont(p, 7));
     p.setPen(kInk);
-    const qreal yk = at(axes.hMin, d.pk).y(), yo = at(axes.hMin, d.p0).y();
-    const bool kAbove = yk <= yo;
-    p.drawText(QRectF(b.left() + 2, yk + (kAbove ? -12 : 1), 30, 11), Qt::AlignLeft | Qt::AlignVCenter, "p_k");
-    p.drawText(QRectF(b.left() + 2, yo + (kAbove ? 1 : -12), 30, 11), Qt::AlignLeft | Qt::AlignVCenter, "p_o");
+    for (const velmira::DiagramLevel& level : d.levels) {
+        const qreal yy = at(axes.hMin, level.p).y();
+        PressureMark(p, QRectF(b.left() + 2, yy - 12, 30, 11), QString::fromStdString(level.subscript));
+    }
 
     DrawAxes(p, plot, "p [bar]", "h [kJ/kg]");
 }
@@ -321,9 +504,20 @@ void DrawDiagram(QPainter& p, const QRect& area, const velmira::CycleDiagram* di
         DrawSchematic(p, plot);
 }
 
+void DrawTwoStageDiagram(QPainter& p, const QRect& area, const velmira::CycleDiagram* diagram) {
+    p.fillRect(area, Qt::white);
+    const Plot plot = PlotArea(area);
+    if (diagram)
+        DrawToScale(p, plot, *diagram);
+    else
+        DrawTwoStageSchematic(p, plot);
+}
+
 void RegisterCyclePictures() {
     RegisterPicture(velmira::kCircuitPicture, DrawCircuit);
     RegisterPicture(velmira::kDiagramPicture, DrawDiagram);
+    RegisterPicture(velmira::kTwoStageCircuitPicture, DrawTwoStageCircuit);
+    RegisterPicture(velmira::kTwoStageDiagramPicture, DrawTwoStageDiagram);
 }
 
 }  // namespace r717::ui

@@ -1,5 +1,6 @@
 #include "velmira/ui/main_window.h"
 
+#include "ammonia/reference_model.h"
 #include "ammonia/sat_properties.h"
 #include "ammonia/vapour_model.h"
 #include "common/working.h"
@@ -51,13 +52,14 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
         return button;
     };
     for (int i = 0; i < velmira::kCalcWindowCount; ++i) {
-        auto* button = largeButton(QString::fromUtf8(velmira::CalcWindowAt(i).button), QString("Button%1").arg(i + 1), i);
+        const velmira::CalcWindowEntry& entry = velmira::CalcWindowAt(i);
+        auto* button = largeButton(QString::fromUtf8(entry.button), QString::fromUtf8(entry.objectName), i);
         connect(button, &QPushButton::clicked, this, [this, i] { OpenWindow(i + 1); });
     }
-    // The fifth large button: the log p–h chart, modeless.
+    // Below the calculation windows: the log p–h chart, modeless.
     auto* chartButton = largeButton(QString::fromUtf8("Wykres log p–h"), "Button8", kLargeButtonRows - 2);
     connect(chartButton, &QPushButton::clicked, this, &VelmiraMainWindow::OpenChart);
-    // The sixth: the property tables, modeless.
+    // The last: the property tables, modeless.
     auto* tablesButton = largeButton(QString("Tablice"), "Button9", kLargeButtonRows - 1);
     connect(tablesButton, &QPushButton::clicked, this, &VelmiraMainWindow::OpenTables);
     // The window of a data file, filled in: a small button above the large
@@ -115,7 +117,10 @@ void VelmiraMainWindow::OpenWindow(int button) {
     if (button < 1 || button > velmira::kCalcWindowCount) return;
     std::unique_ptr<QDialog> window;
     RunReported(this, [&] {
-        window = std::make_unique<CalcWindow>(velmira::CalcWindowAt(button - 1).make(properties_), this);
+        // Each series of the window on a description of its own.
+        const ammonia::SatProperties* properties = &properties_;
+        auto make = [make = velmira::CalcWindowAt(button - 1).make, properties] { return make(*properties); };
+        window = std::make_unique<CalcWindow>(std::function<WindowSpec()>(make), this);
     });
     ExecAndDestroy(std::move(window));
 }
@@ -150,10 +155,21 @@ const char* WindowSentence(const QString& button) {
                "cieczy i pary nasyconej dla wpisanej temperatury albo ciśnienia nasycenia.";
     if (button == "Własności pary przegrzanej")
         return "objętość właściwa, energia wewnętrzna, entalpia i entropia pary przegrzanej dla wpisanej "
-               "temperatury i ciśnienia (od -60 do 170 °C, od 0,109 do 100 bar).";
+               "temperatury i ciśnienia (od -60 do 170 °C, od 0,109 do 100 bar); z równaniem referencyjnym "
+               "w całym jego zakresie, także cieczy sprężonej i stanu nadkrytycznego, oraz ciepło właściwe cp "
+               "i cv, ich stosunek, prędkość dźwięku, lepkość dynamiczna i kinematyczna, współczynnik "
+               "przewodzenia ciepła i liczba Prandtla (korelacje referencyjne Monogenidou i in. 2018).";
     if (button == "Teoretyczny obieg jednostopniowy")
-        return "stany punktów charakterystycznych i wielkości cieplne teoretycznego obiegu jednostopniowej "
-               "sprężarkowej instalacji chłodniczej, ze szkicem obiegu i wykresem p–h.";
+        return "stany punktów charakterystycznych i wielkości cieplne obiegu jednostopniowej sprężarkowej "
+               "instalacji chłodniczej (sprężanie izentropowe albo z podaną sprawnością izentropową sprężarki), "
+               "ze szkicem obiegu i wykresem p–h.";
+    if (button == "Obieg dwustopniowy")
+        return "obieg dwustopniowy z otwartą chłodnicą międzystopniową: ciśnienie pośrednie jako średnia "
+               "geometryczna ciśnień parowania i skraplania albo z wpisanej temperatury pośredniej, sprawności "
+               "izentropowe i stopnie dostarczenia obu sprężarek; stany 1–8, strumienie masy z bilansu chłodnicy "
+               "międzystopniowej, moce sprężarek, wydajność skraplacza, wydajności objętościowe i COP, a dla "
+               "porównania COP obiegu jednostopniowego między tymi samymi temperaturami; ze szkicem obiegu i "
+               "wykresem p–h.";
     return "";
 }
 }  // namespace
@@ -163,7 +179,8 @@ HelpWindow* VelmiraMainWindow::Help() const { return help_.data(); }
 void VelmiraMainWindow::OpenHelp() {
     if (!help_) {
         QString html = "<h1>VELMIRA — pomoc</h1>\n"
-                       "<p>Program podaje własności amoniaku (R717) i oblicza teoretyczny obieg jednostopniowy. "
+                       "<p>Program podaje własności amoniaku (R717) i oblicza obiegi jednostopniowy i "
+                       "dwustopniowy. "
                        "Każdy duży przycisk okna głównego otwiera okno obliczeń.</p>\n<h2>Okna programu</h2>\n<ul>\n";
         for (int i = 0; i < velmira::kCalcWindowCount; ++i) {
             const QString button = QString::fromUtf8(velmira::CalcWindowAt(i).button);
@@ -174,20 +191,24 @@ void VelmiraMainWindow::OpenHelp() {
                 "suchości, izotermy co 10 K i izentropy, z opisem wartości na liniach; stan pod kursorem myszy "
                 "w wierszu stanu, powiększanie kółkiem myszy, przesuwanie przeciąganiem, klawisz Home przywraca "
                 "cały wykres; zapis jako PNG, SVG lub PDF i kopiowanie obrazu. Otwarty przyciskiem "
-                "„Wykres log p–h…” albo kliknięciem wykresu w oknie „Teoretyczny obieg jednostopniowy” "
-                "pokazuje obliczony obieg (punkty 1–4).</li>\n"
+                "„Wykres log p–h…” albo kliknięciem wykresu w oknie „Teoretyczny obieg jednostopniowy” lub "
+                "„Obieg dwustopniowy” pokazuje obliczony obieg (punkty 1–4 albo 1–8).</li>\n"
                 "<li><b>Tablice</b>: własności nasycenia (według temperatury albo ciśnienia, od–do z krokiem, "
-                "do 10 000 wierszy) lub pary przegrzanej przy stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
+                "do 10 000 wierszy; własności transportowe z tablic programu albo, do porównania, z korelacji "
+                "referencyjnych), pary przegrzanej lub — z równaniem referencyjnym — cieczy przechłodzonej przy "
+                "stałym ciśnieniu; „Kopiuj” (Ctrl+C) kopiuje "
                 "zaznaczenie lub całą tablicę z nagłówkiem do arkusza kalkulacyjnego, „Zapisz CSV…” zapisuje "
                 "plik CSV w formacie liczb systemu.</li>\n</ul>\n"
-                "<p>W oknach pary przegrzanej, obiegu, wykresu i tablic można wybrać model pary: model programu "
+                "<p>W oknach pary przegrzanej, obu obiegów, wykresu i tablic można wybrać model pary: model programu "
                 "(domyślny) albo referencyjne równanie stanu (Gao i in. 2023).</p>\n";
         html += CalcWindowUsageHtml() +
                 DataSourcesHtml({{"Własności amoniaku w stanie nasycenia", ammonia::kSourceSaturation},
                                  {"Woda", kSourceWater},
                                  {"Suche powietrze", kSourceAir},
                                  {"Para przegrzana", ammonia::ProgramModelSource()},
-                                 {"Do wyboru jako model własności", ammonia::ReferenceModel()->Source()}}) +
+                                 {"Do wyboru jako model własności", ammonia::ReferenceModel()->Source()},
+                                 {"Lepkość (z równaniem referencyjnym)", ammonia::kSourceViscosity},
+                                 {"Przewodzenie ciepła (z równaniem referencyjnym)", ammonia::kSourceConductivity}}) +
                 MainButtonsHtml();
         help_ = new HelpWindow("VELMIRA — pomoc", html, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,6 @@
-// The property-tables program's main window: four large buttons, each
-// opening its calculation window modally, a fifth opening the log p–h
-// chart, a sixth "Tablice" showing the property tables window,
+// The property-tables program's main window: five large buttons, each
+// opening its calculation window modally, a sixth opening the log p–h
+// chart, a seventh "Tablice" showing the property tables window,
 // "Informacje", "Opis", "Pomoc" (also F1) and "Wyjście"; "Otwórz dane…"
 // (also Ctrl+O) at the top opens the window a data file names, filled in.
 // It owns the program's saturation tables and their property
@@ -35,19 +35,19 @@ public:
     explicit VelmiraMainWindow(QWidget* parent = nullptr);
     ~VelmiraMainWindow() override;
 
-    // Large button 1 … 4: creates its window, runs it modally and destroys
+    // Large button 1 … 5: creates its window, runs it modally and destroys
     // it when its modal loop ends. A button whose window is not available
     // opens nothing.
     void OpenWindow(int button);
     // Opens the data file at `path`: the window it names, filled in and
     // computed, modally; a bad file is reported (common/ui/data_window.h).
     void OpenData(const QString& path);
-    // The fifth large button (Button8): a new log p–h chart window,
+    // The sixth large button (Button8): a new log p–h chart window,
     // modeless; any number may be open.
     ChartWindow* OpenChart();
-    // Rows of large buttons the window keeps room for, above the row of
-    // small buttons (the last of them free for one more window).
-    static constexpr int kLargeButtonRows = 6;
+    // Rows of large buttons, above the row of small buttons: the
+    // calculation windows, the chart and the tables.
+    static constexpr int kLargeButtonRows = 7;
     // Shows the About box or the description window modelessly (the one and
     // only of each), in front.
     void OpenAbout();

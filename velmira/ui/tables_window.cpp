@@ -22,6 +22,7 @@
 #include <set>
 #include <vector>
 
+#include "ammonia/reference_model.h"
 #include "common/ui/app.h"
 #include "common/ui/save_file.h"
 #include "velmira/vapour_model.h"
@@ -46,6 +47,9 @@ Defaults DefaultsOf(velmira::TableKind kind) {
             return {"1", "0.5", "15", "0.5"};
         case velmira::TableKind::Superheated:
             break;
+        case velmira::TableKind::Subcooled:
+            // All liquid: the saturation temperature at 20 bar is 49,4 °C.
+            return {"20", "-50", "40", "10"};
     }
     return {"1", "-30", "150", "10"};
 }
@@ -120,6 +124,9 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
     byTemperature_ = radio("ByTemperature", "według temperatury");
     byPressure_ = radio("ByPressure", "według ciśnienia");
     superheated_ = radio("Superheated", "Para przegrzana (przy stałym ciśnieniu)");
+    subcooled_ = radio("Subcooled", "Ciecz przechłodzona (przy stałym ciśnieniu)");
+    subcooled_->setToolTip(QString::fromUtf8("Ciecz sprężona na równaniu referencyjnym (Gao i in. 2023) z "
+                                             "lepkością i przewodzeniem ciepła z korelacji referencyjnych"));
     for (std::size_t i = 0; i < velmira::ModelOptions().size(); ++i) {
         models_[i] = velmira::ModelOptions()[i].make(properties_);
         modelButtons_[i] = radio(velmira::ModelOptions()[i].objectName, models_[i]->Caption());
@@ -135,15 +142,35 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
     kindLayout->addLayout(indented(byPressure_));
     kindLayout->addWidget(superheated_);
     for (QRadioButton* model : modelButtons_) kindLayout->addLayout(indented(model));
+    kindLayout->addWidget(subcooled_);
     kindLayout->addStretch();
-    for (auto pair : {std::pair{saturated_, superheated_}, std::pair{byTemperature_, byPressure_},
-                      std::pair{modelButtons_[0], modelButtons_[1]}}) {
+    // The source of the saturation table's transport columns.
+    auto* transportBox = new QGroupBox(QString::fromUtf8("Własności transportowe"), this);
+    transportBox->setObjectName("TransportBox");
+    auto* transportLayout = new QVBoxLayout(transportBox);
+    transportTables_ = radio("TransportTables", "tablice programu");
+    transportReference_ = radio("TransportReference", "korelacje referencyjne");
+    transportTables_->setToolTip(QString::fromUtf8("Wartości tablic programu (jak w oknie własności transportowych)"));
+    transportReference_->setToolTip(
+        QString::fromUtf8("Lepkość i przewodzenie ciepła z korelacji referencyjnych (Monogenidou, Assael, Huber "
+                          "2018), cp, cv i w z równania referencyjnego, w jego stanach nasycenia"));
+    transportLayout->addWidget(transportTables_);
+    transportLayout->addWidget(transportReference_);
+    transportLayout->addStretch();
+    {
+        auto* kinds = new QButtonGroup(this);
+        for (QRadioButton* kind : {saturated_, superheated_, subcooled_}) kinds->addButton(kind);
+        saturated_->setChecked(true);
+    }
+    for (auto pair : {std::pair{byTemperature_, byPressure_}, std::pair{modelButtons_[0], modelButtons_[1]},
+                      std::pair{transportTables_, transportReference_}}) {
         auto* group = new QButtonGroup(this);
         group->addButton(pair.first);
         group->addButton(pair.second);
         pair.first->setChecked(true);
     }
     upper->addWidget(kindBox);
+    upper->addWidget(transportBox);
 
     // The range.
     auto* rangeBox = new QGroupBox("Zakres", this);
@@ -215,7 +242,7 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
     rowCount_->setObjectName("RowCount");
     root->addWidget(rowCount_);
 
-    for (QRadioButton* kind : {saturated_, superheated_, byTemperature_, byPressure_})
+    for (QRadioButton* kind : {saturated_, superheated_, subcooled_, byTemperature_, byPressure_})
         connect(kind, &QRadioButton::toggled, this, [this](bool on) {
             if (on) UpdateFields(true);
         });
@@ -231,6 +258,8 @@ TablesWindow::TablesWindow(const ammonia::SatProperties& properties, QWidget* pa
 TablesWindow::~TablesWindow() = default;
 
 ammonia::VapourModelPtr TablesWindow::ChosenModel() const {
+    // The subcooled table is the reference equation's.
+    if (subcooled_->isChecked()) return ammonia::ReferenceModel();
     for (std::size_t i = 0; i < modelButtons_.size(); ++i)
         if (modelButtons_[i]->isChecked()) return models_[i];
     return models_[0];
@@ -238,6 +267,7 @@ ammonia::VapourModelPtr TablesWindow::ChosenModel() const {
 
 velmira::TableKind TablesWindow::Kind() const {
     if (superheated_->isChecked()) return velmira::TableKind::Superheated;
+    if (subcooled_->isChecked()) return velmira::TableKind::Subcooled;
     return byPressure_->isChecked() ? velmira::TableKind::SaturationByPressure
                                     : velmira::TableKind::SaturationByTemperature;
 }
@@ -245,12 +275,15 @@ velmira::TableKind TablesWindow::Kind() const {
 void TablesWindow::UpdateFields(bool defaults) {
     const velmira::TableKind kind = Kind();
     const bool superheated = kind == velmira::TableKind::Superheated;
+    const bool atPressure = superheated || kind == velmira::TableKind::Subcooled;
     const char sep = DecimalSeparator();
-    byTemperature_->setEnabled(!superheated);
-    byPressure_->setEnabled(!superheated);
+    byTemperature_->setEnabled(!atPressure);
+    byPressure_->setEnabled(!atPressure);
+    transportTables_->setEnabled(!atPressure);
+    transportReference_->setEnabled(!atPressure);
     for (QRadioButton* model : modelButtons_) model->setEnabled(superheated);
-    pressure_->setEnabled(superheated);
-    pressureLabel_->setEnabled(superheated);
+    pressure_->setEnabled(atPressure);
+    pressureLabel_->setEnabled(atPressure);
     auto caption = [kind](velmira::TableField field) { return Q(velmira::FieldCaption(kind, field)) + ":"; };
     pressureLabel_->setText(caption(velmira::TableField::Pressure));
     fromLabel_->setText(caption(velmira::TableField::From));
@@ -269,7 +302,13 @@ void TablesWindow::UpdateFields(bool defaults) {
 velmira::TableInput TablesWindow::Input() const {
     velmira::TableInput input;
     input.kind = Kind();
-    input.model = ChosenModel();
+    // A saturation table takes its reference transport columns from the
+    // reference equation and correlations.
+    input.model = Kind() == velmira::TableKind::Superheated || Kind() == velmira::TableKind::Subcooled
+                      ? ChosenModel()
+                      : ammonia::ReferenceModel();
+    input.transport = transportReference_->isChecked() ? velmira::TransportSource::Reference
+                                                        : velmira::TransportSource::Tables;
     input.from = from_->text().toStdString();
     input.to = to_->text().toStdString();
     input.step = step_->text().toStdString();
@@ -338,7 +377,8 @@ bool TablesWindow::SaveCsv(const QString& path) {
 
 QString TablesWindow::ProposedCsvPath() const {
     const char* name = Kind() == velmira::TableKind::Superheated ? "tablica_pary_przegrzanej.csv"
-                                                                : "tablica_stanu_nasycenia.csv";
+                       : Kind() == velmira::TableKind::Subcooled ? "tablica_cieczy_przechlodzonej.csv"
+                                                                  : "tablica_stanu_nasycenia.csv";
     return QDir(DocumentsFolder()).filePath(name);
 }
 

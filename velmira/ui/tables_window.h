@@ -1,7 +1,9 @@
 // The property tables window "Tablice": saturated ammonia over a range of
-// temperatures or pressures, superheated vapour at one pressure over a range
-// of temperatures (the program's vapour model or the reference equation),
-// shown in a table that copies to the clipboard and saves as CSV in the
+// temperatures or pressures (its transport columns from the program's
+// tables or, to compare, from the reference correlations), superheated
+// vapour at one pressure over a range of temperatures (the program's vapour
+// model or the reference equation) and compressed liquid at one pressure
+// (the reference equation), shown in a table that copies to the clipboard and saves as CSV in the
 // locale's number format. The rows come from velmira/property_table.h; this
 // window only reads the inputs and shows them.
 //
@@ -75,6 +77,10 @@ private:
     QTableView* view_ = nullptr;
     QRadioButton* saturated_ = nullptr;
     QRadioButton* superheated_ = nullptr;
+    QRadioButton* subcooled_ = nullptr;
+    // The source of a saturation table's transport columns.
+    QRadioButton* transportTables_ = nullptr;
+    QRadioButton* transportReference_ = nullptr;
     QRadioButton* byTemperature_ = nullptr;
     QRadioButton* byPressure_ = nullptr;
     // The vapour models in the order of their choices (velmira::ModelOptions).

@@ -326,14 +326,19 @@ TEST_F(CalcWindowTest, TheSolutionButtonPressesAsOkDoes) {
     EXPECT_TRUE(text.contains(seen[0].text)) << text.toStdString();
     EXPECT_TRUE(text.contains("a·b")) << text.toStdString();
 
-    // Left of "Wyjście" in one row, and before it in the tab order.
+    // Left of "Seria…" and "Wyjście" in one row, and before them in the
+    // tab order.
     w->show();
     QApplication::processEvents();
     QWidget* solution = Find(w.get(), "SolutionButton");
+    QWidget* series = Find(w.get(), "SeriesButton");
     QWidget* exit = Find(w.get(), "Button1");
     EXPECT_EQ(solution->geometry().top(), exit->geometry().top());
-    EXPECT_LT(solution->geometry().right(), exit->geometry().left());
-    EXPECT_EQ(solution->nextInFocusChain(), exit);
+    EXPECT_EQ(series->geometry().top(), exit->geometry().top());
+    EXPECT_LT(solution->geometry().right(), series->geometry().left());
+    EXPECT_LT(series->geometry().right(), exit->geometry().left());
+    EXPECT_EQ(solution->nextInFocusChain(), series);
+    EXPECT_EQ(series->nextInFocusChain(), exit);
     EXPECT_EQ(Text(w.get(), "SolutionButton"), "Rozwiązanie");
 }
 

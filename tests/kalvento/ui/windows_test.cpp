@@ -98,7 +98,7 @@ TEST_F(ProblemWindows, BorderPositionAndTabOrder) {
     } cases[] = {
         {7, true, false, std::nullopt,
          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button2", "OpenDataButton", "SaveDataButton",
-          "SolutionButton", "Button1"}},
+          "SolutionButton", "SeriesButton", "Button1"}},
         {8, true, false, std::nullopt, {}},
         {9, true, true, QPoint(214, 26), {}},
         {10, false, true, std::nullopt, {}},

@@ -319,10 +319,8 @@ void Wheel(QWidget* view, QPointF at, int delta) {
 // and never give a coordinate that is not a number.
 TEST_F(ChartWindowTest, WheelDragHomeAndResizeAtExtremeZooms) {
     velmira::ChartCycle cycle;
-    cycle.points[0] = {1458, 1.9, -10, {}};
-    cycle.points[1] = {1765, 13.5, 110, {}};
-    cycle.points[2] = {540, 13.5, 30, {}};
-    cycle.points[3] = {540, 1.9, -20, 0.19};
+    cycle.points = {{1458, 1.9, -10, {}}, {1765, 13.5, 110, {}}, {540, 13.5, 30, {}}, {540, 1.9, -20, 0.19}};
+    cycle.path = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     auto w = Chart(cycle);
     QWidget* view = w->View();
     const velmira::ChartRange full = velmira::FullRange();

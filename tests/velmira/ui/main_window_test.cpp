@@ -103,8 +103,8 @@ TEST_F(VelmiraTest, MainWindowLayout) {
     ui::VelmiraMainWindow main;
     EXPECT_EQ(main.objectName(), "TForm1");
     EXPECT_EQ(main.windowTitle(), "VELMIRA");
-    // Room for six large buttons above the small ones.
-    EXPECT_EQ(main.size(), QSize(416, 482));
+    // Seven large buttons above the small ones.
+    EXPECT_EQ(main.size(), QSize(416, 546));
     struct Expected {
         const char* name;
         const char* caption;
@@ -115,14 +115,15 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         {"Button2", "Własności termokinetyczne", {32, 104, 345, 41}},
         {"Button3", "Własności pary przegrzanej", {32, 168, 345, 41}},
         {"Button4", "Teoretyczny obieg jednostopniowy", {32, 232, 345, 41}},
-        {"Button8", "Wykres log p–h", {32, 296, 345, 41}},
-        {"Button9", "Tablice", {32, 360, 345, 41}},
+        {"Button10", "Obieg dwustopniowy", {32, 296, 345, 41}},
+        {"Button8", "Wykres log p–h", {32, 360, 345, 41}},
+        {"Button9", "Tablice", {32, 424, 345, 41}},
         // Above the large buttons, at their right edge, as wide as its text.
         {"OpenDataButton", "Otwórz dane…", {}},
-        {"Button5", "Informacje", {32, 432, 81, 25}},
-        {"Button6", "Opis", {120, 432, 81, 25}},
-        {"HelpButton", "Pomoc", {208, 432, 81, 25}},
-        {"Button7", "Wyjście", {296, 432, 81, 25}},
+        {"Button5", "Informacje", {32, 496, 81, 25}},
+        {"Button6", "Opis", {120, 496, 81, 25}},
+        {"HelpButton", "Pomoc", {208, 496, 81, 25}},
+        {"Button7", "Wyjście", {296, 496, 81, 25}},
     };
     QWidget* previous = nullptr;
     for (const Expected& b : buttons) {
@@ -234,12 +235,15 @@ TEST_F(VelmiraTest, LargeButtonsOpenAFreshModalWindowEachTime) {
         dialog->reject();
         return true;
     };
-    for (const char* button : {"Button1", "Button1", "Button2", "Button2", "Button3", "Button3", "Button4", "Button4"})
+    for (const char* button : {"Button1", "Button1", "Button2", "Button2", "Button3", "Button3", "Button4", "Button4",
+                               "Button10", "Button10"})
         Click(&main, button);
-    EXPECT_EQ(opened, (QStringList{"TForm5", "TForm5", "TForm7", "TForm7", "TForm4", "TForm4", "TForm6", "TForm6"}));
-    EXPECT_EQ(firstTexts, (QStringList{"0", "0", "10", "10", "10", "10", "-20", "-20"})) << "each opening starts afresh";
+    EXPECT_EQ(opened, (QStringList{"TForm5", "TForm5", "TForm7", "TForm7", "TForm4", "TForm4", "TForm6", "TForm6",
+                                   "TFormTwoStage", "TFormTwoStage"}));
+    EXPECT_EQ(firstTexts, (QStringList{"0", "0", "10", "10", "10", "10", "-20", "-20", "-40", "-40"}))
+        << "each opening starts afresh";
     EXPECT_TRUE(main.findChildren<QDialog*>(QString("TForm5")).isEmpty()) << "destroyed when closed";
-    for (const char* name : {"TForm7", "TForm4", "TForm6"})
+    for (const char* name : {"TForm7", "TForm4", "TForm6", "TFormTwoStage"})
         EXPECT_TRUE(main.findChildren<QDialog*>(QString(name)).isEmpty()) << name;
     auto seen = watchdog.Take();
     EXPECT_TRUE(seen.empty());

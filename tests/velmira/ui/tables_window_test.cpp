@@ -52,8 +52,8 @@ TEST_F(TablesWindowTest, Button9OpensOneModelessTablesWindow) {
     EXPECT_EQ(tables->windowTitle(), "Tablice");
     EXPECT_TRUE(tables->isVisible());
     EXPECT_FALSE(tables->isModal());
-    for (const char* name : {"Saturated", "Superheated", "ByTemperature", "ByPressure", "ModelProgram",
-                             "ModelReference", "PressureEdit", "FromEdit", "ToEdit", "StepEdit", "ComputeButton",
+    for (const char* name : {"Saturated", "Superheated", "Subcooled", "ByTemperature", "ByPressure", "ModelProgram",
+                             "ModelReference", "TransportTables", "TransportReference", "PressureEdit", "FromEdit", "ToEdit", "StepEdit", "ComputeButton",
                              "CopyButton", "SaveCsvButton", "TableView"})
         EXPECT_TRUE(Find(tables, name)) << name;
     // It opens with the table of its default range, from the main
@@ -107,6 +107,86 @@ TEST_F(TablesWindowTest, ChoicesSetTheFieldsAndTheTable) {
     EXPECT_TRUE(watchdog.Take().empty());
 }
 
+// The subcooled table: the reference's liquid at one pressure, the model
+// choice not its own; its default range all liquid, a range crossing the
+// saturation temperature with the rows above it marked and empty.
+TEST_F(TablesWindowTest, SubcooledTableOnTheReference) {
+    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
+    ui::TablesWindow w(DataProperties());
+    w.show();
+    Click(&w, "Subcooled");
+    EXPECT_TRUE(Find(&w, "PressureEdit")->isEnabled());
+    EXPECT_FALSE(Find(&w, "ModelProgram")->isEnabled());
+    EXPECT_FALSE(Find(&w, "ModelReference")->isEnabled());
+    EXPECT_FALSE(Find(&w, "TransportReference")->isEnabled());
+    EXPECT_FALSE(Find(&w, "ByPressure")->isEnabled());
+    EXPECT_EQ(Text(&w, "PressureEdit"), "20");
+    EXPECT_EQ(Text(&w, "FromEdit"), "-50");
+    EXPECT_EQ(Text(&w, "ToEdit"), "40");
+    EXPECT_TRUE(Text(&w, "RangeHint").contains(QString::fromUtf8("-77,65 … 451,85 °C (wartości poniżej temperatury "
+                                                                 "nasycenia)")))
+        << Text(&w, "RangeHint").toStdString();
+    EXPECT_TRUE(w.ProposedCsvPath().endsWith("/tablica_cieczy_przechlodzonej.csv"));
+    ASSERT_TRUE(w.Compute());
+    const velmira::PropertyTable* table = w.Table();
+    ASSERT_EQ(table->rows, 10);
+    const int state = table->Columns() - 1;
+    for (int row = 0; row < table->rows; ++row) EXPECT_STREQ(table->Cell(row, state).word, velmira::kStateLiquid);
+    QAbstractItemModel* model = View(&w)->model();
+    EXPECT_EQ(model->headerData(10, Qt::Horizontal).toString(), QString::fromUtf8("Lepkość dynamiczna η\n[10⁻⁶ Pa·s]"));
+    ExpectNoClippedText(&w);
+
+    // The program's model checked for the superheated table changes nothing here.
+    Click(&w, "Superheated");
+    Click(&w, "ModelProgram");
+    Click(&w, "Subcooled");
+    SetText(&w, "PressureEdit", "10");  // t_s = 24,90 °C
+    ASSERT_TRUE(w.Compute());
+    table = w.Table();
+    EXPECT_STREQ(table->Cell(7, state).word, velmira::kStateLiquid);  // 20 °C
+    EXPECT_STREQ(table->Cell(8, state).word, velmira::kStateAboveSaturation);  // 30 °C
+    EXPECT_EQ(model->data(model->index(8, 10)).toString(), "");
+    EXPECT_TRUE(watchdog.Take().empty());
+}
+
+// The saturation table's transport columns from the tables or from the
+// reference correlations: the choice only for a saturation table; the
+// reference fills the rows beyond the tables' -48 … 116 °C.
+TEST_F(TablesWindowTest, TransportSourceOfTheSaturationTable) {
+    LocaleScope locale(QLocale(QLocale::Polish, QLocale::Poland));
+    ui::TablesWindow w(DataProperties());
+    w.show();
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(Find(&w, "TransportTables"))->isChecked());
+    EXPECT_TRUE(Find(&w, "TransportReference")->isEnabled());
+    EXPECT_EQ(Text(&w, "TransportTables"), QString::fromUtf8("tablice programu"));
+    EXPECT_EQ(Text(&w, "TransportReference"), QString::fromUtf8("korelacje referencyjne"));
+    SetText(&w, "FromEdit", "-60");
+    SetText(&w, "ToEdit", "0");
+    SetText(&w, "StepEdit", "20");
+    ASSERT_TRUE(w.Compute());
+    const int viscosity = 13;  // η′
+    ASSERT_EQ(w.Table()->columns[viscosity].caption, "Lepkość dynamiczna cieczy η′");
+    QAbstractItemModel* model = View(&w)->model();
+    EXPECT_EQ(model->data(model->index(0, viscosity)).toString(), "");  // -60 °C: beyond the tables
+    const QString tables = model->data(model->index(2, viscosity)).toString();  // -20 °C
+    EXPECT_NE(tables, "");
+
+    Click(&w, "TransportReference");
+    ASSERT_TRUE(w.Compute());
+    EXPECT_NE(model->data(model->index(0, viscosity)).toString(), "");
+    const QString reference = model->data(model->index(2, viscosity)).toString();
+    EXPECT_NE(reference, "");
+    EXPECT_NE(reference, tables);
+    // The thermodynamic columns stay the tables'.
+    EXPECT_EQ(model->data(model->index(2, 4)).toString(), QString::fromStdString(velmira::CellText(
+                                                              *w.Table(), 2, 4, ',')));
+
+    Click(&w, "Superheated");
+    EXPECT_FALSE(Find(&w, "TransportTables")->isEnabled());
+    EXPECT_FALSE(Find(&w, "TransportReference")->isEnabled());
+    EXPECT_TRUE(watchdog.Take().empty());
+}
+
 // An input that cannot be tabulated: the message names the field, and the
 // table is gone.
 TEST_F(TablesWindowTest, ARefusedRangeShowsTheMessageAndNoTable) {
@@ -133,20 +213,25 @@ TEST_F(TablesWindowTest, ARefusedRangeShowsTheMessageAndNoTable) {
 }
 
 // Without the saturation tables (a data file missing at start): the tables
-// that read them report the load error and show no table; the reference
-// equation needs none of them.
+// that read them report the load error and show no table (the saturation
+// table with the reference's transport columns too: its other columns are
+// the tables'); the reference equation's tables need none of them.
 TEST_F(TablesWindowTest, WithoutTheDataFilesOnlyTheReferenceTableIsMade) {
     LocaleScope locale(QLocale::c());
     const ammonia::SatProperties nothing;
     ui::TablesWindow w(nothing);
     w.show();
-    for (const char* choice : {"ByTemperature", "ByPressure", "ModelProgram", "ModelReference"}) {
+    for (const char* choice : {"ByTemperature", "ByPressure", "TransportReference", "ModelProgram", "ModelReference",
+                               "Subcooled"}) {
         SCOPED_TRACE(choice);
-        Click(&w, std::string(choice).rfind("By", 0) == 0 ? "Saturated" : "Superheated");
+        const std::string name = choice;
+        Click(&w, name.rfind("By", 0) == 0 || name == "TransportReference" ? "Saturated"
+                  : name == "Subcooled"                                     ? "Subcooled"
+                                                                            : "Superheated");
         Click(&w, choice);
         const bool made = w.Compute();
         auto seen = watchdog.Take();
-        if (std::string(choice) == "ModelReference") {
+        if (name == "ModelReference" || name == "Subcooled") {
             EXPECT_TRUE(made);
             EXPECT_TRUE(seen.empty());
             continue;

@@ -1,8 +1,9 @@
 // The choice of the vapour model on the screen, in the superheated-vapour
 // and cycle windows: the two radio buttons of one group, the program's
 // model checked as the window opens, and a press on the reference equation
-// that changes the results, with nothing clipped (the note of c_p and w
-// within its one line).
+// that changes the results, with nothing clipped (in the superheated window
+// the phase and the note that the further results need the reference
+// equation within their lines).
 #include <QLabel>
 #include <QRadioButton>
 #include <memory>
@@ -32,7 +33,7 @@ TEST_F(VapourModelWindows, TheReferenceChangesTheResults) {
     struct Case {
         int index;  // in the order of the main window's buttons
         const char* className;
-        bool note;  // the note of c_p and w
+        bool notes;  // the phase and the note below the results
     };
     const Case cases[] = {{2, "TForm4", true}, {3, "TForm6", false}};
     for (const Case& c : cases) {
@@ -66,23 +67,29 @@ TEST_F(VapourModelWindows, TheReferenceChangesTheResults) {
         const auto onReference = results();
         EXPECT_TRUE(watchdog.Take().empty());
         ASSERT_EQ(onReference.size(), onProgram.size());
-        for (std::size_t i = 0; i < onProgram.size(); ++i) EXPECT_NE(onReference[i], "0");
+        for (std::size_t i = 0; i < onProgram.size(); ++i) {
+            EXPECT_NE(onReference[i], "0");
+            EXPECT_NE(onReference[i], QString::fromUtf8(velmira::kNotGiven));
+        }
         EXPECT_NE(onReference, onProgram);
         ExpectNoClippedText(w.get());
-        if (c.note) {
-            auto* note = w->findChild<QLabel*>(velmira::kReferenceNote);
-            ASSERT_TRUE(note);
-            EXPECT_TRUE(note->text().startsWith("c_p = ")) << note->text().toStdString();
-            EXPECT_TRUE(note->isVisible());
-            EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->contentsRect().width());
-            EXPECT_LE(note->heightForWidth(note->contentsRect().width()), note->contentsRect().height());
-        }
 
         // Back on the program's model: its results again.
         Click(w.get(), velmira::kModelProgram);
         Click(w.get(), ok);
         EXPECT_EQ(results(), onProgram);
         EXPECT_TRUE(watchdog.Take().empty());
+        ExpectNoClippedText(w.get());
+        if (c.notes) {
+            for (const char* name : {velmira::kPhaseLabel, velmira::kFurtherNote}) {
+                SCOPED_TRACE(name);
+                auto* note = w->findChild<QLabel*>(name);
+                ASSERT_TRUE(note);
+                EXPECT_FALSE(note->text().isEmpty());
+                EXPECT_TRUE(note->isVisible());
+                EXPECT_LE(note->heightForWidth(note->contentsRect().width()), note->contentsRect().height());
+            }
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// VELMIRA's four calculation windows on the screen: what the handler tests
+// VELMIRA's five calculation windows on the screen: what the handler tests
 // cannot see. Each window opens with its name, title and groups, nothing
 // clipped, the texts the activation handler leaves, read-only edit boxes on
 // the button face, warnings red and bold in the window's font; a press
@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ const Expected kExpected[velmira::kCalcWindowCount] = {
      "Temperatura parowania [°C]\t-20\nTemperatura skraplania [°C]\t35\nPrzegrzanie [°C]\t10\n"
      "Dochłodzenie [°C]\t5\nWydajność chłodnicza [kW]\t150\nStopień dostarczenia\t0,75\n",
      nullptr, "Edit3", "-1", "Wartość poza zakresem: przegrzanie nie może być mniejsze od 0 K."},
+    {"TFormTwoStage", "Obieg dwustopniowy",
+     {"Parametry", "Ciśnienie pośrednie", "Model pary", "Ciśnienia i temperatury", "Entalpie właściwe",
+      "Wielkości cieplne"},
+     "Ok",
+     "Temperatura parowania [°C]\t-40\nTemperatura skraplania [°C]\t35\nPrzegrzanie na ssaniu niskiego stopnia "
+     "[K]\t5\nDochłodzenie [K]\t5\nWydajność chłodnicza [kW]\t150\nTemperatura pośrednia [°C]\t-10\n"
+     "Sprawność izentropowa, niski stopień\t1\nSprawność izentropowa, wysoki stopień\t1\n"
+     "Stopień dostarczenia, niski stopień\t0,75\nStopień dostarczenia, wysoki stopień\t0,75\n",
+     "IntermediateTyped", "Edit6", "35",
+     "Wartość poza zakresem: temperatura pośrednia musi być niższa od temperatury skraplania (35 °C)."},
 };
 
 class VelmiraWindows : public UiTest {
@@ -118,7 +129,12 @@ TEST_F(VelmiraWindows, ShowWhatTheirHandlersCompute) {
         EXPECT_TRUE(ok->isDefault());
         EXPECT_EQ(ok->text(), expected.computeCaption);
         EXPECT_EQ(Text(w.get(), description.exitName.c_str()), "Wyjście");
-        for (const ResultField& result : description.results) EXPECT_EQ(Text(w.get(), result.name.c_str()), "0");
+        // Before the first computation "0"; the superheated window's results
+        // that the program's model does not give "—".
+        const std::set<std::string> notGiven = {"LabelCp",  "LabelCv", "LabelKappa",  "LabelW",
+                                                "LabelEta", "LabelNu", "LabelLambda", "LabelPr"};
+        for (const ResultField& result : description.results)
+            EXPECT_EQ(Text(w.get(), result.name.c_str()), notGiven.count(result.name) ? "—" : "0") << result.name;
         ExpectSameTexts(w.get(), recorded);
         EXPECT_TRUE(w->ClipboardText().startsWith(expected.copiedInputs)) << w->ClipboardText().toStdString();
         ExpectNoClippedText(w.get());
@@ -241,7 +257,8 @@ TEST_F(VelmiraWindows, TheDiagramPaintsTheComputedCycle) {
         QApplication::processEvents();
         const velmira::CycleDiagram* d = DataOf<velmira::CycleDiagram>(picture->data());
         ASSERT_TRUE(d) << t0;
-        EXPECT_EQ(FormatFixed(d->p0 * 1e-5L, 6, 3, '.'), Text(w.get(), "Label5").toStdString());
+        ASSERT_FALSE(d->levels.empty()) << t0;
+        EXPECT_EQ(FormatFixed(d->levels.front().p * 1e-5L, 6, 3, '.'), Text(w.get(), "Label5").toStdString());
         const QImage painted = picture->grab().toImage();
         EXPECT_NE(painted, schematic) << t0;
         EXPECT_NE(painted, previous) << t0;
