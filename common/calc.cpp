@@ -175,10 +175,6 @@ void WindowAccess::ShowFixed(const std::string& control, Real value, int precisi
     SetText(control, FormatFixed(value.value(), precision, decimals, DecimalSeparator()));
 }
 
-std::string InputCaption(const WindowSpec& description, const std::string& edit) {
-    return CaptionOf(description, edit);
-}
-
 std::string OneLineText(const std::string& text) {
     std::string shown;
     for (char c : text) {

@@ -330,10 +330,6 @@ private:
 // A caption as one line: line breaks and runs of blanks as one blank, none
 // at the end.
 std::string OneLineText(const std::string& text);
-// The caption the user sees beside an edit box, as one line: its label, or
-// the radio button standing in its place; its object name when it has
-// neither.
-std::string InputCaption(const WindowSpec& description, const std::string& edit);
 
 // A press of "Rozwiązanie": the computing handler runs as for "Ok", with
 // the worked solution recorded (window.Record()); an error it raises is

@@ -134,10 +134,21 @@ std::string ChoiceCaption(const ChoiceField& choice) {
     return caption.empty() ? choice.name : caption;
 }
 
+// The caption the user sees beside an edit box, as one line: its label, or
+// the radio button standing in its place; its object name when it has
+// neither.
+std::string FieldCaption(const WindowSpec& window, const std::string& edit) {
+    std::string caption;
+    if (const InputField* field = window.FindInput(edit)) caption = field->label;
+    if (const ChoiceField* choice = window.CaptionChoice(edit); caption.empty() && choice) caption = choice->caption;
+    const std::string shown = OneLineText(caption);
+    return shown.empty() ? edit : shown;
+}
+
 // A field as messages name it, by the caption the user sees and the object
 // name the file writes: "pole „Temperatura [°C]” (Edit1)".
 std::string NameOfInput(const WindowSpec& window, const std::string& edit, const char* noun = "pole") {
-    const std::string caption = InputCaption(window, edit);
+    const std::string caption = FieldCaption(window, edit);
     return noun + (" „" + caption + "”") + (caption == edit ? "" : " (" + edit + ")");
 }
 
@@ -453,7 +464,7 @@ WindowData CollectWindowData(WindowAccess& window) {
     for (const InputField& field : spec.inputs) {
         const std::string text = window.Text(field.name);
         if (!IsNumber(text, data.separator)) {
-            std::string report = NotANumberReport(InputCaption(spec, field.name), text, data.separator, false);
+            std::string report = NotANumberReport(FieldCaption(spec, field.name), text, data.separator, false);
             if (report.rfind("Pole", 0) == 0) report[0] = 'p';
             if (!report.empty() && report.back() == '.') report.pop_back();
             throw DataFileError(report + " — popraw je i zapisz dane ponownie");

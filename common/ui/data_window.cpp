@@ -16,6 +16,7 @@
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
 #include "common/ui/save_file.h"
+#include "common/ui/series_window.h"
 #include "common/ui/solution_window.h"
 
 #ifndef R717_VERSION
@@ -141,30 +142,33 @@ QString DataFolder() {
     return !last.isEmpty() && QDir(last).exists() ? last : DocumentsFolder();
 }
 
-QString SaveWindowData(CalcWindow& window, const QString& path) {
+QString SaveWindowData(CalcWindow& window, const QString& path, std::vector<DataSection> sections) {
     QString refusal;
     std::optional<WindowData> data;
     if (!RunReported(&window, [&] { data = Collect(window, refusal); })) return "";
     if (!data) return refusal;
+    data->sections = std::move(sections);
     QString failure;
     if (!RunReported(&window, [&] { failure = Write(window, *data, path); })) return "";
     return failure;
 }
 
-void SaveDataWithDialog(CalcWindow& window) {
+void SaveDataWithDialog(CalcWindow& window, QWidget* over, std::vector<DataSection> sections) {
+    QWidget* const parent = over ? over : &window;
     // A field that is not a number refuses before any file name is asked.
     QString refusal;
     std::optional<WindowData> data;
-    if (!RunReported(&window, [&] { data = Collect(window, refusal); })) return;
+    if (!RunReported(parent, [&] { data = Collect(window, refusal); })) return;
     if (!data) {
-        ShowErrorReport(&window, refusal);
+        ShowErrorReport(parent, refusal);
         return;
     }
+    data->sections = std::move(sections);
     const std::string program = ProgramOf(window);
     const QString folder = DataFolder();
     // The dialog adds the extension to a name typed without it, and asks
     // before replacing an existing file.
-    QFileDialog dialog(&window, "Zapisz dane okna");
+    QFileDialog dialog(parent, "Zapisz dane okna");
     dialog.setObjectName("SaveDataDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -177,8 +181,8 @@ void SaveDataWithDialog(CalcWindow& window) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;  // nothing written
     const QString path = dialog.selectedFiles().front();
     QString failure;
-    if (!RunReported(&window, [&] { failure = Write(window, *data, path); })) return;
-    if (!failure.isEmpty()) ShowErrorReport(&window, failure);
+    if (!RunReported(parent, [&] { failure = Write(window, *data, path); })) return;
+    if (!failure.isEmpty()) ShowErrorReport(parent, failure);
 }
 
 void OpenDataWithDialog(QWidget* from, const std::string& program, CalcWindow* current) {
@@ -198,13 +202,16 @@ bool OpenDataFile(QWidget* from, const std::string& program, const QString& path
     std::optional<WindowData> data;
     try {
         const DataFile file(ReadDataFileBytes(path), program);
+        const std::vector<std::string> own = {kSeriesSection};
         if (current && file.Window() == current->description().id) {
-            data = file.Read(current->description());
+            data = file.Read(current->description(), own);
         } else {
             if (Registered().find && Registered().program == program) other = Registered().find(file.Window());
             if (!other) throw file.UnknownWindow();
-            data = file.Read(*other);
+            data = file.Read(*other, own);
         }
+        for (const DataSection& section : data->sections)
+            if (section.name == kSeriesSection) CheckSeriesSettings(other ? *other : current->description(), section);
     } catch (const DataFileError& e) {
         Refuse(from, path, e.what(), current != nullptr);
         return false;
@@ -241,6 +248,11 @@ void FillAndCompute(CalcWindow& window, WindowData data, const QString& path) {
             ShowMessage(&window, QString("Plik „%1” zapisała nowsza wersja programu. Pominięto to, czego ta wersja "
                                          "nie zna: %2. Pozostałe dane wczytano.")
                                      .arg(Shown(path), ignored.join(", ")));
+        }
+        for (const DataSection& section : data.sections) {
+            if (section.name != kSeriesSection) continue;
+            window.ShowSeries();
+            if (SeriesWindow* series = window.Series()) series->ApplyDataSettings(section, data.separator);
         }
         if (Watch().filled) Watch().filled(window);
     });

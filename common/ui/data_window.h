@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/calc.h"
 #include "common/data_file.h"
@@ -58,12 +59,15 @@ QString SuggestedDataFileName(const QString& caption, const QDate& date, const s
 // opened in this run, else the documents folder.
 QString DataFolder();
 
-// "Zapisz dane…": the window's data, the save dialog, the file.
-void SaveDataWithDialog(CalcWindow& window);
+// "Zapisz dane…": the window's data, the save dialog, the file. `over`:
+// the window the dialog and messages show over (null: `window`);
+// `sections`: what a window of another kind adds to the file (the series
+// window: its [series] section).
+void SaveDataWithDialog(CalcWindow& window, QWidget* over = nullptr, std::vector<DataSection> sections = {});
 // Writes the window's data to the file at `path`: an empty text, or the
 // message the user reads (naming the field that is not a number, or the
 // file that could not be written).
-QString SaveWindowData(CalcWindow& window, const QString& path);
+QString SaveWindowData(CalcWindow& window, const QString& path, std::vector<DataSection> sections = {});
 
 // "Otwórz dane…": the open dialog, then OpenDataFile. `current`: the
 // calculation window it was pressed in, or null (a main window).
@@ -80,7 +84,8 @@ void OpenDataFilesAtStart(QWidget* main, const std::string& program, const QStri
 // Fills the window from data checked against it and presses its computing
 // button; a window not shown yet is filled once it has been shown (after
 // its activation handler ran). `path` names the file in the message on what
-// a newer version's file held that was left out.
+// a newer version's file held that was left out. Data with a [series]
+// section then set the window's series window and run it.
 void FillAndCompute(CalcWindow& window, WindowData data, const QString& path);
 
 // "Otwórz dane…" and "Zapisz dane…" of a calculation window: the two

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,7 @@
 #include "common/ui/calc_window.h"
 #include "common/ui/data_window.h"
 #include "common/ui/save_file.h"
+#include "common/ui/series_window.h"
 #include "kalvento/problems.h"
 #include "kalvento/ui/main_window.h"
 #include "kalvento/ui/pictures.h"
@@ -429,6 +432,61 @@ TEST_F(DataWindowTest, TheDialogsProposeANameAndRememberTheFolder) {
     EXPECT_EQ(QDir(proposedFolder), QDir(files_.path()));
     EXPECT_EQ(window->findChild<QLineEdit*>(Q(first))->text(), saved);
     EXPECT_TRUE(Messages().empty());
+}
+
+// The series window saves the calculation window's data with its settings;
+// opening the file sets the series as it was and runs it. A [series]
+// section naming a field the window does not have refuses the file.
+TEST_F(DataWindowTest, TheSeriesWindowKeepsItsSettings) {
+    LocaleScope scope{QLocale::c()};
+    const QString path = File("series.kalvento");
+    QString input, from, to, step;
+    int result = 0;
+    {
+        auto window = Open(kalvento::MakeProblem(0));
+        window->ShowSeries();
+        ui::SeriesWindow* series = window->Series();
+        ASSERT_TRUE(series);
+        ASSERT_TRUE(series->findChild<QPushButton*>("SaveDataButton"));
+        ASSERT_TRUE(series->findChild<QPushButton*>("OpenDataButton"));
+        auto* inputs = series->findChild<QComboBox*>("SeriesInput");
+        inputs->setCurrentIndex(1);
+        series->findChild<QComboBox*>("SeriesStepKind")->setCurrentIndex(1);
+        SetText(series, "SeriesFrom", "1.5");
+        SetText(series, "SeriesTo", "3.5");
+        SetText(series, "SeriesStep", "5");
+        series->findChild<QComboBox*>("SeriesResult")->setCurrentIndex(1);
+        input = inputs->currentData().toString();
+        from = "1.5", to = "3.5", step = "5", result = 1;
+        ASSERT_EQ(ui::SaveWindowData(*window, path, {series->DataSettings()}), "");
+    }
+    EXPECT_TRUE(ReadAll(path).contains("[series]"));
+    auto window = Open(kalvento::MakeProblem(0));
+    ASSERT_TRUE(ui::OpenDataFile(window.get(), "KALVENTO", path, window.get()));
+    ui::SeriesWindow* series = window->Series();
+    ASSERT_TRUE(series);
+    QElapsedTimer clock;
+    clock.start();
+    while (series->Running() && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(series->findChild<QComboBox*>("SeriesInput")->currentData().toString(), input);
+    EXPECT_EQ(series->findChild<QComboBox*>("SeriesStepKind")->currentIndex(), 1);
+    EXPECT_EQ(Text(series, "SeriesFrom"), from);
+    EXPECT_EQ(Text(series, "SeriesTo"), to);
+    EXPECT_EQ(Text(series, "SeriesStep"), step);
+    EXPECT_EQ(series->PlottedResult(), static_cast<std::size_t>(result));
+    ASSERT_TRUE(series->Run());
+    EXPECT_EQ(series->Run()->Rows().size(), 5u);
+    EXPECT_TRUE(Messages().empty());
+
+    QByteArray bytes = ReadAll(path);
+    bytes.replace(("input = " + input).toUtf8(), "input = Edit99");
+    WriteAll(File("series-bad.kalvento"), bytes);
+    auto other = Open(kalvento::MakeProblem(0));
+    EXPECT_FALSE(ui::OpenDataFile(other.get(), "KALVENTO", File("series-bad.kalvento"), other.get()));
+    const std::vector<QString> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("Edit99")) << messages[0].toStdString();
+    EXPECT_FALSE(other->Series());
 }
 
 TEST_F(DataWindowTest, BothMainWindowsHaveOpenData) {
