@@ -145,6 +145,12 @@ struct NoteField {
 
 struct WindowSpec {
     std::string className;   // "TForm4"
+    // The window's stable identifier, "<program>.<window>" in lower case
+    // ("kalvento.problem1", "velmira.cycle"): data files name the window by
+    // it (common/data_file.h), so it stays when the caption or the class
+    // name changes. Its first part names the program and the extension of
+    // the program's data files.
+    std::string id;
     std::string caption;     // "Problem nr 1"
     int width = 500;         // client area; grown when the contents need more
     int height = 400;

@@ -11,6 +11,7 @@ namespace r717::kalvento {
 WindowSpec MakeProblem1() {
     WindowSpec w;
     w.className = "TForm4";
+    w.id = "kalvento.problem1";
     w.caption = "Problem nr 1";
     w.width = 513;
     w.height = 461;

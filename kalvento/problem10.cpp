@@ -111,6 +111,7 @@ Bisection BisectOutletTemperature(Real a, Real b, const std::function<Real(Real)
 WindowSpec MakeProblem10() {
     WindowSpec w;
     w.className = "TForm14";
+    w.id = "kalvento.problem10";
     w.caption = "Problem nr 10";
     w.width = 519;
     w.height = 357;

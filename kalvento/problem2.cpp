@@ -9,6 +9,7 @@ namespace r717::kalvento {
 WindowSpec MakeProblem2() {
     WindowSpec w;
     w.className = "TForm5";
+    w.id = "kalvento.problem2";
     w.caption = "Problem nr 2";
     w.width = 512;
     w.height = 348;

@@ -76,6 +76,7 @@ Real CrossFlowTheta(Real p1, Real p2, Working* rec) {
 WindowSpec MakeProblem3() {
     WindowSpec w;
     w.className = "TForm19";
+    w.id = "kalvento.problem3";
     w.caption = "Problem nr 3";
     w.width = 511;
     w.height = 391;

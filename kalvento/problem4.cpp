@@ -54,6 +54,7 @@ Real StraightPipeFriction(Real re, Working* rec) {
 WindowSpec MakeProblem4() {
     WindowSpec w;
     w.className = "TForm6";
+    w.id = "kalvento.problem4";
     w.caption = "Problem nr 4";
     w.width = 512;
     w.height = 419;

@@ -47,6 +47,7 @@ Real RoughPipeFriction(Real re, Real epsilon, Working* rec) {
 WindowSpec MakeProblem5() {
     WindowSpec w;
     w.className = "TForm15";
+    w.id = "kalvento.problem5";
     w.caption = "Problem nr 5";
     w.width = 512;
     w.height = 540;

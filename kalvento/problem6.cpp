@@ -83,6 +83,7 @@ HeatFluxIteration IterateHeatFlux(Real r, Real dtheta, const std::function<void(
 WindowSpec MakeProblem6() {
     WindowSpec w;
     w.className = "TForm7";
+    w.id = "kalvento.problem6";
     w.caption = "Problem nr 6";
     w.width = 513;
     w.height = 414;

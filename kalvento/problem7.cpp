@@ -89,6 +89,7 @@ WindowSpec MakeProblem7() {
 
     WindowSpec w;
     w.className = "TForm8";
+    w.id = "kalvento.problem7";
     w.caption = "Problem nr 7";
     w.width = 513;
     w.height = 510;

@@ -63,6 +63,7 @@ const Quantity kMeanAir{.name = "średnia temperatura powietrza w chłodnicy",
 WindowSpec MakeProblem8() {
     WindowSpec w;
     w.className = "TForm12";
+    w.id = "kalvento.problem8";
     w.caption = "Problem nr 8";
     w.width = 518;
     w.height = 495;

@@ -15,6 +15,7 @@ namespace r717::kalvento {
 WindowSpec MakeProblem9() {
     WindowSpec w;
     w.className = "TForm13";
+    w.id = "kalvento.problem9";
     w.caption = "Problem nr 9";
     w.width = 511;
     w.height = 495;

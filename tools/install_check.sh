@@ -4,14 +4,19 @@
 # the build of ./test's first step):
 #   1. cmake --install into a temporary prefix: the layout, the data files,
 #      the desktop entries (desktop-file-validate) and the AppStream metainfo
-#      (appstreamcli validate, offline);
+#      (appstreamcli validate, offline), the MIME type of each program's data
+#      files (update-mime-database builds a database from the installed XML
+#      alone: the type, its glob, text/plain as its parent) named in the
+#      desktop entry's MimeType= with a file-list field code in Exec=;
 #   2. cpack -G DEB: the package, its dependencies computed from the binaries
 #      and its contents (the same files as the installation);
 #   3. the package unpacked into a temporary root (dpkg -x): each installed
 #      command, started offscreen from another folder, directly, through a
 #      symbolic link and through its desktop entry's Exec line, opens its main
 #      window with its icon and exits 0; the data folder is left as it was;
-#      without info.txt the program ends at once, exit 0, printing nothing.
+#      without info.txt the program ends at once, exit 0, printing nothing;
+#      started from another folder with a data file named relative to it,
+#      the program opens that file's window filled in.
 # The programs end by themselves after showing their main window because
 # R717_QUIT_AFTER_SHOW is set (see common/ui/quit_after_show.h).
 set -euo pipefail
@@ -73,6 +78,21 @@ expect_window() {
   ok "$what: main window shown, exit 0"
 }
 
+# Starts an installed command with R717_QUIT_AFTER_SHOW and a data file and
+# expects the file's window, filled in, and exit code 0.
+declare -A data_sample=([kalvento]=problem8.kalvento [velmira]=saturated.velmira)
+declare -A data_window=([kalvento]="Problem nr 8" [velmira]="Własności termodynamiczne w stanie nasycenia")
+expect_data_window() {
+  local what=$1 title=$2
+  shift 2
+  run env R717_QUIT_AFTER_SHOW=1 "$@"
+  if [ "$(cat "$work/rc")" != 0 ] || [[ "$(head -n 1 "$work/out")" != "data window shown: $title, active: "* ]]; then
+    show_run
+    fail "$what did not open the window of its data file and exit 0"
+  fi
+  ok "$what: the window of the data file shown, exit 0"
+}
+
 # The state of a folder: names, sizes, modes, times and contents.
 snapshot() {
   (cd "$1" && find . -printf '%p %s %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
@@ -104,7 +124,23 @@ for p in "${programs[@]}"; do
   }
   grep -q "<launchable type=\"desktop-id\">$p.desktop</launchable>" "$metainfo" ||
     fail "the metainfo of $p does not launch $p.desktop"
-  ok "$p: installed files, desktop entry and metainfo valid"
+  # The data files' MIME type: a database built from this XML alone knows
+  # it by its glob; the desktop entry takes files of that type.
+  mime_xml=$prefix/share/mime/packages/$p.xml
+  [ -f "$mime_xml" ] || fail "share/mime/packages/$p.xml is missing"
+  rm -rf "$work/mime-share" && mkdir -p "$work/mime-share/mime/packages"
+  cp "$mime_xml" "$work/mime-share/mime/packages/"
+  hints=$(XDG_DATA_DIRS=$work/mime-share XDG_DATA_HOME=$work/mime-share update-mime-database \
+    "$work/mime-share/mime" 2>&1) || fail "update-mime-database $p.xml: $hints"
+  [ -z "$hints" ] || fail "update-mime-database $p.xml: $hints"
+  grep -qx "[0-9]*:application/x-$p:\*\.$p" "$work/mime-share/mime/globs2" ||
+    fail "$p.xml does not give application/x-$p the glob *.$p"
+  grep -qx "application/x-$p text/plain" "$work/mime-share/mime/subclasses" ||
+    fail "$p.xml does not make application/x-$p a kind of text/plain"
+  [ -f "$work/mime-share/mime/application/x-$p.xml" ] || fail "$p.xml does not define application/x-$p"
+  grep -qx "MimeType=application/x-$p;" "$desktop" || fail "$p.desktop does not take application/x-$p"
+  grep -qx "Exec=$p %F" "$desktop" || fail "$p.desktop does not hand the files to $p (Exec=$p %F)"
+  ok "$p: installed files, desktop entry, metainfo and MIME type valid"
 done
 
 # 2. cpack -G DEB
@@ -137,6 +173,16 @@ for p in "${programs[@]}"; do
   expect_window "$p (through a symbolic link)" "$title" "$work/links/$p"
   exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$p.desktop" | sed 's/ *%[a-zA-Z]//g')
   expect_window "$p (desktop entry: $exec_line)" "$title" env PATH="$root/usr/bin:$PATH" sh -c "exec $exec_line"
+  # A data file named relative to the folder the command starts from (the
+  # launcher changes to the data folder), and one handed over by the
+  # desktop entry as a file manager does (%F: absolute names).
+  file=${data_sample[$p]}
+  cp "$top/tests/fuzz/seeds/datafile/$file" "$work/elsewhere/"
+  expect_data_window "$p $file (from another folder)" "${data_window[$p]}" "$root/usr/bin/$p" "$file"
+  exec_file=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$p.desktop" | sed "s|%F|$work/elsewhere/$file|")
+  expect_data_window "$p $file (desktop entry: $exec_file)" "${data_window[$p]}" \
+    env PATH="$root/usr/bin:$PATH" sh -c "exec $exec_file"
+  rm "$work/elsewhere/$file"
   [ "$before" = "$(snapshot "$root/usr/share/$p")" ] || fail "$p changed its data folder"
   ok "$p: the data folder is unchanged"
 

@@ -31,6 +31,7 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
     using Q = CycleQuantity;
     WindowSpec w;
     w.className = "TForm6";
+    w.id = "velmira.cycle";
     w.picturesBeside = true;
     w.caption = "Teoretyczny obieg jednostopniowy";
     w.width = 736;

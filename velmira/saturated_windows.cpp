@@ -114,6 +114,7 @@ ResultId FormattedResult(WindowSpec& w, std::string name, std::string caption, c
 WindowSpec MakeSaturatedThermoWindow(const ammonia::SatProperties& properties) {
     WindowSpec w;
     w.className = "TForm5";
+    w.id = "velmira.saturated_thermo";
     w.caption = "Własności termodynamiczne w stanie nasycenia";
     w.width = 585;
     w.height = 391;
@@ -185,6 +186,7 @@ WindowSpec MakeSaturatedThermoWindow(const ammonia::SatProperties& properties) {
 WindowSpec MakeSaturatedTransportWindow(const ammonia::SatProperties& properties) {
     WindowSpec w;
     w.className = "TForm7";
+    w.id = "velmira.saturated_transport";
     w.caption = "Własności termokinetyczne w stanie nasycenia";
     w.width = 714;
     w.height = 472;

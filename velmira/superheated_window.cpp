@@ -56,6 +56,7 @@ std::string BeyondFitText(const ammonia::TransportProperties& t, char sep) {
 WindowSpec MakeSuperheatedWindow(const ammonia::SatProperties& properties) {
     WindowSpec w;
     w.className = "TForm4";
+    w.id = "velmira.superheated";
     w.caption = "Własności pary przegrzanej";
     w.width = 534;
     w.height = 302;

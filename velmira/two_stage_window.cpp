@@ -44,6 +44,7 @@ WindowSpec MakeTwoStageWindowWith(const ammonia::SatProperties& properties, ammo
     using Q = TwoStageQuantity;
     WindowSpec w;
     w.className = "TFormTwoStage";
+    w.id = "velmira.two_stage";
     w.picturesBeside = true;
     w.caption = "Obieg dwustopniowy";
     w.width = 900;

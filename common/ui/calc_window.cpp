@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "common/number_text.h"
 #include "common/solution.h"
 #include "common/ui/app.h"
+#include "common/ui/data_window.h"
 #include "common/ui/picture.h"
 #include "common/ui/series_window.h"
 #include "common/ui/solution_window.h"
@@ -352,14 +354,19 @@ void CalcWindow::BuildExitButton(Layout& layout) {
     solution->setAutoDefault(false);
     solution->setToolTip("Oblicza jak Ok i pokazuje rozwiązanie krok po kroku (F1)");
     connect(solution, &QPushButton::clicked, this, &CalcWindow::ShowSolution);
+    const DataButtons data = AddDataButtons(*this);
     QPushButton* series = BuildSeriesButton();
     auto* exitRow = new QHBoxLayout;
     exitRow->addStretch();
+    exitRow->addWidget(data.open);
+    exitRow->addWidget(data.save);
     exitRow->addWidget(solution);
     exitRow->addWidget(series);
     exitRow->addWidget(exit);
     exitRow->addStretch();
     layout.root->addLayout(exitRow);
+    layout.tabOrder.push_back(data.open);
+    layout.tabOrder.push_back(data.save);
     layout.tabOrder.push_back(solution);
     layout.tabOrder.push_back(series);
     layout.tabOrder.push_back(exit);
@@ -419,7 +426,16 @@ void CalcWindow::showEvent(QShowEvent* event) {
             move(spec_.left, spec_.top);
         RunActivate();
         FocusFirstInput();
+        if (whenShown_) QMetaObject::invokeMethod(this, [this] { RunWhenShown(std::exchange(whenShown_, {})); },
+                                                  Qt::QueuedConnection);
     }
+}
+
+void CalcWindow::RunWhenShown(std::function<void()> step) {
+    if (shownOnce_ && !whenShown_)
+        step();
+    else
+        whenShown_ = std::move(step);
 }
 
 // The cursor in the first edit box the user can type into, its text
@@ -581,7 +597,15 @@ bool CalcWindow::IsChecked(const std::string& radio) {
 }
 
 void CalcWindow::SetChecked(const std::string& radio, bool checked) {
-    if (auto* button = qobject_cast<QAbstractButton*>(Control(radio))) button->setChecked(checked);
+    auto* button = qobject_cast<QAbstractButton*>(Control(radio));
+    if (!button) return;
+    // The one checked button of an exclusive group is unchecked with the
+    // group's exclusion lifted for the moment.
+    QButtonGroup* group = button->group();
+    const bool lift = !checked && group && group->exclusive() && button->isChecked();
+    if (lift) group->setExclusive(false);
+    button->setChecked(checked);
+    if (lift) group->setExclusive(true);
 }
 
 void CalcWindow::SetEnabled(const std::string& control, bool enabled) { Control(control)->setEnabled(enabled); }

@@ -16,6 +16,8 @@
 //   does (the same handler, labels, messages and error report) with the
 //   worked solution recorded, then show it in the window's solution window
 //   (not modal; one per calculation window, showing the latest press);
+// - "Otwórz dane…" (Ctrl+O) and "Zapisz dane…" (Ctrl+S) beside "Rozwiązanie"
+//   open and save the window's data in a data file (common/ui/data_window.h);
 // - "Seria…" beside "Rozwiązanie", and Ctrl+R, open the window's series
 //   window (common/ui/series_window.h: the window's handler pressed over a
 //   range of one input; not modal, one per calculation window, closed with
@@ -90,6 +92,10 @@ public:
     // The result label shows a value that does not belong to the inputs as
     // they stand (greyed, with its tooltip).
     bool IsResultStale(const std::string& name) const;
+    // Runs `step` once the window has been shown for the first time and its
+    // activation handler has run (at the next turn of the event loop), or
+    // at once when it has been shown already.
+    void RunWhenShown(std::function<void()> step);
 
     // WindowAccess
     const WindowSpec& Description() const override { return spec_; }
@@ -145,6 +151,7 @@ private:
     QAction* copyAction_ = nullptr;
     std::vector<QPointer<QWidget>> opened_;  // windows the handlers opened
     QPointer<SolutionWindow> solution_;
+    std::function<void()> whenShown_;
     std::function<WindowSpec()> make_;  // null: built from a description alone
     QPointer<SeriesWindow> series_;
 };

@@ -1,11 +1,19 @@
 #include "common/ui/quit_after_show.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
+
+#include "common/ui/app.h"
+#include "common/ui/calc_window.h"
+#include "common/ui/data_window.h"
 
 namespace r717::ui {
 
@@ -41,5 +49,38 @@ private:
 }  // namespace
 
 void QuitAfterShow(QWidget* window) { window->installEventFilter(new QuitAfterShowFilter(window)); }
+
+void QuitAfterDataShown() {
+    WatchDataFiles({
+        .filled =
+            [](CalcWindow& window) {
+                auto* poll = new QTimer(&window);
+                auto clock = std::make_shared<QElapsedTimer>();
+                clock->start();
+                poll->setInterval(20);
+                QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, clock] {
+                    const bool active = window.isVisible() && window.isActiveWindow();
+                    if (!active && clock->elapsed() < 3000) return;
+                    poll->stop();
+                    QString checked;
+                    for (const ChoiceField& choice : window.description().choices)
+                        if (auto* radio = window.findChild<QAbstractButton*>(Q(choice.name)); radio && radio->isChecked())
+                            checked += (checked.isEmpty() ? "" : " ") + Q(choice.name);
+                    std::printf("data window shown: %s, active: %s\n%schecked: %s\n",
+                                window.windowTitle().toUtf8().constData(), active ? "yes" : "no",
+                                window.ClipboardText().toUtf8().constData(), checked.toUtf8().constData());
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+                poll->start();
+            },
+        .refused =
+            [](const QString& message) {
+                std::printf("data file refused: %s\n", message.toUtf8().constData());
+                std::fflush(stdout);
+                QCoreApplication::exit(1);
+            },
+    });
+}
 
 }  // namespace r717::ui

@@ -40,6 +40,7 @@
 #include "common/solution.h"
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
+#include "common/ui/data_window.h"
 #include "common/ui/picture.h"
 #include "common/ui/save_file.h"
 #include "common/ui/solution_window.h"
@@ -309,6 +310,26 @@ void SeriesWindow::Build() {
     runRow->addWidget(stop_);
     runRow->addStretch();
     runRow->addWidget(count_);
+    // The calculation window's data file with the series' settings.
+    auto* openData = new QPushButton(QString::fromUtf8("Otwórz dane…"), what);
+    openData->setObjectName("OpenDataButton");
+    openData->setAutoDefault(false);
+    openData->setToolTip(QString::fromUtf8(
+        "Otwiera dane zapisane w pliku w oknie obliczeń; plik z ustawieniami serii ustawia ją i oblicza (Ctrl+O)"));
+    openData->setShortcut(QKeySequence::Open);
+    auto* saveData = new QPushButton(QString::fromUtf8("Zapisz dane…"), what);
+    saveData->setObjectName("SaveDataButton");
+    saveData->setAutoDefault(false);
+    saveData->setToolTip(QString::fromUtf8("Zapisuje dane okna obliczeń i ustawienia serii do pliku (Ctrl+S)"));
+    saveData->setShortcut(QKeySequence::Save);
+    runRow->addWidget(openData);
+    runRow->addWidget(saveData);
+    connect(openData, &QPushButton::clicked, this, [this] {
+        if (window_) OpenDataWithDialog(this, ProgramOfWindow(window_->description().id), window_);
+    });
+    connect(saveData, &QPushButton::clicked, this, [this] {
+        if (window_) SaveDataWithDialog(*window_, this, {DataSettings()});
+    });
     grid->addLayout(runRow, 4, 0, 1, 8);
     root->addWidget(what);
 
@@ -907,6 +928,71 @@ bool SeriesWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+DataSection SeriesWindow::DataSettings() const {
+    DataSection section{.name = kSeriesSection, .entries = {}, .line = 0};
+    auto put = [&section](const char* key, const QString& value) {
+        section.entries.push_back({key, value.toStdString(), 0});
+    };
+    put("input", input_->currentData().toString());
+    put("from", from_->text());
+    put("to", to_->text());
+    put("kind", stepKindBox_->currentIndex() == 1 ? "count" : "step");
+    put("step", step_->text());
+    put("family", family_->currentData().toString());
+    put("values", familyValues_->text());
+    put("result", QString::number(result_->currentIndex()));
+    return section;
+}
+
+void SeriesWindow::ApplyDataSettings(const DataSection& settings, char separator) {
+    const char sep = DecimalSeparator();
+    auto value = [&](const char* key) {
+        const DataEntry* entry = settings.Find(key);
+        QString text = entry ? Q(entry->value) : QString();
+        if (separator != sep) text.replace(QChar(separator), QChar(sep));
+        return text;
+    };
+    auto plain = [&](const char* key) {
+        const DataEntry* entry = settings.Find(key);
+        return entry ? Q(entry->value) : QString();
+    };
+    // The combo boxes first: each fills the fields that follow it.
+    if (const int at = input_->findData(plain("input")); at >= 0) input_->setCurrentIndex(at);
+    if (const int at = family_->findData(plain("family")); at >= 0) family_->setCurrentIndex(at);
+    stepKindBox_->setCurrentIndex(plain("kind") == "count" ? 1 : 0);
+    from_->setText(value("from"));
+    to_->setText(value("to"));
+    step_->setText(plain("kind") == "count" ? plain("step") : value("step"));
+    if (familyValues_->isEnabled()) familyValues_->setText(value("values"));
+    bool known = false;
+    const int result = plain("result").toInt(&known);
+    if (known && result >= 0 && result < result_->count()) result_->setCurrentIndex(result);
+    Start();
+}
+
+void CheckSeriesSettings(const WindowSpec& window, const DataSection& settings) {
+    auto field = [&](const char* key, bool may_be_empty) {
+        const DataEntry* entry = settings.Find(key);
+        const std::string name = entry ? entry->value : "";
+        if (name.empty() && may_be_empty) return;
+        if (!window.FindInput(name))
+            throw DataFileError("sekcja [series]: okno nie ma pola „" + name + "” (klucz " + key +
+                                ") — popraw je w pliku albo zapisz dane ponownie");
+    };
+    field("input", false);
+    field("family", true);
+    const DataEntry* kind = settings.Find("kind");
+    if (!kind || (kind->value != "step" && kind->value != "count"))
+        throw DataFileError("sekcja [series]: klucz kind musi mieć wartość step albo count");
+    for (const char* key : {"from", "to", "step"})
+        if (!settings.Find(key)) throw DataFileError(std::string("sekcja [series]: brak klucza ") + key);
+    const DataEntry* result = settings.Find("result");
+    bool number = false;
+    const int index = result ? QString::fromStdString(result->value).toInt(&number) : -1;
+    if (!number || index < 0 || index >= static_cast<int>(ResultCaptions(window).size()))
+        throw DataFileError("sekcja [series]: nieznany wynik wykresu (klucz result)");
 }
 
 }  // namespace r717::ui

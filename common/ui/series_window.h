@@ -26,6 +26,12 @@
 //   row has no result; the cursor's read-out below it (the nearest point's
 //   texts, else the coordinates); "PNG…", "SVG…", "PDF…" and "Kopiuj
 //   obraz", each with the values held fixed below the plot.
+// - "Zapisz dane…" (SaveDataButton) writes the calculation window's data
+//   file with the series' settings in a section [series] (the varied field,
+//   its range and step or number of points, the second field and its
+//   values, the plotted result); "Otwórz dane…" (OpenDataButton) opens a
+//   data file in the calculation window, and a file with a [series] section
+//   sets the series and runs it (common/ui/data_window.h).
 #pragma once
 
 #include <QDialog>
@@ -39,6 +45,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/data_file.h"
 #include "common/series.h"
 
 class QChart;
@@ -108,6 +115,11 @@ public:
     bool SavePdf(const QString& path);
     QImage PlotImage(double scale) const;
     void CopyImage();
+    // The series' settings as a data file keeps them (section [series]).
+    DataSection DataSettings() const;
+    // Sets the series from a [series] section that CheckSeriesSettings
+    // accepted (its numbers written with `separator`) and runs it.
+    void ApplyDataSettings(const DataSection& settings, char separator);
     // The worked solution of a row, in the series' solution window.
     void ShowRowSolution(int row);
     SolutionWindow* Solution() const;
@@ -169,5 +181,13 @@ private:
     QStringList drawnNames_;
     QPointer<SolutionWindow> solution_;
 };
+
+// The name of the data files' section of a series.
+inline constexpr const char* kSeriesSection = "series";
+// Checks a [series] section against the window's description: the fields
+// it names are the window's, the kind of step and the plotted result are
+// known. Throws DataFileError (the numbers get their usual checks when the
+// series runs).
+void CheckSeriesSettings(const WindowSpec& window, const DataSection& settings);
 
 }  // namespace r717::ui

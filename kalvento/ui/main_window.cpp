@@ -17,6 +17,7 @@
 #include "common/text_file.h"
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
+#include "common/ui/data_window.h"
 #include "common/ui/description_window.h"
 #include "common/ui/help_window.h"
 #include "common/ui/picture.h"
@@ -84,6 +85,14 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     list->setCurrentRow(-1);
     list->setFixedSize(QSize(121, 161).expandedTo(QSize(list->sizeHintForColumn(0) + 24, 161)));
     listColumn->addWidget(list);
+    // The window of a data file, filled in: below the list that opens the
+    // windows empty.
+    auto* openData = new QPushButton("Otwórz dane…", this);
+    openData->setObjectName("OpenDataButton");
+    openData->setShortcut(QKeySequence::Open);
+    openData->setToolTip("Otwiera okno problemu z danymi zapisanymi w pliku (Ctrl+O)");
+    openData->setFixedWidth(list->width());
+    listColumn->addWidget(openData);
     listColumn->addStretch();
     middle->addLayout(listColumn);
     auto* picture = new PictureBox(WithoutData(DrawSeparator), QSize(200, 157), this);
@@ -109,6 +118,7 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(description, help);
     setTabOrder(help, exit);
     setTabOrder(exit, list);
+    setTabOrder(list, openData);
 
     // Fired when the user selects an entry with the mouse or moves the
     // selection with the keyboard; never by the focus alone.
@@ -122,10 +132,29 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
         if (!openedByMousePress_) OpenProblem(row);
         openedByMousePress_ = false;
     });
+    connect(openData, &QPushButton::clicked, this, [this] { OpenDataWithDialog(this, "KALVENTO", nullptr); });
     connect(about, &QPushButton::clicked, this, &KalventoMainWindow::OpenAbout);
     connect(description, &QPushButton::clicked, this, &KalventoMainWindow::OpenDescription);
     connect(help, &QPushButton::clicked, this, &KalventoMainWindow::OpenHelp);
     connect(exit, &QPushButton::clicked, qApp, &QApplication::quit);
+
+    // The windows its data files name, by their identifiers; a window
+    // opened from a file runs as one opened from the list.
+    RegisterDataWindows({
+        .program = "KALVENTO",
+        .find = [](const std::string& id) -> std::optional<WindowSpec> {
+            for (int i = 0; i < kalvento::kProblemCount; ++i)
+                if (WindowSpec spec = kalvento::MakeProblem(i); spec.id == id) return spec;
+            return std::nullopt;
+        },
+        .run =
+            [main = QPointer<KalventoMainWindow>(this)](std::unique_ptr<CalcWindow> window) {
+                if (main)
+                    main->RunChild(std::move(window));
+                else
+                    ExecAndDestroy(std::move(window));
+            },
+    });
 
     setFixedSize(QSize(376, 324).expandedTo(sizeHint()));
     if (!FileExists("info.txt")) {
@@ -136,10 +165,15 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
 
 void KalventoMainWindow::RunChild(std::unique_ptr<QDialog> window) {
     if (!window) return;
+    // A window opened from a file in another one runs over it: that one is
+    // the open window again when it closes.
+    QDialog* const under = g_openWindow;
     g_openWindow = window.get();
     window->exec();
-    g_openWindow = nullptr;
+    g_openWindow = under;
 }
+
+void KalventoMainWindow::OpenData(const QString& path) { OpenDataFile(this, "KALVENTO", path); }
 
 void KalventoMainWindow::OpenProblem(int position) {
     openedByMousePress_ = QApplication::mouseButtons() != Qt::NoButton;

@@ -1,9 +1,11 @@
 // The problem-set program's main window: the list of ten problems, each
-// opening its own window modally; "Informacje", "Opis", "Pomoc" (also F1)
-// and "Wyjście".
+// opening its own window modally; "Otwórz dane…" (also Ctrl+O) below the
+// list, opening the window a data file names, filled in; "Informacje",
+// "Opis", "Pomoc" (also F1) and "Wyjście".
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -24,6 +26,9 @@ public:
     // Creates the window of a list position (0 … 9), runs it modally and
     // destroys it when its modal loop ends.
     void OpenProblem(int position);
+    // Opens the data file at `path`: the window it names, filled in and
+    // computed, modally; a bad file is reported (common/ui/data_window.h).
+    void OpenData(const QString& path);
     void OpenAbout();
     void OpenDescription();
     // Shows the help (the ten problems, the calculation windows, the data
@@ -44,6 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Runs a window modally as the one open now, and destroys it.
     void RunChild(std::unique_ptr<QDialog> window);
     // A mouse press that changed the selection has opened the entry already;
     // the click that follows must not open it again.

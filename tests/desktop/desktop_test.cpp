@@ -10,6 +10,9 @@
 // the main window is active again and nothing else is open. F1 in a
 // calculation window, which runs modally, opens its solution window, which
 // the modal window must not block: it becomes active and takes the keys.
+// Started with a data file on the command line, as a file manager starts
+// it, each program opens the file's window filled in, computed and active;
+// a bad file is refused with its message.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -25,6 +30,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
@@ -218,6 +224,74 @@ TEST_F(RealDesktop, VelmiraShowsItsMainWindowAloneAndReturnsToIt) {
     OpenComputeAndClose(main, [&] { QTest::mouseClick(main.findChild<QPushButton*>("Button1"), Qt::LeftButton); });
     // The two-stage cycle, the window with the most controls.
     OpenComputeAndClose(main, [&] { QTest::mouseClick(main.findChild<QPushButton*>("Button10"), Qt::LeftButton); });
+}
+
+// The built program started from the data folder with a data file, as the
+// installed command starts it (common/ui/quit_after_show.h: the program
+// reports the window filled in from the file, then ends).
+struct Started {
+    int exitCode = -1;
+    QString output;
+};
+Started StartWithFile(const QString& program, const QString& file) {
+    QProcess process;
+    process.setWorkingDirectory(QString(std::getenv("R717_SOURCE_DIR")) + "/data");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("R717_QUIT_AFTER_SHOW", "1");
+    environment.insert("LC_ALL", "C.UTF-8");  // numbers with a point: the files have a comma
+    process.setProcessEnvironment(environment);
+    process.start(program, {file});
+    Started started;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not end";
+        return started;
+    }
+    started.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    started.output = QString::fromUtf8(process.readAllStandardOutput());
+    return started;
+}
+
+QString Seed(const char* name) { return QString(std::getenv("R717_SOURCE_DIR")) + "/tests/fuzz/seeds/datafile/" + name; }
+
+TEST(CommandLine, EachProgramOpensTheWindowOfItsDataFileFilledInAndActive) {
+    struct Case {
+        const char* program;
+        const char* file;
+        const char* window;
+        std::vector<const char*> lines;  // lines of the window's inputs, results and choices
+    };
+    const Case cases[] = {
+        {R717_KALVENTO, "problem8.kalvento", "Problem nr 8",
+         {"całkowite pole powierzchni wymiany ciepła [m²]\t25", "strumień objętości powietrza [m³/s]\t0.80",
+          "checked: RadioButton2"}},
+        {R717_VELMIRA, "saturated.velmira", "Własności termodynamiczne w stanie nasycenia",
+         {"Ciśnienie nasycenia [bar]\t4.292", "checked: RadioButton1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Started started = StartWithFile(c.program, Seed(c.file));
+        EXPECT_EQ(started.exitCode, 0) << started.output.toStdString();
+        const QStringList lines = started.output.split('\n');
+        EXPECT_EQ(lines.value(0), QString("data window shown: %1, active: yes").arg(QString::fromUtf8(c.window)))
+            << started.output.toStdString();
+        for (const char* line : c.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << " not in\n" << started.output.toStdString();
+    }
+    // The results are the program's, computed from the file's inputs: the
+    // results section of the file of Problem 8 holds those of another area
+    // (Współczynnik obejścia 0,2098).
+    const Started started = StartWithFile(R717_KALVENTO, Seed("problem8.kalvento"));
+    EXPECT_TRUE(started.output.contains("Współczynnik obejścia\t0.1421\n")) << started.output.toStdString();
+}
+
+TEST(CommandLine, ABadDataFileIsRefusedWithItsMessage) {
+    const Started started = StartWithFile(R717_KALVENTO, Seed("not-a-number.kalvento"));
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_TRUE(started.output.startsWith("data file refused: Nie można otworzyć pliku „")) << started.output.toStdString();
+    EXPECT_TRUE(started.output.contains("not-a-number.kalvento")) << started.output.toStdString();
+    EXPECT_TRUE(started.output.contains("„siedem” nie jest liczbą")) << started.output.toStdString();
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 
 #include "common/text_file.h"
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
+#include "common/ui/data_window.h"
 #include "common/ui/description_window.h"
 #include "velmira/ui/chart_window.h"
 #include "common/ui/help_window.h"
@@ -59,6 +62,16 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
     // The last: the property tables, modeless.
     auto* tablesButton = largeButton(QString("Tablice"), "Button9", kLargeButtonRows - 1);
     connect(tablesButton, &QPushButton::clicked, this, &VelmiraMainWindow::OpenTables);
+    // The window of a data file, filled in: a small button above the large
+    // ones, at their right edge.
+    auto* openData = new QPushButton("Otwórz dane…", this);
+    openData->setObjectName("OpenDataButton");
+    openData->setShortcut(QKeySequence::Open);
+    openData->setToolTip("Otwiera okno obliczeń z danymi zapisanymi w pliku (Ctrl+O)");
+    const int openWidth = std::max(81, openData->sizeHint().width());
+    openData->setGeometry(32 + 345 - openWidth, 8, openWidth, 25);
+    tab(openData);
+    connect(openData, &QPushButton::clicked, this, [this] { OpenDataWithDialog(this, "VELMIRA", nullptr); });
     const char* small[4][2] = {
         {"Button5", "Informacje"}, {"Button6", "Opis"}, {"HelpButton", "Pomoc"}, {"Button7", "Wyjście"}};
     QPushButton* buttons[4];
@@ -77,6 +90,17 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
 
     endsAtStart_ = !FileExists("info.txt");
     RunReported(this, [this] { properties_.Load(".", DecimalSeparator()); });
+    // The windows its data files name, by their identifiers.
+    RegisterDataWindows({
+        .program = "VELMIRA",
+        .find = [main = QPointer<VelmiraMainWindow>(this)](const std::string& id) -> std::optional<WindowSpec> {
+            if (!main) return std::nullopt;
+            for (int i = 0; i < velmira::kCalcWindowCount; ++i)
+                if (WindowSpec spec = velmira::CalcWindowAt(i).make(main->properties_); spec.id == id) return spec;
+            return std::nullopt;
+        },
+        .run = {},
+    });
     description_ = new DescriptionWindow(ProgramVariant::PropertyTables, this);
     about_ = new AboutBox(ProgramVariant::PropertyTables, this);
     // Requested only now: a load error report above runs an event loop of
@@ -100,6 +124,8 @@ void VelmiraMainWindow::OpenWindow(int button) {
     });
     ExecAndDestroy(std::move(window));
 }
+
+void VelmiraMainWindow::OpenData(const QString& path) { OpenDataFile(this, "VELMIRA", path); }
 
 ChartWindow* VelmiraMainWindow::OpenChart() {
     ChartWindow* window = nullptr;

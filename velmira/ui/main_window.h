@@ -1,11 +1,14 @@
 // The property-tables program's main window: five large buttons, each
 // opening its calculation window modally, a sixth opening the log p–h
 // chart, a seventh "Tablice" showing the property tables window,
-// "Informacje", "Opis", "Pomoc" (also F1) and "Wyjście". It owns the program's saturation tables and their property
+// "Informacje", "Opis", "Pomoc" (also F1) and "Wyjście"; "Otwórz dane…"
+// (also Ctrl+O) at the top opens the window a data file names, filled in.
+// It owns the program's saturation tables and their property
 // functions for the whole run and hands them to the windows it opens.
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -36,6 +39,9 @@ public:
     // it when its modal loop ends. A button whose window is not available
     // opens nothing.
     void OpenWindow(int button);
+    // Opens the data file at `path`: the window it names, filled in and
+    // computed, modally; a bad file is reported (common/ui/data_window.h).
+    void OpenData(const QString& path);
     // The sixth large button (Button8): a new log p–h chart window,
     // modeless; any number may be open.
     ChartWindow* OpenChart();

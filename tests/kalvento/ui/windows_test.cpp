@@ -97,8 +97,8 @@ TEST_F(ProblemWindows, BorderPositionAndTabOrder) {
         QStringList tabOrder;            // from Edit1 on; empty: not checked
     } cases[] = {
         {7, true, false, std::nullopt,
-         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button2", "SolutionButton", "SeriesButton",
-          "Button1"}},
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button2", "OpenDataButton", "SaveDataButton",
+          "SolutionButton", "SeriesButton", "Button1"}},
         {8, true, false, std::nullopt, {}},
         {9, true, true, QPoint(214, 26), {}},
         {10, false, true, std::nullopt, {}},

@@ -118,6 +118,8 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         {"Button10", "Obieg dwustopniowy", {32, 296, 345, 41}},
         {"Button8", "Wykres log p–h", {32, 360, 345, 41}},
         {"Button9", "Tablice", {32, 424, 345, 41}},
+        // Above the large buttons, at their right edge, as wide as its text.
+        {"OpenDataButton", "Otwórz dane…", {}},
         {"Button5", "Informacje", {32, 496, 81, 25}},
         {"Button6", "Opis", {120, 496, 81, 25}},
         {"HelpButton", "Pomoc", {208, 496, 81, 25}},
@@ -128,7 +130,13 @@ TEST_F(VelmiraTest, MainWindowLayout) {
         QWidget* button = Find(&main, b.name);
         ASSERT_TRUE(button);
         EXPECT_EQ(Text(&main, b.name), b.caption);
-        EXPECT_EQ(button->geometry(), b.geometry) << b.name;
+        if (b.geometry.isNull()) {
+            EXPECT_EQ(button->geometry().topRight(), QPoint(32 + 345 - 1, 8)) << b.name;
+            EXPECT_EQ(button->height(), 25) << b.name;
+            EXPECT_GE(button->width(), 81) << b.name;
+        } else {
+            EXPECT_EQ(button->geometry(), b.geometry) << b.name;
+        }
         if (previous) {
             EXPECT_EQ(previous->nextInFocusChain(), button) << b.name;
         }
