@@ -439,12 +439,14 @@ TEST(Series, CaptionsAndHeldValues) {
     plan.varied = "Edit2";
     plan.family = "Edit1";
     const std::vector<HeldValue> values = HeldValues(cycle, held, plan);
-    ASSERT_EQ(values.size(), 5u);
+    ASSERT_EQ(values.size(), 6u);
     EXPECT_EQ(values[0].caption, "Przegrzanie [°C]");
     EXPECT_EQ(values[0].text, "10");
     EXPECT_EQ(values[3].caption, "Stopień dostarczenia");
     EXPECT_EQ(values[3].text, "0,75");
-    EXPECT_EQ(values[4].caption, "Model pary");
+    EXPECT_EQ(values[4].caption, "Sprawność izentropowa sprężania");
+    EXPECT_EQ(values[4].text, "1");
+    EXPECT_EQ(values[5].caption, "Model pary");
 }
 
 // A row's worked solution is the worked solution of the single press.

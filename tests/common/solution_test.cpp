@@ -153,6 +153,7 @@ TEST_P(EveryWindow, SolutionHoldsInputsStepsAndTheLabels) {
         }
         for (const ResultField& r : d.results) {
             const std::string shown = solved.Text(r.name);
+            if (shown == "—") continue;  // not given by the chosen model: no result
             EXPECT_TRUE(Contains(html, "<b>" + shown + "</b></td>")) << r.name << " " << shown;
         }
         EXPECT_FALSE(page.working.Data().empty());

@@ -67,6 +67,14 @@ using namespace std::chrono_literals;
 // reaches (up to E+4932).
 constexpr int kMaxShownExponent = 308;
 constexpr auto kPressLimit = 2s;
+// A series of up to 10 000 presses of the window (the two-stage cycle takes
+// about 0,2 ms a press with its table and plot; several times that with the
+// address sanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto kSeriesLimit = 60s;
+#else
+constexpr auto kSeriesLimit = 10s;
+#endif
 constexpr auto kHangLimit = 30s;
 
 // Texts that are not numbers, or not plain ones.
@@ -553,13 +561,13 @@ TEST_P(SeriesSweep, EveryFieldWithEveryHostileValue) {
             const QString typed = box->text();
             const SeriesRun* before = series->Run();
 
-            hang_.Arm(what, kHangLimit);
+            hang_.Arm(what, kSeriesLimit + kHangLimit);
             const auto start = std::chrono::steady_clock::now();
             Click(series, "SeriesRunButton");
             while (series->Running()) QApplication::processEvents();
             const auto elapsed = std::chrono::steady_clock::now() - start;
             hang_.Disarm();
-            EXPECT_LT(elapsed, kPressLimit) << "the series took " << std::chrono::duration<double>(elapsed).count()
+            EXPECT_LT(elapsed, kSeriesLimit) << "the series took " << std::chrono::duration<double>(elapsed).count()
                                             << " s";
 
             auto seen = watchdog.Take();

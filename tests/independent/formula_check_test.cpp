@@ -259,6 +259,9 @@ private:
             return std::round(args[0] / args[1]) * args[1];
         }
         if (Starts("(")) throw NotComputable("function " + name);
+        // A sum over a table of published coefficients (Σ_i a_i·x^i): the
+        // page names the table, its terms are not on the page.
+        if (name.rfind("Σ", 0) == 0) throw NotComputable("sum over coefficients " + name);
         throw UnfilledSymbol(name);
     }
 

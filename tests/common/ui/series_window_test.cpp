@@ -214,10 +214,14 @@ TEST_F(SeriesUi, EveryWindowHasItsSeries) {
                 lines += static_cast<int>(s->Lines()[c].size());
             }
             EXPECT_EQ(Chart(s)->series().size(), lines);
-            // Each row with a number in the column is a point of the plot.
+            // Each row with a number in the column is a point of the plot
+            // (not an empty cell, nor the "—" of a result the model does
+            // not give).
             int points = 0;
-            for (int r = 0; r < 21; ++r)
-                points += !Cell(s, r, static_cast<int>(ResultColumn(*run, static_cast<std::size_t>(result)))).isEmpty();
+            for (int r = 0; r < 21; ++r) {
+                const QString cell = Cell(s, r, static_cast<int>(ResultColumn(*run, static_cast<std::size_t>(result))));
+                points += !cell.isEmpty() && cell != QString::fromUtf8("—");
+            }
             int plotted = 0;
             for (const SeriesCurve& curve : s->Curves())
                 for (const auto& segment : curve.segments) plotted += static_cast<int>(segment.size());
@@ -399,7 +403,7 @@ TEST_F(SeriesUi, LongCurvesAreDrawnThroughTheirExtremes) {
         w.className = "TFormWave";
         w.caption = "Fala";
         const InputId x = w.Input("Edit1", "x", "1");
-        const ResultId y = w.Result("Label1", "y", 6, 4);
+        const ResultId y = w.Result("Label1", "y", 12, 10);  // ten decimals: no crest shown flat
         w.onCompute = [x, y](WindowAccess& win) { win.Show(y, Real(std::sin(win.Read(x).value()))); };
         return w;
     };
