@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -319,9 +318,21 @@ TEST(DataFile, AnUnknownWindowIsNamedByItsCaption) {
 // names repeat across the programs).
 TEST(DataFile, EveryWindowHasItsOwnIdentifier) {
     std::set<std::string> seen;
-    const std::regex form("(kalvento|velmira)\\.[a-z0-9_]+");
+    // "<program>.<window>": the program, a point, lower-case letters, digits
+    // and underscores.
+    auto wellFormed = [](const std::string& id) {
+        const std::size_t point = id.find('.');
+        if (point == std::string::npos || point + 1 == id.size()) return false;
+        const std::string program = id.substr(0, point);
+        if (program != "kalvento" && program != "velmira") return false;
+        for (std::size_t i = point + 1; i < id.size(); ++i) {
+            const char c = id[i];
+            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        }
+        return true;
+    };
     for (const WindowSpec& window : AllWindows()) {
-        EXPECT_TRUE(std::regex_match(window.id, form)) << window.caption << ": " << window.id;
+        EXPECT_TRUE(wellFormed(window.id)) << window.caption << ": " << window.id;
         EXPECT_TRUE(seen.insert(window.id).second) << window.id << " twice";
     }
     for (int i = 0; i < kalvento::kProblemCount; ++i)
