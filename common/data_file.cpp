@@ -455,38 +455,38 @@ std::string WriteDataFile(const WindowData& data, const std::string& title, cons
 }
 
 WindowData CollectWindowData(WindowAccess& window) {
-    const WindowSpec& spec = window.Description();
-    if (ProgramOfWindow(spec.id).empty())
-        throw std::logic_error("the window " + spec.className + " has no identifier for its data files");
+    const WindowSpec& description = window.Description();
+    if (ProgramOfWindow(description.id).empty())
+        throw std::logic_error("the window " + description.className + " has no identifier for its data files");
     WindowData data;
-    data.window = spec.id;
+    data.window = description.id;
     data.separator = window.DecimalSeparator();
-    for (const InputField& field : spec.inputs) {
+    for (const InputField& field : description.inputs) {
         const std::string text = window.Text(field.name);
         if (!IsNumber(text, data.separator)) {
-            std::string report = NotANumberReport(FieldCaption(spec, field.name), text, data.separator, false);
+            std::string report = NotANumberReport(FieldCaption(description, field.name), text, data.separator, false);
             if (report.rfind("Pole", 0) == 0) report[0] = 'p';
             if (!report.empty() && report.back() == '.') report.pop_back();
             throw DataFileError(report + " — popraw je i zapisz dane ponownie");
         }
         data.inputs.emplace_back(field.name, std::string(Trimmed(text)));
     }
-    for (const ChoiceField& choice : spec.choices) data.choices.emplace_back(choice.name, window.IsChecked(choice.name));
-    for (const ResultField& result : spec.results) data.results.emplace_back(result.name, window.Text(result.name));
-    for (const NoteField& note : spec.notes)
+    for (const ChoiceField& choice : description.choices) data.choices.emplace_back(choice.name, window.IsChecked(choice.name));
+    for (const ResultField& result : description.results) data.results.emplace_back(result.name, window.Text(result.name));
+    for (const NoteField& note : description.notes)
         if (note.inResults && !note.name.empty()) data.results.emplace_back(note.name, window.Text(note.name));
     return data;
 }
 
 void FillWindow(WindowAccess& window, const WindowData& data) {
-    const WindowSpec& spec = window.Description();
-    if (data.window != spec.id) throw std::logic_error("the data of " + data.window + " fill no window " + spec.id);
+    const WindowSpec& description = window.Description();
+    if (data.window != description.id) throw std::logic_error("the data of " + data.window + " fill no window " + description.id);
     std::map<std::string, bool> checked(data.choices.begin(), data.choices.end());
-    for (const ChoiceField& choice : spec.choices)
+    for (const ChoiceField& choice : description.choices)
         if (checked[choice.name]) window.SetChecked(choice.name, true);
-    for (const ChoiceField& choice : spec.choices)
+    for (const ChoiceField& choice : description.choices)
         if (!checked[choice.name] && window.IsChecked(choice.name)) window.SetChecked(choice.name, false);
-    for (const ChoiceField& choice : spec.choices)
+    for (const ChoiceField& choice : description.choices)
         if (checked[choice.name] && choice.onClick) choice.onClick(window);
     const char separator = window.DecimalSeparator();
     for (const auto& [name, typed] : data.inputs) {

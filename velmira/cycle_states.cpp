@@ -1,5 +1,6 @@
 #include "velmira/cycle_states.h"
 
+#include <cmath>
 #include <vector>
 
 #include "common/limits.h"
@@ -162,6 +163,15 @@ std::string ModelWarning(const ammonia::ModelRange& range, std::initializer_list
            LimitNumber(range.tMin, sep) + " \u2026 " + LimitNumber(range.tMax, sep) + " °C, " +
            LimitNumber(range.pMin, sep) + " \u2026 " + LimitNumber(range.pMax, sep) + " bar): wyniki są przybliżone." +
            (hint.empty() ? "" : " " + hint);
+}
+
+bool SuctionWithinModel(RangeChecks& check, const ammonia::VapourModel& model, Real superheat,
+                        const InputId& superheatField, Real t0) {
+    const long double tMax = model.Evaluable().tMax;
+    if (!std::isfinite(tMax)) return true;
+    return check.AtMostOther(superheat, superheatField, tMax - t0,
+                             std::string("różnicy górnej granicy ") + model.Genitive() + " (" +
+                                 LimitNumber(tMax, check.Separator()) + " °C) i temperatury parowania");
 }
 
 }  // namespace r717::velmira

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ammonia/vapour_model.h"
+#include "common/limits.h"
 #include "common/real.h"
 #include "common/working.h"
 
@@ -90,5 +91,13 @@ struct WarnedState {
 std::string OutsideModel(const ammonia::ModelRange& range, const WarnedState& state, char decimalSeparator);
 std::string ModelWarning(const ammonia::ModelRange& range, std::initializer_list<WarnedState> states,
                          char decimalSeparator, const std::string& hint = {});
+
+// The check that a compressor's suction temperature t₀ + superheat lies
+// within the temperatures the model evaluates: the superheat at most the
+// difference of the model's upper limit and t₀, with its range message
+// naming the superheat's field; true (nothing to check) for a model without
+// such a limit.
+bool SuctionWithinModel(RangeChecks& check, const ammonia::VapourModel& model, Real superheat,
+                        const InputId& superheatField, Real t0);
 
 }  // namespace r717::velmira

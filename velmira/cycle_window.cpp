@@ -1,7 +1,6 @@
 #include "velmira/cycle_window.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,11 +131,7 @@ WindowSpec MakeCycleWindowWith(const ammonia::SatProperties& properties, ammonia
         if (!inRange) return;
         const ammonia::VapourModel& model = models->Chosen(win);
         // The suction temperature within the range the model can evaluate.
-        const long double tMax = model.Evaluable().tMax;
-        if (std::isfinite(tMax) && !check.AtMostOther(in.superheat, superheat, tMax - in.t0,
-                               std::string("różnicy górnej granicy ") + model.Genitive() + " (" +
-                                   LimitNumber(tMax, win.DecimalSeparator()) + " °C) i temperatury parowania"))
-            return;
+        if (!SuctionWithinModel(check, model, in.superheat, superheat, in.t0)) return;
 
         // The warning of the cycle before goes with its first result.
         const CycleSink sink = [&win, &shown, &warningNote](CycleQuantity q, Real value) {

@@ -1,7 +1,6 @@
 #include "velmira/two_stage_window.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -191,11 +190,7 @@ WindowSpec MakeTwoStageWindowWith(const ammonia::SatProperties& properties, ammo
             if (!between) return;
         }
         // The suction temperature within the range the model can evaluate.
-        const long double tMax = model.Evaluable().tMax;
-        if (std::isfinite(tMax) && !check.AtMostOther(in.superheat, superheat, tMax - in.t0,
-                               std::string("różnicy górnej granicy ") + model.Genitive() + " (" +
-                                   LimitNumber(tMax, win.DecimalSeparator()) + " °C) i temperatury parowania"))
-            return;
+        if (!SuctionWithinModel(check, model, in.superheat, superheat, in.t0)) return;
         // The liquid leaving the condenser stays above the intermediate
         // temperature, so that the first throttle ends in the intercooler's
         // two-phase region.

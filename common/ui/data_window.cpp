@@ -15,6 +15,7 @@
 
 #include "common/ui/app.h"
 #include "common/ui/calc_window.h"
+#include "common/ui/quit_after_show.h"
 #include "common/ui/save_file.h"
 #include "common/ui/series_window.h"
 #include "common/ui/solution_window.h"
@@ -281,6 +282,19 @@ DataButtons AddDataButtons(CalcWindow& window) {
     buttons.save = make("SaveDataButton", "Zapisz dane…", "Zapisuje dane i wybory okna do pliku, by otworzyć je później",
                         QKeySequence::Save, [&window] { SaveDataWithDialog(window); });
     return buttons;
+}
+
+void ShowMainWindowAtStart(QWidget* main, const std::string& program) {
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (qEnvironmentVariableIsSet("R717_QUIT_AFTER_SHOW")) {
+        if (files.isEmpty())
+            QuitAfterShow(main);
+        else
+            QuitAfterDataShown();
+    }
+    main->show();
+    CentreOnScreen(main);
+    OpenDataFilesAtStart(main, program, files);
 }
 
 }  // namespace r717::ui

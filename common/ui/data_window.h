@@ -80,6 +80,12 @@ bool OpenDataFile(QWidget* from, const std::string& program, const QString& path
 // The files named on a program's command line, opened in turn once the
 // program's event loop runs.
 void OpenDataFilesAtStart(QWidget* main, const std::string& program, const QStringList& files);
+// Shows a program's main window at its start, centred, and opens the data
+// files named on the command line (by a file manager too), each in its
+// window once the main window is shown. For tests of the installed program
+// only: with R717_QUIT_AFTER_SHOW set, the program reports its main window
+// (or the window of its data file) and ends once it is shown.
+void ShowMainWindowAtStart(QWidget* main, const std::string& program);
 
 // Fills the window from data checked against it and presses its computing
 // button; a window not shown yet is filled once it has been shown (after

@@ -227,9 +227,9 @@ SeriesWindow::SeriesWindow(CalcWindow* window, std::function<WindowSpec()> make)
 SeriesWindow::~SeriesWindow() = default;
 
 void SeriesWindow::Build() {
-    const WindowSpec& spec = window_->description();
+    const WindowSpec& description = window_->description();
     setObjectName("SeriesWindow");
-    setWindowTitle(QString::fromUtf8("Seria obliczeń — ") + Q(spec.caption));
+    setWindowTitle(QString::fromUtf8("Seria obliczeń — ") + Q(description.caption));
     setModal(false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -249,8 +249,8 @@ void SeriesWindow::Build() {
     family_ = new QComboBox(what);
     family_->setObjectName("FamilyInput");
     family_->addItem(QString::fromUtf8("—"), QString());
-    for (const InputField& field : spec.inputs) {
-        const QString caption = Q(InputCaption(spec, field.name));
+    for (const InputField& field : description.inputs) {
+        const QString caption = Q(InputCaption(description, field.name));
         input_->addItem(caption, Q(field.name));
         family_->addItem(caption, Q(field.name));
     }
@@ -372,7 +372,7 @@ void SeriesWindow::Build() {
     result_->setObjectName("SeriesResult");
     result_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     result_->setMinimumContentsLength(30);
-    for (const std::string& caption : ResultCaptions(spec)) result_->addItem(Q(caption));
+    for (const std::string& caption : ResultCaptions(description)) result_->addItem(Q(caption));
     resultRow->addWidget(new QLabel(QString::fromUtf8("Wykres:"), plotPart));
     resultRow->addWidget(result_, 1);
     plotLayout->addLayout(resultRow);
@@ -641,15 +641,15 @@ std::size_t SeriesWindow::PlottedResult() const { return static_cast<std::size_t
 void SeriesWindow::Replot() {
     curves_.clear();
     chart_->setLocale(QLocale());
-    const WindowSpec& spec = run_ ? run_->Description() : window_->description();
-    const std::vector<std::string> results = ResultCaptions(spec);
+    const WindowSpec& description = run_ ? run_->Description() : window_->description();
+    const std::vector<std::string> results = ResultCaptions(description);
     const std::string varied = run_ ? run_->Plan().varied : input_->currentData().toString().toStdString();
     const bool family = run_ && !run_->Plan().family.empty();
     // The title names what the curves stand for; the legend, their values.
-    QString title = TitleHtml(Q(spec.caption));
-    if (family) title += "<br>" + TitleHtml(QString::fromUtf8("krzywe: ") + Q(InputCaption(spec, run_->Plan().family)));
+    QString title = TitleHtml(Q(description.caption));
+    if (family) title += "<br>" + TitleHtml(QString::fromUtf8("krzywe: ") + Q(InputCaption(description, run_->Plan().family)));
     chart_->setTitle(title);
-    axisX_->setTitleText(varied.empty() ? QString() : TitleHtml(Q(InputCaption(spec, varied))));
+    axisX_->setTitleText(varied.empty() ? QString() : TitleHtml(Q(InputCaption(description, varied))));
     axisY_->setTitleText(results.empty() ? QString()
                                          : TitleHtml(Q(results[std::min(PlottedResult(), results.size() - 1)]), 45));
     chart_->legend()->setVisible(family);
@@ -660,8 +660,8 @@ void SeriesWindow::Replot() {
     QStringList names;
     QString unit;
     if (family) {
-        const InputField* field = spec.FindInput(run_->Plan().family);
-        unit = Q(BracketUnit(field->label.empty() ? InputCaption(spec, field->name) : field->label));
+        const InputField* field = description.FindInput(run_->Plan().family);
+        unit = Q(BracketUnit(field->label.empty() ? InputCaption(description, field->name) : field->label));
         if (!field->after.empty() && !field->afterWarning)
             unit = Q(OneLineText(field->after)) + (unit.isEmpty() ? "" : " " + unit);
     }
@@ -753,15 +753,15 @@ QString SeriesWindow::CursorText(QPointF position) const {
                     nearest = &p;
                 }
             }
-    const WindowSpec& spec = run_->Description();
-    const QString xCaption = Q(InputCaption(spec, run_->Plan().varied));
+    const WindowSpec& description = run_->Description();
+    const QString xCaption = Q(InputCaption(description, run_->Plan().varied));
     const QString yCaption = result_->currentText();
     if (nearest) {
         const SeriesRow& row = run_->Rows()[nearest->row];
         QString text = QString::fromUtf8("Punkt %1: ").arg(nearest->row + 1) + xCaption + " = " + Q(row.varied) +
                        "; " + yCaption + " = " + Q(row.results[PlottedResult()].value_or(std::string()));
         if (!run_->Plan().family.empty())
-            text += "; " + Q(InputCaption(spec, run_->Plan().family)) + " = " + Q(row.family);
+            text += "; " + Q(InputCaption(description, run_->Plan().family)) + " = " + Q(row.family);
         return text;
     }
     const char sep = run_->Separator();

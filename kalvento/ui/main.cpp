@@ -2,11 +2,9 @@
 // resistance in ammonia refrigeration plants.
 #include <QApplication>
 #include <QIcon>
-#include <QStringList>
 
 #include "common/ui/app.h"
 #include "common/ui/data_window.h"
-#include "common/ui/quit_after_show.h"
 #include "kalvento/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -18,22 +16,6 @@ int main(int argc, char* argv[]) {
     r717::ui::SetApplicationTitle("KALVENTO");
     r717::ui::ApplyApplicationLook(app);
     r717::ui::KalventoMainWindow window;
-    if (!window.endsAtStart()) {
-        // Data files named on the command line (by a file manager too):
-        // each opens its window, filled in, once the main window is shown.
-        const QStringList files = QCoreApplication::arguments().mid(1);
-        // For tests of the installed program only: with R717_QUIT_AFTER_SHOW
-        // set, the program reports its main window (or the window of its
-        // data file) and ends once it is shown.
-        if (qEnvironmentVariableIsSet("R717_QUIT_AFTER_SHOW")) {
-            if (files.isEmpty())
-                r717::ui::QuitAfterShow(&window);
-            else
-                r717::ui::QuitAfterDataShown();
-        }
-        window.show();
-        r717::ui::CentreOnScreen(&window);
-        r717::ui::OpenDataFilesAtStart(&window, "KALVENTO", files);
-    }
+    if (!window.endsAtStart()) r717::ui::ShowMainWindowAtStart(&window, "KALVENTO");
     return app.exec();
 }

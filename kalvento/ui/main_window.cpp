@@ -144,7 +144,7 @@ KalventoMainWindow::KalventoMainWindow(QWidget* parent) : QWidget(parent) {
         .program = "KALVENTO",
         .find = [](const std::string& id) -> std::optional<WindowSpec> {
             for (int i = 0; i < kalvento::kProblemCount; ++i)
-                if (WindowSpec spec = kalvento::MakeProblem(i); spec.id == id) return spec;
+                if (WindowSpec made = kalvento::MakeProblem(i); made.id == id) return made;
             return std::nullopt;
         },
         .run =

@@ -15,6 +15,7 @@
 #include "common/data_file.h"
 #include "kalvento/problems.h"
 #include "velmira/windows.h"
+#include "tests/support/all_windows.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/working_directory.h"
 
@@ -22,23 +23,6 @@ namespace r717::test {
 namespace {
 
 using namespace std::string_literals;
-
-const ammonia::SatProperties& Properties() {
-    static const ammonia::SatProperties properties = [] {
-        ammonia::SatProperties p;
-        p.Load(SourceDataFolder().string(), '.');
-        return p;
-    }();
-    return properties;
-}
-
-// Every calculation window of both programs, from the programs' own lists.
-std::vector<WindowSpec> AllWindows() {
-    std::vector<WindowSpec> windows;
-    for (int i = 0; i < kalvento::kProblemCount; ++i) windows.push_back(kalvento::MakeProblem(i));
-    for (int i = 0; i < velmira::kCalcWindowCount; ++i) windows.push_back(velmira::CalcWindowAt(i).make(Properties()));
-    return windows;
-}
 
 // A window of KALVENTO's kind: two edit boxes, a group of choices that
 // starts with one checked (the second one's handler makes Edit2 read-only)
@@ -169,9 +153,9 @@ TEST(DataFile, SavingRefusesAFieldThatIsNotANumber) {
 }
 
 TEST(DataFile, AWindowWithoutAnIdentifierIsAFaultOfTheProgram) {
-    WindowSpec spec = Sample();
-    spec.id.clear();
-    RecordingWindow window(std::move(spec));
+    WindowSpec description = Sample();
+    description.id.clear();
+    RecordingWindow window(std::move(description));
     EXPECT_THROW(CollectWindowData(window), std::logic_error);
 }
 
@@ -348,15 +332,15 @@ TEST(DataFile, EveryWindowHasItsOwnIdentifier) {
 // else was typed into every field, the fields, choices and results are
 // those of the saved press.
 TEST(DataFile, EveryWindowOpensAsItWasSavedInTheOtherLocale) {
-    for (const WindowSpec& spec : AllWindows()) {
+    for (const WindowSpec& description : AllWindows()) {
         std::vector<std::string> clicks = {""};
-        for (const ChoiceField& choice : spec.choices)
+        for (const ChoiceField& choice : description.choices)
             if (choice.enabled) clicks.push_back(choice.name);
         for (const std::string& click : clicks)
             for (char saved : {',', '.'}) {
                 const char opened = saved == ',' ? '.' : ',';
-                SCOPED_TRACE(spec.id + (click.empty() ? "" : " after " + click) + ", saved with '" + saved + "'");
-                RecordingWindow original(CreatedInDataFolder(spec), saved);
+                SCOPED_TRACE(description.id + (click.empty() ? "" : " after " + click) + ", saved with '" + saved + "'");
+                RecordingWindow original(CreatedInDataFolder(description), saved);
                 original.Open();
                 original.Press();
                 if (!click.empty()) original.Click(click);
@@ -365,15 +349,15 @@ TEST(DataFile, EveryWindowOpensAsItWasSavedInTheOtherLocale) {
                 // notice on its defaults) is left to the widget test, which
                 // compares the messages too.
                 if (!original.Take().empty()) continue;
-                const std::string text = WriteDataFile(CollectWindowData(original), spec.caption, kStamp);
+                const std::string text = WriteDataFile(CollectWindowData(original), description.caption, kStamp);
 
-                RecordingWindow window(CreatedInDataFolder(spec), opened);
+                RecordingWindow window(CreatedInDataFolder(description), opened);
                 window.Open();
                 // Something else in every field first.
-                for (const InputField& field : spec.inputs) window.Type(field.name, "1");
-                const DataFile file(text, ProgramOfWindow(spec.id));
-                ASSERT_EQ(file.Window(), spec.id);
-                FillWindow(window, file.Read(spec));
+                for (const InputField& field : description.inputs) window.Type(field.name, "1");
+                const DataFile file(text, ProgramOfWindow(description.id));
+                ASSERT_EQ(file.Window(), description.id);
+                FillWindow(window, file.Read(description));
                 window.Press();
                 EXPECT_TRUE(window.Take().empty());
                 auto swapped = [&](std::string shown) {
@@ -381,11 +365,11 @@ TEST(DataFile, EveryWindowOpensAsItWasSavedInTheOtherLocale) {
                         if (c == saved) c = opened;
                     return shown;
                 };
-                for (const InputField& field : spec.inputs)
+                for (const InputField& field : description.inputs)
                     EXPECT_EQ(window.Text(field.name), swapped(original.Text(field.name))) << field.name;
-                for (const ChoiceField& choice : spec.choices)
+                for (const ChoiceField& choice : description.choices)
                     EXPECT_EQ(window.IsChecked(choice.name), original.IsChecked(choice.name)) << choice.name;
-                for (const ResultField& result : spec.results)
+                for (const ResultField& result : description.results)
                     EXPECT_EQ(window.Text(result.name), swapped(original.Text(result.name))) << result.name;
             }
     }

@@ -21,12 +21,12 @@ const std::map<std::string, r717::WindowSpec>& Windows() {
         properties.Load(R717_DATA_DIR, '.');
         std::map<std::string, r717::WindowSpec> all;
         for (int i = 0; i < r717::kalvento::kProblemCount; ++i) {
-            r717::WindowSpec spec = r717::kalvento::MakeProblem(i);
-            all.emplace(spec.id, std::move(spec));
+            r717::WindowSpec description = r717::kalvento::MakeProblem(i);
+            all.emplace(description.id, std::move(description));
         }
         for (int i = 0; i < r717::velmira::kCalcWindowCount; ++i) {
-            r717::WindowSpec spec = r717::velmira::CalcWindowAt(i).make(properties);
-            all.emplace(spec.id, std::move(spec));
+            r717::WindowSpec description = r717::velmira::CalcWindowAt(i).make(properties);
+            all.emplace(description.id, std::move(description));
         }
         return all;
     }();

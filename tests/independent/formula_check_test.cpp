@@ -33,17 +33,10 @@
 #include "ammonia/sat_properties.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/working_directory.h"
+#include "tests/independent/window_cases.h"
 
 namespace r717::test {
 namespace {
-
-struct WindowCase {
-    std::string window;  // "P1" … "P10": KALVENTO's problems; "V1" … "V4": VELMIRA's windows
-    char separator;
-    std::vector<std::pair<std::string, std::string>> typed;  // edit box, text
-    std::vector<std::string> clicked;                        // radio buttons, after the typing
-    std::vector<std::pair<std::string, std::string>> shown;  // control, text after the press
-};
 
 #include "windows_expected.inc"
 
@@ -327,21 +320,6 @@ void CheckRecord(const Working& record, char sep, Tally& tally, const std::strin
     }
 }
 
-const ammonia::SatProperties& Properties() {
-    static const ammonia::SatProperties properties = [] {
-        ammonia::SatProperties p;
-        p.Load(SourceDataFolder().string(), '.');
-        return p;
-    }();
-    return properties;
-}
-
-WindowSpec MakeWindow(const std::string& id) {
-    const int number = std::stoi(id.substr(1));
-    if (id[0] == 'P') return kalvento::MakeProblem(number - 1);
-    return velmira::CalcWindowAt(number - 1).make(Properties());
-}
-
 // The text of a number scaled, in the locale's format.
 std::optional<std::string> Scaled(const std::string& text, long double factor, char sep) {
     std::string plain = text;
@@ -399,11 +377,11 @@ TEST(FormulaCheck, EveryLineOfEveryWindowRecomputesFromItsNumbers) {
                 others += PressAndCheck(id, c.separator, c.typed, clicked, tally, id + " moved" + modelName) ? 1 : 0;
             }
             // The defaults scaled: every edit box's number at once.
-            const WindowSpec spec = MakeWindow(id);
+            const WindowSpec description = MakeWindow(id);
             for (long double factor : {0.9L, 1.1L, 0.8L, 1.25L, 0.95L, 1.05L}) {
                 if (others >= 4) break;
                 std::vector<std::pair<std::string, std::string>> typed;
-                for (const InputField& in : spec.inputs)
+                for (const InputField& in : description.inputs)
                     if (auto text = Scaled(in.defaultText, factor, '.')) typed.emplace_back(in.name, *text);
                 others += PressAndCheck(id, '.', typed, model, tally,
                                         id + " scaled by " + std::to_string(static_cast<double>(factor)) + modelName)

@@ -13,6 +13,7 @@
 #include "ammonia/sat_properties.h"
 #include "ammonia/vapour_model.h"
 #include "tests/support/working_directory.h"
+#include "tests/independent/window_cases.h"
 #include "velmira/two_stage.h"
 
 namespace r717::test {
@@ -28,15 +29,6 @@ struct TwoStageCase {
 };
 
 #include "two_stage_expected.inc"
-
-const ammonia::SatProperties& Properties() {
-    static const ammonia::SatProperties properties = [] {
-        ammonia::SatProperties p;
-        p.Load(SourceDataFolder().string(), '.');
-        return p;
-    }();
-    return properties;
-}
 
 // Every result within 1e-9 of its value (the temperatures within 1e-6 K):
 // far below what the window shows, far above the solves' tolerances.

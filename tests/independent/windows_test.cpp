@@ -15,36 +15,12 @@
 #include "velmira/windows.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/working_directory.h"
+#include "tests/independent/window_cases.h"
 
 namespace r717::test {
 namespace {
 
-
-struct WindowCase {
-    std::string window;  // "P1" … "P10": KALVENTO's problems; "V1" … "V5": VELMIRA's windows
-    char separator;
-    std::vector<std::pair<std::string, std::string>> typed;  // edit box, text
-    std::vector<std::string> clicked;                        // radio buttons, after the typing
-    std::vector<std::pair<std::string, std::string>> shown;  // control, text after the press
-};
-
 #include "windows_expected.inc"
-
-// VELMIRA's properties, read from the data files that ship with it.
-const ammonia::SatProperties& Properties() {
-    static const ammonia::SatProperties properties = [] {
-        ammonia::SatProperties p;
-        p.Load(SourceDataFolder().string(), '.');
-        return p;
-    }();
-    return properties;
-}
-
-WindowSpec MakeWindow(const std::string& id) {
-    const int number = std::stoi(id.substr(1));
-    if (id[0] == 'P') return kalvento::MakeProblem(number - 1);
-    return velmira::CalcWindowAt(number - 1).make(Properties());
-}
 
 void RunCase(const WindowCase& c) {
     SCOPED_TRACE(c.window);

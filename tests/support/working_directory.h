@@ -37,14 +37,14 @@ private:
 
 // The window described, created in the data folder (the working directory
 // is restored however the creation ends).
-inline WindowSpec CreatedInDataFolder(WindowSpec spec) {
-    if (Handler create = spec.onCreate) {
-        spec.onCreate = [create](WindowAccess& win) {
+inline WindowSpec CreatedInDataFolder(WindowSpec description) {
+    if (Handler create = description.onCreate) {
+        description.onCreate = [create](WindowAccess& win) {
             const WorkingDirectory data(SourceDataFolder());
             create(win);
         };
     }
-    return spec;
+    return description;
 }
 
 }  // namespace r717::test

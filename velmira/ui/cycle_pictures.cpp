@@ -54,6 +54,50 @@ void Centred(QPainter& p, QPointF at, const QString& text) {
     p.drawText(box, Qt::AlignCenter, text);
 }
 
+// A name written along a vertical line through `at`, turned by `degrees`.
+void Turned(QPainter& p, QPointF at, qreal degrees, const QString& name) {
+    p.save();
+    p.translate(at);
+    p.rotate(degrees);
+    Centred(p, QPointF(0, 0), name);
+    p.restore();
+}
+
+// A heat exchanger: a box with a coil inside, `inset` from its top and bottom.
+void CoilBox(QPainter& p, const QRectF& box, qreal inset) {
+    p.drawRect(box);
+    QPainterPath coil;
+    const int turns = 6;
+    coil.moveTo(box.left() + 4, box.center().y());
+    for (int i = 0; i < turns; ++i) {
+        const qreal x1 = box.left() + 4 + (box.width() - 8) * (i + 0.5) / turns;
+        const qreal x2 = box.left() + 4 + (box.width() - 8) * (i + 1) / turns;
+        coil.lineTo(x1, i % 2 ? box.top() + inset : box.bottom() - inset);
+        coil.lineTo(x2, box.center().y());
+    }
+    p.save();
+    p.setPen(QPen(kInk, 0.8));
+    p.drawPath(coil);
+    p.restore();
+}
+
+// A compressor: a circle of radius r with its delivery wedge, named on its right.
+void Compressor(QPainter& p, QPointF c, qreal r, const QString& name) {
+    p.drawEllipse(c, r, r);
+    p.drawLine(c + QPointF(-r * 0.75, r * 0.6), c + QPointF(0, -r));
+    p.drawLine(c + QPointF(r * 0.75, r * 0.6), c + QPointF(0, -r));
+    Turned(p, c + QPointF(r + 7, 0), 90, name);
+}
+
+// A throttling valve: a circle of radius r with a cross, named `gap` to its left.
+void Valve(QPainter& p, QPointF c, qreal r, qreal gap, const QString& name) {
+    p.drawEllipse(c, r, r);
+    const qreal d = r * 0.7071;
+    p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+    p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+    Turned(p, c + QPointF(-r - gap, 0), -90, name);
+}
+
 // ---------------------------------------------------------------------------
 // Image1: the circuit.
 
@@ -71,49 +115,19 @@ void DrawCircuit(QPainter& p, const QRect& area) {
     // Condenser (top) and evaporator (bottom): boxes with a coil inside.
     const QRectF condenser(at(0.30, top - 0.09), at(0.70, top + 0.09));
     const QRectF evaporator(at(0.30, bottom - 0.09), at(0.70, bottom + 0.09));
-    for (const QRectF& box : {condenser, evaporator}) {
-        p.drawRect(box);
-        QPainterPath coil;
-        const int turns = 6;
-        coil.moveTo(box.left() + 4, box.center().y());
-        for (int i = 0; i < turns; ++i) {
-            const qreal x1 = box.left() + 4 + (box.width() - 8) * (i + 0.5) / turns;
-            const qreal x2 = box.left() + 4 + (box.width() - 8) * (i + 1) / turns;
-            coil.lineTo(x1, i % 2 ? box.top() + 5 : box.bottom() - 5);
-            coil.lineTo(x2, box.center().y());
-        }
-        p.save();
-        p.setPen(QPen(kInk, 0.8));
-        p.drawPath(coil);
-        p.restore();
-    }
+    for (const QRectF& box : {condenser, evaporator}) CoilBox(p, box, 5);
     Centred(p, at(0.50, top - 0.145), "skraplacz");
     Centred(p, at(0.50, bottom + 0.145), "parownik");
 
     // Compressor (right): a circle with its delivery wedge.
     const QPointF compressor = at(right, 0.50);
     const qreal rc = 0.085 * h;
-    p.drawEllipse(compressor, rc, rc);
-    p.drawLine(compressor + QPointF(-rc * 0.75, rc * 0.6), compressor + QPointF(0, -rc));
-    p.drawLine(compressor + QPointF(rc * 0.75, rc * 0.6), compressor + QPointF(0, -rc));
-    p.save();
-    p.translate(compressor + QPointF(rc + 7, 0));
-    p.rotate(90);
-    Centred(p, QPointF(0, 0), "sprężarka");
-    p.restore();
+    Compressor(p, compressor, rc, "sprężarka");
 
     // Expansion valve (left): a circle with a cross.
     const QPointF valve = at(left, 0.50);
     const qreal rv = 0.055 * h;
-    p.drawEllipse(valve, rv, rv);
-    const qreal d = rv * 0.7071;
-    p.drawLine(valve + QPointF(-d, -d), valve + QPointF(d, d));
-    p.drawLine(valve + QPointF(-d, d), valve + QPointF(d, -d));
-    p.save();
-    p.translate(valve + QPointF(-rv - 8, 0));
-    p.rotate(-90);
-    Centred(p, QPointF(0, 0), "zawór rozprężny");
-    p.restore();
+    Valve(p, valve, rv, 8, "zawór rozprężny");
 
     // Piping: 2 compressor → condenser, 3 condenser → valve, 4 valve →
     // evaporator, 1 evaporator → compressor.
@@ -156,22 +170,7 @@ void DrawTwoStageCircuit(QPainter& p, const QRect& area) {
     // Condenser (top) and evaporator (bottom): boxes with a coil inside.
     const QRectF condenser(at(0.30, 0.09), at(0.70, 0.19));
     const QRectF evaporator(at(0.30, 0.81), at(0.70, 0.91));
-    for (const QRectF& box : {condenser, evaporator}) {
-        p.drawRect(box);
-        QPainterPath coil;
-        const int turns = 6;
-        coil.moveTo(box.left() + 4, box.center().y());
-        for (int i = 0; i < turns; ++i) {
-            const qreal x1 = box.left() + 4 + (box.width() - 8) * (i + 0.5) / turns;
-            const qreal x2 = box.left() + 4 + (box.width() - 8) * (i + 1) / turns;
-            coil.lineTo(x1, i % 2 ? box.top() + 4 : box.bottom() - 4);
-            coil.lineTo(x2, box.center().y());
-        }
-        p.save();
-        p.setPen(QPen(kInk, 0.8));
-        p.drawPath(coil);
-        p.restore();
-    }
+    for (const QRectF& box : {condenser, evaporator}) CoilBox(p, box, 4);
     Centred(p, at(0.50, 0.045), "skraplacz");
     Centred(p, at(0.50, 0.955), "parownik");
 
@@ -189,36 +188,15 @@ void DrawTwoStageCircuit(QPainter& p, const QRect& area) {
     // The compressors (right): circles with their delivery wedge, high stage
     // above, low stage below.
     const qreal rc = 0.06 * h;
-    auto compressor = [&](QPointF c, const QString& name) {
-        p.drawEllipse(c, rc, rc);
-        p.drawLine(c + QPointF(-rc * 0.75, rc * 0.6), c + QPointF(0, -rc));
-        p.drawLine(c + QPointF(rc * 0.75, rc * 0.6), c + QPointF(0, -rc));
-        p.save();
-        p.translate(c + QPointF(rc + 7, 0));
-        p.rotate(90);
-        Centred(p, QPointF(0, 0), name);
-        p.restore();
-    };
     const QPointF high = at(0.84, 0.34), low = at(0.84, 0.70);
-    compressor(high, "II stopień");
-    compressor(low, "I stopień");
+    Compressor(p, high, rc, "II stopień");
+    Compressor(p, low, rc, "I stopień");
 
     // The throttling valves (left): circles with a cross.
     const qreal rv = 0.04 * h;
-    auto valve = [&](QPointF c, const QString& name) {
-        p.drawEllipse(c, rv, rv);
-        const qreal d = rv * 0.7071;
-        p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
-        p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
-        p.save();
-        p.translate(c + QPointF(-rv - 7, 0));
-        p.rotate(-90);
-        Centred(p, QPointF(0, 0), name);
-        p.restore();
-    };
     const QPointF valve1 = at(0.12, 0.30), valve2 = at(0.12, 0.72);
-    valve(valve1, "zawór 1");
-    valve(valve2, "zawór 2");
+    Valve(p, valve1, rv, 7, "zawór 1");
+    Valve(p, valve2, rv, 7, "zawór 2");
 
     // Piping, along the flow.
     const qreal yCond = condenser.center().y(), yEvap = evaporator.center().y();

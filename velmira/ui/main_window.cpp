@@ -96,7 +96,7 @@ VelmiraMainWindow::VelmiraMainWindow(QWidget* parent) : QWidget(parent) {
         .find = [main = QPointer<VelmiraMainWindow>(this)](const std::string& id) -> std::optional<WindowSpec> {
             if (!main) return std::nullopt;
             for (int i = 0; i < velmira::kCalcWindowCount; ++i)
-                if (WindowSpec spec = velmira::CalcWindowAt(i).make(main->properties_); spec.id == id) return spec;
+                if (WindowSpec made = velmira::CalcWindowAt(i).make(main->properties_); made.id == id) return made;
             return std::nullopt;
         },
         .run = {},

@@ -43,29 +43,13 @@
 #include "velmira/ui/main_window.h"
 #include "velmira/windows.h"
 #include "tests/hostile/hostile_support.h"
+#include "tests/support/all_windows.h"
 #include "tests/support/ui_fixture.h"
 
 namespace r717::test {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-const ammonia::SatProperties& Properties() {
-    static const ammonia::SatProperties properties = [] {
-        ammonia::SatProperties p;
-        p.Load(QFileInfo(SourceData("r717_l.dat")).absolutePath().toStdString(), '.');
-        return p;
-    }();
-    return properties;
-}
-
-// Every calculation window of both programs, from the programs' own lists.
-std::vector<WindowSpec> AllWindows() {
-    std::vector<WindowSpec> windows;
-    for (int i = 0; i < kalvento::kProblemCount; ++i) windows.push_back(kalvento::MakeProblem(i));
-    for (int i = 0; i < velmira::kCalcWindowCount; ++i) windows.push_back(velmira::CalcWindowAt(i).make(Properties()));
-    return windows;
-}
 
 // What a window shows: every edit box's text, every radio button's state,
 // every result and note.
@@ -86,15 +70,15 @@ void PrintTo(const Shown& shown, std::ostream* os) {
 }
 
 Shown Capture(ui::CalcWindow& window) {
-    const WindowSpec& spec = window.description();
+    const WindowSpec& description = window.description();
     Shown shown;
-    for (const InputField& field : spec.inputs)
+    for (const InputField& field : description.inputs)
         shown.inputs.push_back(window.findChild<QLineEdit*>(Q(field.name))->text());
-    for (const ChoiceField& choice : spec.choices)
+    for (const ChoiceField& choice : description.choices)
         shown.choices.push_back(window.findChild<QAbstractButton*>(Q(choice.name))->isChecked());
-    for (const ResultField& result : spec.results)
+    for (const ResultField& result : description.results)
         shown.results.push_back(window.findChild<QLabel*>(Q(result.name))->text());
-    for (const NoteField& note : spec.notes)
+    for (const NoteField& note : description.notes)
         if (auto* label = window.findChild<QLabel*>(Q(note.name))) shown.results.push_back(label->text());
     return shown;
 }
@@ -119,7 +103,7 @@ void ClickFirstOfEachGroup(ui::CalcWindow& window) {
     for (const auto& [group, name] : first) window.findChild<QAbstractButton*>(Q(name))->click();
 }
 
-std::string Program(const WindowSpec& spec) { return ProgramOfWindow(spec.id); }
+std::string Program(const WindowSpec& description) { return ProgramOfWindow(description.id); }
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -144,8 +128,8 @@ protected:
     QString File(const QString& name) const { return files_.filePath(name); }
 
     // A window of the description, shown, its activation handler run.
-    static std::unique_ptr<ui::CalcWindow> Open(WindowSpec spec) {
-        auto window = std::make_unique<ui::CalcWindow>(std::move(spec));
+    static std::unique_ptr<ui::CalcWindow> Open(WindowSpec description) {
+        auto window = std::make_unique<ui::CalcWindow>(std::move(description));
         window->show();
         QApplication::processEvents();
         return window;
@@ -164,36 +148,36 @@ protected:
 TEST_F(DataWindowTest, EveryWindowOpensWhatItSaved) {
     for (const char* locale : {"pl_PL", "C"}) {
         LocaleScope scope{QLocale(locale)};
-        for (WindowSpec spec : AllWindows()) {
-            SCOPED_TRACE(spec.id + " in locale " + locale);
+        for (WindowSpec description : AllWindows()) {
+            SCOPED_TRACE(description.id + " in locale " + locale);
             // The last choice of each group; where that press is refused
             // (a message box, after which some windows return to their
             // first choice), the defaults.
-            auto window = Open(spec);
+            auto window = Open(description);
             ClickLastOfEachGroup(*window);
             window->Compute();
             if (!Messages().empty()) {
-                window = Open(spec);
+                window = Open(description);
                 window->Compute();
             }
             ASSERT_TRUE(window->findChild<QPushButton*>("SaveDataButton"));
             ASSERT_TRUE(window->findChild<QPushButton*>("OpenDataButton"));
             const Shown saved = Capture(*window);
             const std::vector<QString> savedMessages = Messages();
-            const QString path = File(Q(spec.id) + '.' + ui::DataFileExtension(Program(spec)));
+            const QString path = File(Q(description.id) + '.' + ui::DataFileExtension(Program(description)));
             ASSERT_EQ(ui::SaveWindowData(*window, path), "");
             ASSERT_TRUE(Messages().empty());
 
             ClickFirstOfEachGroup(*window);
-            for (const InputField& field : spec.inputs) SetText(window.get(), field.name.c_str(), "7");
+            for (const InputField& field : description.inputs) SetText(window.get(), field.name.c_str(), "7");
             window->Compute();
             Messages();
             ASSERT_NE(Capture(*window), saved) << "the change changed nothing";
 
-            ASSERT_TRUE(ui::OpenDataFile(window.get(), Program(spec), path, window.get()));
+            ASSERT_TRUE(ui::OpenDataFile(window.get(), Program(description), path, window.get()));
             EXPECT_EQ(Capture(*window), saved);
             EXPECT_EQ(Messages(), savedMessages);
-            for (const ResultField& result : spec.results) EXPECT_FALSE(window->IsResultStale(result.name));
+            for (const ResultField& result : description.results) EXPECT_FALSE(window->IsResultStale(result.name));
         }
     }
 }
