@@ -34,10 +34,13 @@ ok() { echo "install check: ok: $*"; }
 programs=(kalvento)
 [ -f "$top/velmira/ui/main.cpp" ] && programs+=(velmira)
 declare -A main_source=([kalvento]=kalvento/ui/main.cpp [velmira]=velmira/ui/main.cpp)
-# Each program's main() sets the window icon and honours R717_QUIT_AFTER_SHOW;
-# without the latter the start-up checks below could only time out.
+# Each program's main() sets the window icon and shows its main window through
+# the shared start-up, which honours R717_QUIT_AFTER_SHOW; without the latter
+# the start-up checks below could only time out.
+start_source=common/ui/data_window.cpp
+grep -qF R717_QUIT_AFTER_SHOW "$top/$start_source" || fail "$start_source does not use R717_QUIT_AFTER_SHOW"
 for p in "${programs[@]}"; do
-  for needed in R717_QUIT_AFTER_SHOW ":/icons/$p.svg"; do
+  for needed in ShowMainWindowAtStart ":/icons/$p.svg"; do
     grep -qF "$needed" "$top/${main_source[$p]}" || fail "${main_source[$p]} does not use $needed"
   done
 done
