@@ -234,9 +234,13 @@ public:
             rec.Assumption("Sprężanie izentropowe " + start + " → " + to +
                            " w równaniu referencyjnym: temperatura na końcu sprężania z równania przy ciśnieniu "
                            "końcowym i entropii s_" + start + " stanu początkowego (metoda Newtona z przedziałem).");
+        // The ideal gas's end of the compression, T·(p/p_1)^0.24 (ammonia's
+        // κ ≈ 1.31), starts the solve.
         Real T;
         try {
-            T = eos::TemperaturePS(p, from.s);
+            const bool estimable = from.p > 0 && p > 0;
+            T = estimable ? eos::TemperaturePS(p, from.s, from.T * PowerStrict(p / from.p, 0.24L))
+                          : eos::TemperaturePS(p, from.s);
         } catch (const CalcError& error) {
             // Above the entropy at the top of the range: hotter than the range.
             if (std::string(error.what()).starts_with(eos::kEntropyOutOfRange)) throw CalcError(kCompressionOutOfRange);

@@ -1,6 +1,8 @@
 #include "ammonia/eos/eos.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/number_text.h"
@@ -428,7 +430,12 @@ std::string RangeText(const char* head, Real low, Real high, Given given) {
            FormatGeneral(high.value() * scale, 6, ',') + (h ? " kJ/kg" : " kJ/(kg·K)");
 }
 
-Real TemperatureFrom(Real p, Real target, Given given, const IterationLimits& limits) {
+// Newton steps from the caller's estimate before the bracketed method takes
+// over (see TemperatureFrom).
+constexpr int kEstimateSteps = 8;
+
+Real TemperatureFrom(Real p, Real target, Given given, const IterationLimits& limits,
+                     std::optional<Real> estimate = std::nullopt) {
     CheckPressure(p);
     // The function of T whose root is sought and its slope: h − target with
     // c_p, or s − target with c_p/T; both rise with T (h and s jump up across
@@ -442,6 +449,29 @@ Real TemperatureFrom(Real p, Real target, Given given, const IterationLimits& li
         if (given == Given::Enthalpy) return Value{pt.h - target, pt.cp};
         return Value{pt.s - target, pt.cp / T};
     };
+    // From an estimate: Newton's method alone. The value rises with T, so a
+    // root it converges to is the root; a step out of the range, a slope that
+    // is not positive or no convergence within kEstimateSteps (a start across
+    // the saturation dome from the root, say) leaves it to the bracketed
+    // method below, which also gives the texts of the range and of the dome.
+    // (A solve that fails on the way is left to it as well.)
+    if (estimate && *estimate >= kMinTemperature && *estimate <= kMaxTemperature) {
+        try {
+            Real x = *estimate;
+            for (int it = 0; it < std::min(kEstimateSteps, limits.temperature); ++it) {
+                const Value v = value(x);
+                if (v.f == 0) return x;
+                if (!(v.slope > 0)) break;
+                const Real step = -v.f / v.slope;
+                const Real next = x + step;
+                if (!(next >= kMinTemperature && next <= kMaxTemperature)) break;
+                if (Abs(step) <= kTemperatureTolerance * x) return next;
+                x = next;
+            }
+        } catch (const CalcError&) {
+        }
+    }
+
     const char* outOfRange = given == Given::Enthalpy ? kEnthalpyOutOfRange : kEntropyOutOfRange;
     const char* twoPhase = given == Given::Enthalpy ? kEnthalpyTwoPhase : kEntropyTwoPhase;
 
@@ -564,6 +594,10 @@ Region RegionTP(Real T, Real p, const IterationLimits& limits) {
 
 Real TemperaturePS(Real p, Real s, const IterationLimits& limits) {
     return TemperatureFrom(p, s, Given::Entropy, limits);
+}
+
+Real TemperaturePS(Real p, Real s, Real estimate, const IterationLimits& limits) {
+    return TemperatureFrom(p, s, Given::Entropy, limits, estimate);
 }
 
 Real TemperaturePH(Real p, Real h, const IterationLimits& limits) {

@@ -181,6 +181,10 @@ PhaseState PhaseStateTP(Real T, Real p, const IterationLimits& limits, DensityPa
 // kEnthalpyTwoPhase with the values of both saturated phases. Exactly the
 // saturated liquid or vapour value gives the saturation temperature.
 Real TemperaturePS(Real p, Real s, const IterationLimits& limits = {});
+// The same from an estimate of the temperature (a compression's end, say):
+// Newton's method from it, which takes fewer solves than the bracket when the
+// estimate is near; the same root and the same errors as without it.
+Real TemperaturePS(Real p, Real s, Real estimate, const IterationLimits& limits = {});
 Real TemperaturePH(Real p, Real h, const IterationLimits& limits = {});
 
 // ---------------------------------------------------------------------------

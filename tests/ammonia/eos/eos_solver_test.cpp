@@ -230,6 +230,43 @@ TEST(EosSolvers, EnthalpyAndEntropyBeyondTheRange) {
     EXPECT_NEAR(TemperaturePS(p, hot.s).value(), kMaxTemperature, 1e-9L);
 }
 
+// From an estimate of the temperature the (p, s) solve gives the root of the
+// bracketed solve and its errors, whether the estimate is near, far, across
+// the saturation dome from the root or outside the range.
+TEST(EosSolvers, EntropySolveFromAnEstimate) {
+    const Real p = 13.5e5L;  // T_s ≈ 308 K
+    const Real Ts = 308.0L;
+    const Saturation sat = SaturationAtT(Ts);
+    const Real sLiquid = StateTRho(Ts, sat.rhoLiquid).s, sVapour = StateTRho(Ts, sat.rhoVapour).s;
+    struct Case {
+        const char* what;
+        Real pressure, s;
+    };
+    const Case cases[] = {
+        {"compression end", p, PropertiesTP(263.15L, 1.9e5L).s},
+        {"compressed liquid", p, PropertiesTP(280.0L, p).s},
+        {"hot vapour", p, PropertiesTP(700.0L, p).s},
+        {"saturated liquid", sat.p, sLiquid},
+        {"saturated vapour", sat.p, sVapour},
+        {"wet", sat.p, (sLiquid + sVapour) / 2},
+        {"below the range", p, PropertiesTP(kMinTemperature, p).s - 1e-3L},
+        {"above the range", p, PropertiesTP(kMaxTemperature, p).s + 1e-3L},
+    };
+    const long double estimates[] = {kMinTemperature, 250, 300, 309, 340, 500, kMaxTemperature, 150, 900};
+    for (const Case& c : cases) {
+        Real bracketed = 0;
+        const std::string error = ErrorOf([&] { bracketed = TemperaturePS(c.pressure, c.s); });
+        for (long double estimate : estimates) {
+            SCOPED_TRACE(std::string(c.what) + ", from " + std::to_string(estimate) + " K");
+            Real fromEstimate = 0;
+            EXPECT_EQ(ErrorOf([&] { fromEstimate = TemperaturePS(c.pressure, c.s, estimate); }), error);
+            if (error.empty()) {
+                EXPECT_NEAR(fromEstimate.value(), bracketed.value(), 1e-9L);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Round trips over the range.
 
