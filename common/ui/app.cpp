@@ -127,6 +127,12 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+QSize WithinScreen(const QWidget* on, const QWidget* window, QSize wanted) {
+    const QScreen* screen = on && on->screen() ? on->screen() : QApplication::primaryScreen();
+    if (screen) wanted = wanted.boundedTo(screen->availableGeometry().size() * 0.95);
+    return wanted.expandedTo(window->minimumSizeHint());
+}
+
 QString WithSeparator(const std::string& text, char separator) {
     QString shown = Q(text);
     shown.replace('.', QChar(separator));

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <string>
@@ -60,6 +61,11 @@ QString WithSeparator(const std::string& text, char separator);
 
 // Moves a top-level window to the centre of its screen.
 void CentreOnScreen(QWidget* window);
+
+// The size a window asks for, shrunk to fit 95 % of the free area of the
+// screen `on` is shown on (a small laptop screen) and grown to the window's
+// smallest size.
+QSize WithinScreen(const QWidget* on, const QWidget* window, QSize wanted);
 
 // Shows a window, raised and active (the one and only of its kind, opened
 // again, comes to the front).

@@ -19,7 +19,6 @@
 #include <QPdfWriter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTableView>
@@ -464,10 +463,7 @@ void SeriesWindow::Build() {
     connect(this, &QDialog::rejected, this, &SeriesWindow::Stop);
 
     Replot();
-    QSize size(1120, 720);
-    if (const QScreen* screen = window_->screen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
-    resize(size.expandedTo(minimumSizeHint()));
+    resize(WithinScreen(window_, this, QSize(1120, 720)));
 }
 
 // ---------------------------------------------------------------------------

@@ -489,7 +489,7 @@ ChartWindow::ChartWindow(const ammonia::SatProperties& properties, std::optional
         if (cycle_ && cycle_->model && std::string(cycle_->model->Id()) == models_[i]->Id()) model_ = i;
     buttons_[model_]->setChecked(true);
     UpdateScene();
-    resize(1200, 800);
+    resize(WithinScreen(parent, this, QSize(1200, 800)));
 }
 
 ChartWindow::~ChartWindow() = default;

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -86,6 +88,12 @@ TEST_F(ChartWindowTest, MainWindowButton8OpensAChartWindowEachTime) {
         EXPECT_TRUE(c->isWindow());
         EXPECT_FALSE(c->isModal());
         EXPECT_FALSE(c->Cycle().has_value());
+        // On a screen smaller than the chart's usual size (the offscreen
+        // screen, 800 × 600) it opens within the screen, but no narrower
+        // than its row of buttons.
+        const QSize area = c->screen()->availableGeometry().size();
+        EXPECT_LE(c->width(), std::max(area.width(), c->minimumSizeHint().width()));
+        EXPECT_LE(c->height(), area.height());
     }
     EXPECT_TRUE(watchdog.Take().empty());
 }
