@@ -233,7 +233,9 @@ public:
         if (rec.Active())
             rec.Assumption("Sprężanie izentropowe " + start + " → " + to +
                            " w równaniu referencyjnym: temperatura na końcu sprężania z równania przy ciśnieniu "
-                           "końcowym i entropii s_" + start + " stanu początkowego (metoda Newtona z przedziałem).");
+                           "końcowym i entropii s_" + start +
+                           " stanu początkowego (metoda Newtona od temperatury końca sprężania izentropowego gazu "
+                           "doskonałego; gdyby nie była zbieżna — metoda Newtona z przedziałem).");
         // The ideal gas's end of the compression, T·(p/p_1)^0.24 (ammonia's
         // κ ≈ 1.31), starts the solve.
         Real T;
