@@ -471,8 +471,10 @@ WindowData CollectWindowData(WindowAccess& window) {
         }
         data.inputs.emplace_back(field.name, std::string(Trimmed(text)));
     }
-    for (const ChoiceField& choice : description.choices) data.choices.emplace_back(choice.name, window.IsChecked(choice.name));
-    for (const ResultField& result : description.results) data.results.emplace_back(result.name, window.Text(result.name));
+    for (const ChoiceField& choice : description.choices)
+        data.choices.emplace_back(choice.name, window.IsChecked(choice.name));
+    for (const ResultField& result : description.results)
+        data.results.emplace_back(result.name, window.Text(result.name));
     for (const NoteField& note : description.notes)
         if (note.inResults && !note.name.empty()) data.results.emplace_back(note.name, window.Text(note.name));
     return data;
@@ -480,7 +482,8 @@ WindowData CollectWindowData(WindowAccess& window) {
 
 void FillWindow(WindowAccess& window, const WindowData& data) {
     const WindowSpec& description = window.Description();
-    if (data.window != description.id) throw std::logic_error("the data of " + data.window + " fill no window " + description.id);
+    if (data.window != description.id)
+        throw std::logic_error("the data of " + data.window + " fill no window " + description.id);
     std::map<std::string, bool> checked(data.choices.begin(), data.choices.end());
     for (const ChoiceField& choice : description.choices)
         if (checked[choice.name]) window.SetChecked(choice.name, true);

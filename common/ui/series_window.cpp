@@ -643,7 +643,8 @@ void SeriesWindow::Replot() {
     const bool family = run_ && !run_->Plan().family.empty();
     // The title names what the curves stand for; the legend, their values.
     QString title = TitleHtml(Q(description.caption));
-    if (family) title += "<br>" + TitleHtml(QString::fromUtf8("krzywe: ") + Q(InputCaption(description, run_->Plan().family)));
+    if (family)
+        title += "<br>" + TitleHtml(QString::fromUtf8("krzywe: ") + Q(InputCaption(description, run_->Plan().family)));
     chart_->setTitle(title);
     axisX_->setTitleText(varied.empty() ? QString() : TitleHtml(Q(InputCaption(description, varied))));
     axisY_->setTitleText(results.empty() ? QString()

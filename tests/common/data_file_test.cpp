@@ -339,7 +339,8 @@ TEST(DataFile, EveryWindowOpensAsItWasSavedInTheOtherLocale) {
         for (const std::string& click : clicks)
             for (char saved : {',', '.'}) {
                 const char opened = saved == ',' ? '.' : ',';
-                SCOPED_TRACE(description.id + (click.empty() ? "" : " after " + click) + ", saved with '" + saved + "'");
+                SCOPED_TRACE(description.id + (click.empty() ? "" : " after " + click) + ", saved with '" + saved +
+                             "'");
                 RecordingWindow original(CreatedInDataFolder(description), saved);
                 original.Open();
                 original.Press();
